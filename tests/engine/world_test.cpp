@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/http_client.h"
 #include "tests/engine/probe.h"
 
 namespace {
@@ -142,6 +143,33 @@ TEST(Frame, StepsRunInTheDocumentedOrder) {
     world.Step(0.1);
     EXPECT_EQ(log, (Log{"after input", "Update touches=1", "pointer events", "sequence",
                         "LateUpdate", "after late", "end of frame", "OnDestroy"}));
+}
+
+// Counts polls; posts nothing.
+class PollCounter : public engine::HttpClient {
+  public:
+    std::shared_ptr<engine::HttpRequest> PostForm(const std::string&,
+                                                  const std::vector<engine::FormField>&) override {
+        return nullptr;
+    }
+    void Poll() override { ++polls; }
+    int polls = 0;
+};
+
+TEST(Frame, HttpClientIsPolledOnceAFrameBeforeUpdates) {
+    Log log;
+    PollCounter http;
+    World world;
+    world.SetHttpClient(&http);
+    auto probe = world.CreateObject("A")->AddComponent<Probe>(&log, "a");
+    int pollsSeenInUpdate = -1;
+    probe->onUpdate = [&] { pollsSeenInUpdate = http.polls; };
+    world.StepFrames(3, 0.1);
+    EXPECT_EQ(http.polls, 3);
+    EXPECT_EQ(pollsSeenInUpdate, 3);
+    world.SetHttpClient(nullptr);
+    world.Step(0.1);
+    EXPECT_EQ(http.polls, 3);
 }
 
 TEST(Frame, RemovedHookStopsRunning) {
