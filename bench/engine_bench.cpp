@@ -10,6 +10,17 @@ namespace {
 
 constexpr double kFrameBudgetSeconds = 1.0 / 60.0;
 
+// Steps one frame per iteration; answers the seconds spent in the frames.
+double TimeFrames(benchmark::State& state, engine::World& world) {
+    double seconds = 0.0;
+    for (auto _ : state) {
+        const auto begin = std::chrono::steady_clock::now();
+        world.Step(kFrameBudgetSeconds);
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    }
+    return seconds;
+}
+
 class Spinner : public engine::Component {
   public:
     void Update() override {
@@ -49,12 +60,7 @@ void BM_BusyFrame(benchmark::State& state) {
     }
     world.Step(kFrameBudgetSeconds);  // the Starts
 
-    double seconds = 0.0;
-    for (auto _ : state) {
-        const auto begin = std::chrono::steady_clock::now();
-        world.Step(kFrameBudgetSeconds);
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
-    }
+    const double seconds = TimeFrames(state, world);
     // 0.01 means the engine takes 1% of a 60 Hz frame.
     state.counters["frame_budget_ratio"] =
         benchmark::Counter(seconds / kFrameBudgetSeconds, benchmark::Counter::kAvgIterations);
@@ -68,12 +74,7 @@ void BM_SequenceResume(benchmark::State& state) {
     auto owner = world.CreateObject("Owner")->AddComponent<Spinner>();
     constexpr int kSequences = 1000;
     for (int i = 0; i < kSequences; ++i) owner->StartSequence(owner->EveryFrame());
-    double seconds = 0.0;
-    for (auto _ : state) {
-        const auto begin = std::chrono::steady_clock::now();
-        world.Step(kFrameBudgetSeconds);
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
-    }
+    const double seconds = TimeFrames(state, world);
     state.counters["ns_per_resume"] =
         benchmark::Counter(seconds * 1e9 / kSequences, benchmark::Counter::kAvgIterations);
 }
