@@ -176,6 +176,7 @@ class World {
     std::vector<SceneObject*> destroyObjects_;
     std::vector<Component*> destroyComponents_;
     int templateDepth_ = 0;  // inside a template builder: waking waits for the whole tree
+    std::vector<Component*> wakeAfterTemplate_;
 
     struct Hook {
         HookId id;

@@ -246,6 +246,29 @@ TEST(Destroy, DestroyRequestedInOnDestroyGoesInTheSameFrame) {
     EXPECT_EQ(world.objectCount(), 0u);
 }
 
+TEST(Destroy, CallbacksOfADyingObjectCannotKeepAnythingAlive) {
+    Log log;
+    World world;
+    auto obj = world.CreateObject("Doomed");
+    auto first = obj->AddComponent<Probe>(&log, "first");
+    auto second = obj->AddComponent<Probe>(&log, "second");
+    Handle<SceneObject> bornLate;
+    first->onDestroy = [&] {
+        world.Destroy(second);  // already on its way out
+        world.Destroy(obj);
+        bornLate = world.CreateObject("Late", obj);  // a child of a dying object dies with it
+        world.Destroy(bornLate);
+    };
+    world.Destroy(obj);
+    world.Step(0.1);
+    EXPECT_FALSE(obj);
+    EXPECT_FALSE(second);
+    EXPECT_FALSE(bornLate);
+    EXPECT_EQ(world.objectCount(), 0u);
+    EXPECT_EQ(enginetest::Only(log, "second:OnDestroy").size(), 1u);
+    world.Step(0.1);  // nothing left over for the next frame
+}
+
 TEST(Destroy, NeverWokenComponentGetsNoOnDestroy) {
     Log log;
     World world;
@@ -481,6 +504,23 @@ TEST(Templates, InstantiateBuildsAFreshTreeThenWakesIt) {
 
     EXPECT_FALSE(world.Instantiate("Popups/Missing", canvas));
     EXPECT_EQ(canvas->childCount(), 2u);
+}
+
+TEST(Templates, TemplateBuiltInsideAnotherWakesWithIt) {
+    Log log;
+    World world;
+    world.resources().RegisterTemplate(
+        "Fx/Splash", [&log](SceneObject& root) { root.AddComponent<Probe>(&log, "splash"); });
+    Handle<SceneObject> splash;
+    world.resources().RegisterTemplate("Fish", [&](SceneObject& root) {
+        root.AddComponent<Probe>(&log, "fish");
+        splash = root.world().Instantiate("Fx/Splash");  // placed at the top, not under the fish
+        log.push_back("built");
+    });
+    world.Instantiate("Fish");
+    EXPECT_EQ(log,
+              (Log{"built", "fish:Awake", "fish:OnEnable", "splash:Awake", "splash:OnEnable"}));
+    EXPECT_EQ(splash->parent(), nullptr);
 }
 
 TEST(Resources, SpritesByPathAndMissingPathsAnswerEmpty) {
