@@ -95,6 +95,8 @@ class Component : public Anchored {
     // Runs `sequence` now, up to its first wait, then once a frame as its waits end. It stops when
     // this component is destroyed or its object is deactivated or destroyed (not when the
     // component is merely disabled). On an inactive object nothing runs and the handle is empty.
+    // The sequence belongs to this component: start a component's own sequences on itself, so
+    // that the `this` inside it never outlives its owner.
     SequenceHandle StartSequence(Sequence sequence);
     void StopSequence(const SequenceHandle& handle);
     void StopAllSequences();

@@ -290,6 +290,30 @@ TEST(Destroy, WorldTeardownDisablesAndDestroysEverything) {
     EXPECT_EQ(log, (Log{"a:OnDisable", "a:OnDestroy"}));
 }
 
+// A component reached through two bases at different addresses.
+struct Extra {
+    virtual ~Extra() = default;
+    int padding = 0;
+};
+class TwoBases : public Extra, public Component {};
+
+TEST(Handles, SameTargetThroughDifferentBasesCompareEqual) {
+    World world;
+    auto obj = world.CreateObject("A");
+    Handle<TwoBases> full = obj->AddComponent<TwoBases>();
+    Handle<Extra> asExtra = obj->GetComponent<Extra>();
+    Handle<Component> asComponent = full;
+    ASSERT_TRUE(asExtra);
+    EXPECT_NE(static_cast<const void*>(asExtra.get()), static_cast<const void*>(asComponent.get()));
+    EXPECT_TRUE(asExtra == asComponent);
+    EXPECT_TRUE(asExtra == full);
+    EXPECT_FALSE(asComponent == obj->handle());
+    world.Destroy(full);
+    world.Step(0.1);
+    EXPECT_FALSE(asExtra);
+    EXPECT_TRUE(asExtra == Handle<Component>());
+}
+
 TEST(Handles, EmptyHandleFailsLoudlyAndCastsCheckType) {
     Log log;
     World world;
