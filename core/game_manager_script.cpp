@@ -1,0 +1,32 @@
+#include "core/game_manager_script.h"
+
+#include <utility>
+
+GameManagerScript::GameManagerScript(engine::Platform platform) : platform_(std::move(platform)) {
+    ResetStatics();
+}
+
+GameManagerScript::~GameManagerScript() = default;
+
+void GameManagerScript::Awake() {}
+void GameManagerScript::Start() {}
+void GameManagerScript::Update() {}
+void GameManagerScript::OnApplicationFocus(bool /*hasFocus*/) {}
+void GameManagerScript::OnApplicationPause(bool /*paused*/) {}
+void GameManagerScript::OnApplicationQuit() {}
+
+void GameManagerScript::ResetStatics() {
+    session.reset();
+    profile.reset();
+    currentBattle.reset();
+    gameState = GAME_STATE_FISHING_INIT;
+    missReason = REASON_NONE;
+    currentContestId = 0;
+    liveContestID = 0;
+    lastFishOunces = 0;
+    castDuringBattle = false;
+    advertisingId = AdvertisingIdRecord{};
+    battleTutorialStarted = false;
+    androidMarketPlace = AndroidMarketPlace::Unknown;
+    systemZoomEnabled = false;
+}
