@@ -4,6 +4,9 @@
 
 GameManagerScript::GameManagerScript(engine::Platform platform) : platform_(std::move(platform)) {
     ResetStatics();
+    // The popup base reaches the main screen's stack by message, like every other screen's.
+    RegisterMessage("PushScreenOntoStack", [this] { PushScreenOntoStack(); });
+    RegisterMessage("PopScreenOffStack", [this] { PopScreenOffStack(); });
 }
 
 GameManagerScript::~GameManagerScript() = default;

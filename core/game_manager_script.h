@@ -149,7 +149,8 @@ class GameManagerScript : public engine::Component {
 
     // ===== Popups =====
     void PopupStarted();
-    void PopupComplete();
+    // The popup base passes its own object; the trace names it.
+    void PopupComplete(const ObjectHandle& popup = {});
     // Opens `popup` unless it is already open (a second request is dropped, never stacked).
     void StartPopup(const ObjectHandle& popup, bool showDimmer, int param,
                     PopupClosedHandler onClose = {});
@@ -191,6 +192,8 @@ class GameManagerScript : public engine::Component {
     // The store for an installer package name; exposed for the store-link code and tests.
     static AndroidMarketPlace MarketPlaceForInstaller(std::string_view installerName);
     void AdjustDragThresholdForDpi();
+    // The larger of the default and the default scaled from 160 dpi to `dpi`.
+    static int DragThresholdForDpi(int defaultPixels, float dpi);
     bool IsDeviceSuperHighDef() const;
     void TurnBatterySaverOnOff();
     static bool IsProductionBuild() { return true; }
@@ -417,7 +420,6 @@ class GameManagerScript : public engine::Component {
     void UpdateHud();
     void RunStateMachine(GAME_STATE state);
     void WriteText(const ObjectHandle& textObject, std::string_view text);
-    void PlayPopupSound();
 
     // Links of the chain that belong to pieces built later; each answers false yet.
     bool CheckServerForcedPopup();
@@ -438,6 +440,8 @@ class GameManagerScript : public engine::Component {
     bool CheckPendingHelpPage();
 
     engine::Platform platform_;
+    // Popups opened through StartPopup and not yet completed, oldest first.
+    std::vector<ObjectHandle> openedPopups_;
     // What the trace last reported, so it reports changes only.
     int tracedConnectionStatus_ = -1;
     int tracedConnectionState_ = -1;
