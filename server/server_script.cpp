@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/http_client.h"
+#include "engine/world.h"
 #include "server/game_settings_request.h"
 #include "server/protocol/protocol_secrets.h"
 #include "server/protocol/protocol_signing.h"
@@ -24,6 +25,19 @@ ServerScript::ServerScript() {
     routes_[static_cast<std::size_t>(FISHING_MESSAGE_ID_SEND_FISHING_DATA)].startsNothing = true;
 }
 
+// Request sequences end before the component goes: each stopped one frees the line.
+ServerScript::~ServerScript() {
+    StopAllSequences();
+}
+
+double ServerScript::Now() const {
+    return world().time().timeAsDouble();
+}
+
+const engine::SettingsStore* ServerScript::Settings() const {
+    return settings_ != nullptr ? settings_ : world().settings();
+}
+
 void ServerScript::ResetSharedState() {
     ticketCounter = 0;
     serverType = ServerType::SERVER_TYPE_LOCAL_IP_ADDRESS;
@@ -37,17 +51,17 @@ void ServerScript::Awake() {
 }
 
 void ServerScript::ServerBuildTables() {
-    signingSalt_ = protocol::RevealSigningSalt(settings_);
+    signingSalt_ = protocol::RevealSigningSalt(Settings());
     requestPaths = protocol::BuildRequestPaths();
     formFieldNames = protocol::BuildFormFieldNames();
 }
 
 void ServerScript::AppendSigningSalt() {
-    signingSalt_ += protocol::RevealSigningSaltSuffix(settings_);
+    signingSalt_ += protocol::RevealSigningSaltSuffix(Settings());
 }
 
 std::string ServerScript::ServerSessionKeyMiddle() const {
-    return protocol::RevealSessionKeyMiddle(settings_);
+    return protocol::RevealSessionKeyMiddle(Settings());
 }
 
 void ServerScript::ServerSetServerMode(ServerType type) {
@@ -109,13 +123,40 @@ std::int32_t ServerScript::ServerQueueRequest(FishingMessageId messageID, Ticket
     const Route* route = RouteFor(messageID);
     if (route == nullptr) {
         ticket->status = TICKET_STATUS_INVALID_TICKET;
-    } else if (!route->startsNothing && starter_) {
-        starter_(std::make_shared<RequestRun>(
+    } else if (!route->startsNothing) {
+        auto run = std::make_shared<RequestRun>(
             *this, ticket, *route->kind, RequestStart{messageID, route->argument},
-            route->dropsCallback ? nullptr : std::move(callback)));
+            route->dropsCallback ? nullptr : std::move(callback));
+        // On an inactive object nothing runs: the request fails rather than wait for ever.
+        if (!StartSequence(RequestSequence(run)).running()) run->Abandon();
     }
     tickets_.push_back(ticket);
     return ticket->ticketID;
+}
+
+engine::Sequence ServerScript::RequestSequence(std::shared_ptr<RequestRun> run) {
+    // A sequence stopped from outside (its object deactivated or destroyed) still fails its
+    // ticket and frees the line.
+    struct AbandonUnlessFinished {
+        RequestRun& run;
+        ~AbandonUnlessFinished() { run.Abandon(); }
+    } guard{*run};
+    // The frame's own copy of `run` keeps it alive; the wait's condition only borrows it.
+    RequestRun* const self = run.get();
+    co_await engine::NextFrame();
+    for (;;) {
+        const RunWait wait = self->Advance();
+        switch (wait.kind) {
+            case RunWait::Kind::kFinished:
+                co_return;
+            case RunWait::Kind::kSeconds:
+                co_await engine::WaitSeconds(wait.seconds);
+                break;
+            case RunWait::Kind::kPostDone:
+                co_await engine::WaitUntil([self] { return self->PostDone(); });
+                break;
+        }
+    }
 }
 
 void ServerScript::PurgeOldTickets(double now) {
@@ -159,7 +200,8 @@ void ServerScript::ServerTicketFailed(RequestTicket& ticket, bool countAsServerI
 
 std::shared_ptr<engine::HttpRequest> ServerScript::Post(const protocol::RequestLayout& layout,
                                                         const std::vector<std::string>& values) {
-    if (http_ == nullptr ||
+    engine::HttpClient* http = http_ != nullptr ? http_ : world().http();
+    if (http == nullptr ||
         formFieldNames.size() != static_cast<std::size_t>(protocol::kNumFormFieldNames)) {
         return nullptr;
     }
@@ -167,5 +209,5 @@ std::shared_ptr<engine::HttpRequest> ServerScript::Post(const protocol::RequestL
         layout.end == protocol::SignatureEnd::kSigningSalt ? signingSalt_ : sessionKey_;
     const auto form =
         protocol::BuildForm(layout, formFieldNames, values, protocol::Sign(layout, values, end));
-    return http_->PostForm(baseAddress + requestPath, form);
+    return http->PostForm(baseAddress + requestPath, form);
 }

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/component.h"
+#include "engine/sequence.h"
 #include "server/client_facts.h"
 #include "server/protocol/protocol_tables.h"
 #include "server/protocol/request_layout.h"
@@ -24,7 +26,8 @@ class HttpRequest;
 class SettingsStore;
 }  // namespace engine
 
-class ServerScript {
+// One instance, on the main scene object; the game manager finds it as `mainServer`.
+class ServerScript : public engine::Component {
   public:
     enum class ContestTopPlayersType : std::int32_t {
         TOURNAMENT = 0,
@@ -39,10 +42,11 @@ class ServerScript {
     static constexpr std::int32_t kServerIssueFailures = 4;
 
     ServerScript();
+    ~ServerScript() override;
 
     // Builds the protocol tables: the path prefixes, a default base address, then the salt, the
     // request paths and the form field names.
-    void Awake();
+    void Awake() override;
 
     // --- The queue ---
     // Makes a ticket and starts the sequence of `messageID` (it runs from the next frame); the
@@ -88,10 +92,11 @@ class ServerScript {
     bool HasSessionKey() const { return !sessionKey_.empty(); }
     void SetSessionKey(std::string key) { sessionKey_ = std::move(key); }
 
-    // --- Services ---
+    // --- Services: the world's, unless one is set here ---
     void SetHttpClient(engine::HttpClient* client) { http_ = client; }
+    // Read for the secrets' replacements when the component wakes and on use.
     void SetSettingsStore(const engine::SettingsStore* store) { settings_ = store; }
-    const engine::SettingsStore* Settings() const { return settings_; }
+    const engine::SettingsStore* Settings() const;
     void SetClientFactsSource(std::function<ClientFacts()> source) {
         clientFacts_ = std::move(source);
     }
@@ -101,12 +106,8 @@ class ServerScript {
     std::shared_ptr<engine::HttpRequest> Post(const protocol::RequestLayout& layout,
                                               const std::vector<std::string>& values);
 
-    // Until the engine's sequences run them: where started request sequences go, and the
-    // frame clock in seconds since the game started.
-    using SequenceStarter = std::function<void(std::shared_ptr<RequestRun>)>;
-    void SetSequenceStarter(SequenceStarter starter) { starter_ = std::move(starter); }
-    void SetClock(std::function<double()> clock) { clock_ = std::move(clock); }
-    double Now() const { return clock_ ? clock_() : 0.0; }
+    // The frame clock: seconds since the game started.
+    double Now() const;
 
     // The ticket counter and the server type are shared by every instance for the life of the
     // game; a fresh game (or test) starts them again.
@@ -146,6 +147,8 @@ class ServerScript {
         bool dropsCallback = false;
         bool startsNothing = false;  // a sequence that ends at once and leaves the ticket queued
     };
+    // The shell that runs a request's steps as an engine sequence, from the next frame on.
+    static engine::Sequence RequestSequence(std::shared_ptr<RequestRun> run);
     void PurgeOldTickets(double now);
     const RequestTicket* FindTicket(std::int32_t ticketID) const;
     const Route* RouteFor(FishingMessageId messageID) const;
@@ -162,6 +165,4 @@ class ServerScript {
     engine::HttpClient* http_ = nullptr;
     const engine::SettingsStore* settings_ = nullptr;
     std::function<ClientFacts()> clientFacts_;
-    SequenceStarter starter_;
-    std::function<double()> clock_;
 };

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/fake_http_client.h"
-#include "request_driver.h"
 #include "server/server_script.h"
+#include "server_world.h"
 
 namespace {
 
@@ -13,15 +13,13 @@ constexpr auto kNoRetry = TicketRetryType::TICKET_RETRY_TYPE_NO_RETRY;
 class RequestQueueTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        ServerScript::ResetSharedState();
-        server.Awake();
         http.SetResponder([](const std::string&, const std::vector<engine::FormField>&) {
             return engine::FakeHttpReply::Ok("0\t1\t0");
         });
     }
-    engine::FakeHttpClient http;
-    ServerScript server;
-    test_support::RequestDriver driver{server, http};
+    test_support::ServerWorld w;
+    engine::FakeHttpClient& http = w.http;
+    ServerScript& server = *w.server;
 };
 
 TEST_F(RequestQueueTest, TicketIdsCountFromOneAlsoForIdsWithoutASequence) {
@@ -55,7 +53,7 @@ TEST_F(RequestQueueTest, IdsThatSendNothing) {
         FISHING_MESSAGE_ID_SEND_SERVER_CONNECT_ERROR_MESSAGE, kNoRetry, 0, count);
     const auto fishingData =
         server.ServerQueueRequest(FISHING_MESSAGE_ID_SEND_FISHING_DATA, kNoRetry, 0, count);
-    driver.RunFor(20.0);
+    w.RunFor(20.0);
     EXPECT_TRUE(http.Posts().empty());
     EXPECT_EQ(calls, 0);
     EXPECT_EQ(server.ServerGetTicketStatus(connectError), TICKET_STATUS_INVALID_TICKET);
@@ -67,7 +65,7 @@ TEST_F(RequestQueueTest, StatusRetryNeverCallsBack) {
     int calls = 0;
     const auto id = server.ServerQueueRequest(FISHING_MESSAGE_ID_GET_SERVER_STATUS_RETRY, kNoRetry,
                                               0, [&calls](RequestTicket&) { ++calls; });
-    driver.RunFor(2.0);
+    w.RunFor(2.0);
     EXPECT_EQ(server.ServerGetTicketStatus(id), TICKET_STATUS_READY);
     EXPECT_EQ(calls, 0);
 }
@@ -75,10 +73,10 @@ TEST_F(RequestQueueTest, StatusRetryNeverCallsBack) {
 TEST_F(RequestQueueTest, PurgeForgetsTicketsOlderThanAnHour) {
     const auto old = server.ServerQueueRequest(FISHING_MESSAGE_ID_SEND_FISHING_DATA, kNoRetry, 0);
     const auto later = server.ServerQueueRequest(FISHING_MESSAGE_ID_GET_TEAM_INFO, kNoRetry, 0);
-    driver.now = 3600.0;
+    w.world.Step(3600.0);
     server.ServerQueueRequest(FISHING_MESSAGE_ID_SEND_FISHING_DATA, kNoRetry, 0);
     EXPECT_EQ(server.ServerGetTicketStatus(old), TICKET_STATUS_IN_QUEUE) << "exactly an hour";
-    driver.now = 3601.0;
+    w.world.Step(1.0);
     server.ServerQueueRequest(FISHING_MESSAGE_ID_SEND_FISHING_DATA, kNoRetry, 0);
     EXPECT_EQ(server.ServerGetTicketStatus(old), TICKET_STATUS_INVALID_TICKET);
     EXPECT_FALSE(server.ServerIsTicketPending(old));
@@ -97,11 +95,11 @@ TEST_F(RequestQueueTest, PurgeLeavesARunningSequenceItsTicket) {
                                                   ++calls;
                                                   EXPECT_EQ(t.status, TICKET_STATUS_READY);
                                               });
-    driver.Step();
-    driver.now += 4000.0;  // the post is still out when the next request purges
+    w.RunFor(0.2);
+    w.world.Step(4000.0);  // the post is still out when the next request purges
     server.ServerQueueRequest(FISHING_MESSAGE_ID_SEND_FISHING_DATA, kNoRetry, 0);
     EXPECT_EQ(server.ServerGetTicketStatus(id), TICKET_STATUS_INVALID_TICKET);
-    driver.RunFor(2.0);
+    w.RunFor(2.0);
     EXPECT_EQ(calls, 1);
     EXPECT_FALSE(server.requestInFlight);
 }

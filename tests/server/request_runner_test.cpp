@@ -2,11 +2,11 @@
 
 #include "engine/fake_http_client.h"
 #include "engine/memory_settings_store.h"
-#include "request_driver.h"
 #include "server/protocol/protocol_secrets.h"
 #include "server/protocol/protocol_signing.h"
 #include "server/protocol/protocol_tables.h"
 #include "server/server_script.h"
+#include "server_world.h"
 
 namespace {
 
@@ -23,10 +23,6 @@ const std::string kBeta = "l/D+b44L+fTuXuBpvA5/5w==";   // "beta" under kKey
 class RequestRunnerTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        ServerScript::ResetSharedState();
-        settings.SetString(protocol::kReplyKeySetting, kKey);
-        settings.SetString(protocol::kSessionKeyMiddleSetting, "-mid-");
-        server.SetSettingsStore(&settings);
         server.SetClientFactsSource([] {
             ClientFacts facts;
             facts.userID = "player-1";
@@ -34,12 +30,11 @@ class RequestRunnerTest : public ::testing::Test {
             facts.advertisingType = AdvertisingIdType::ADVERTISING_ID_GOOGLE_ADVERTISING_ID;
             return facts;
         });
-        server.Awake();
         server.AppendSigningSalt();
         server.pollInterval = 0.0f;
         server.ServerSetServerMode(ServerType::SERVER_TYPE_PRODUCTION_SERVER);
         http.SetResponder([this](const std::string&, const std::vector<engine::FormField>&) {
-            postTimes.push_back(driver.now);
+            postTimes.push_back(w.Now());
             return FakeHttpReply::Fail("no reply scripted");
         });
     }
@@ -57,17 +52,20 @@ class RequestRunnerTest : public ::testing::Test {
         return http.Posts().at(post).Field(server.formFieldNames[nameIndex]).value_or("<none>");
     }
 
-    engine::MemorySettingsStore settings;
-    engine::FakeHttpClient http;
-    ServerScript server;
-    test_support::RequestDriver driver{server, http};
+    test_support::ServerWorld w{[](test_support::ServerWorld& world) {
+        world.settings.SetString(protocol::kReplyKeySetting, kKey);
+        world.settings.SetString(protocol::kSessionKeyMiddleSetting, "-mid-");
+    }};
+    engine::FakeHttpClient& http = w.http;
+    engine::MemorySettingsStore& settings = w.settings;
+    ServerScript& server = *w.server;
     std::vector<double> postTimes;
 };
 
 TEST_F(RequestRunnerTest, ServerNeverAnsweringGetsRetryCountPlusOnePosts) {
     int calls = 0;
     const auto id = Queue(FISHING_MESSAGE_ID_GET_SERVER_STATUS, 3, &calls);
-    driver.RunFor(30.0);
+    w.RunFor(30.0);
     ASSERT_EQ(postTimes.size(), 4u);
     for (std::size_t i = 1; i < postTimes.size(); ++i) {
         EXPECT_NEAR(postTimes[i] - postTimes[i - 1], 5.0, 0.25) << i;
@@ -75,18 +73,17 @@ TEST_F(RequestRunnerTest, ServerNeverAnsweringGetsRetryCountPlusOnePosts) {
     EXPECT_EQ(server.ServerGetTicketStatus(id), TICKET_STATUS_FAILED);
     EXPECT_EQ(calls, 1);
     EXPECT_FALSE(server.requestInFlight);
-    EXPECT_EQ(driver.Running(), 0u);
 }
 
 TEST_F(RequestRunnerTest, LastTransportErrorFailsAtOnceButTheDelayStillRuns) {
     int calls = 0;
     const auto id = Queue(FISHING_MESSAGE_ID_GET_SERVER_STATUS, 0, &calls);
-    driver.RunFor(1.0);
+    w.RunFor(1.0);
     ASSERT_EQ(http.Posts().size(), 1u);
     EXPECT_EQ(server.ServerGetTicketStatus(id), TICKET_STATUS_FAILED);
     EXPECT_EQ(calls, 0);
     EXPECT_TRUE(server.requestInFlight);
-    driver.RunFor(5.0);
+    w.RunFor(5.0);
     EXPECT_EQ(calls, 1);
     EXPECT_FALSE(server.requestInFlight);
     EXPECT_EQ(http.Posts().size(), 1u);
@@ -111,7 +108,7 @@ TEST_F(RequestRunnerTest, StatusRepliesByShape) {
     for (const auto& c : cases) {
         Reply(FakeHttpReply::Ok(c.reply));
         const auto id = Queue(FISHING_MESSAGE_ID_GET_SERVER_STATUS, 3);
-        driver.RunFor(2.0);
+        w.RunFor(2.0);
         EXPECT_EQ(server.ServerGetTicketStatus(id), TICKET_STATUS_READY) << c.what;
         EXPECT_EQ(server.messageServerStatus.serverTime, 1700000000) << c.what;
         EXPECT_EQ(server.messageServerStatus.serverStatus, c.serverStatus) << c.what;
@@ -123,7 +120,7 @@ TEST_F(RequestRunnerTest, StatusRepliesByShape) {
 TEST_F(RequestRunnerTest, RefusedStatusIsRetriedAndKeepsItsCode) {
     for (int i = 0; i < 2; ++i) Reply(FakeHttpReply::Ok("5\t100\t0"));
     const auto id = Queue(FISHING_MESSAGE_ID_GET_SERVER_STATUS, 1);
-    driver.RunFor(20.0);
+    w.RunFor(20.0);
     EXPECT_EQ(http.Posts().size(), 2u);
     EXPECT_EQ(server.ServerGetTicketStatus(id), TICKET_STATUS_FAILED);
     EXPECT_EQ(server.messageServerStatus.statusCode, 5);
@@ -133,9 +130,9 @@ TEST_F(RequestRunnerTest, RetryAfterARefusalCanSucceed) {
     Reply(FakeHttpReply::Ok("5\t100\t0"));
     Reply(FakeHttpReply::Ok("0\t101\t0"));
     const auto id = Queue(FISHING_MESSAGE_ID_GET_SERVER_STATUS, 3);
-    driver.RunFor(2.0);
+    w.RunFor(2.0);
     EXPECT_EQ(server.ServerGetTicketStatus(id), TICKET_STATUS_SENT);
-    driver.RunFor(5.0);
+    w.RunFor(5.0);
     EXPECT_EQ(server.ServerGetTicketStatus(id), TICKET_STATUS_READY);
     EXPECT_EQ(server.messageServerStatus.serverTime, 101);
     EXPECT_EQ(http.Posts().size(), 2u);
@@ -148,7 +145,7 @@ TEST_F(RequestRunnerTest, MalformedRepliesAreFailedAttemptsThatReleaseTheLine) {
         int calls = 0;
         Reply(FakeHttpReply::Ok(reply));
         const auto id = Queue(FISHING_MESSAGE_ID_GET_SERVER_STATUS, 0, &calls);
-        driver.RunFor(7.0);
+        w.RunFor(7.0);
         EXPECT_EQ(server.ServerGetTicketStatus(id), TICKET_STATUS_FAILED) << reply;
         EXPECT_EQ(calls, 1) << reply;
         EXPECT_FALSE(server.requestInFlight) << reply;
@@ -161,7 +158,7 @@ TEST_F(RequestRunnerTest, PostThatNeverFinishesBecomesATransportError) {
     Reply(FakeHttpReply::Ok("0\t100\t0", 1'000'000'000));
     int calls = 0;
     const auto id = Queue(FISHING_MESSAGE_ID_GET_SERVER_STATUS, 0, &calls);
-    driver.RunFor(10.0);
+    w.RunFor(10.0);
     EXPECT_EQ(server.ServerGetTicketStatus(id), TICKET_STATUS_FAILED);
     EXPECT_EQ(calls, 1);
     EXPECT_FALSE(server.requestInFlight);
@@ -177,11 +174,11 @@ TEST_F(RequestRunnerTest, SecondRequestWaitsForTheLine) {
     const auto second =
         server.ServerQueueRequest(FISHING_MESSAGE_ID_GET_SERVER_STATUS, kRetry, 0,
                                   [&](RequestTicket& t) { order.push_back(t.ticketID); });
-    driver.RunFor(2.0);
+    w.RunFor(2.0);
     EXPECT_EQ(http.Posts().size(), 1u);
     EXPECT_EQ(server.ServerGetTicketStatus(second), TICKET_STATUS_IN_QUEUE);
     EXPECT_TRUE(server.ServerIsTicketPending(second));
-    driver.RunFor(4.0);
+    w.RunFor(4.0);
     EXPECT_EQ(order, (std::vector<std::int32_t>{first, second}));
     EXPECT_EQ(http.Posts().size(), 2u);
     EXPECT_EQ(server.messageServerStatus.serverTime, 101);
@@ -191,18 +188,18 @@ TEST_F(RequestRunnerTest, StatusWaitsForTheTablesWithoutSpendingAttempts) {
     server.tablesReady = false;
     Reply(FakeHttpReply::Ok("0\t100\t0"));
     const auto id = Queue(FISHING_MESSAGE_ID_GET_SERVER_STATUS, 0);
-    driver.RunFor(10.0);
+    w.RunFor(10.0);
     EXPECT_TRUE(http.Posts().empty());
     EXPECT_EQ(server.ServerGetTicketStatus(id), TICKET_STATUS_SENT);
     server.tablesReady = true;
-    driver.RunFor(2.0);
+    w.RunFor(2.0);
     EXPECT_EQ(server.ServerGetTicketStatus(id), TICKET_STATUS_READY);
 }
 
 TEST_F(RequestRunnerTest, StatusFormAndSignatureOverTheExactValueOrder) {
     Reply(FakeHttpReply::Ok("0\t100\t0"));
     Queue(FISHING_MESSAGE_ID_GET_SERVER_STATUS_RETRY, 0);
-    driver.RunFor(1.0);
+    w.RunFor(1.0);
     ASSERT_EQ(http.Posts().size(), 1u);
     const auto& post = http.Posts()[0];
     EXPECT_EQ(post.url, protocol::ProductionAddress() + "live/bc/v0.72/status");
@@ -225,10 +222,10 @@ TEST_F(RequestRunnerTest, StatusFormAndSignatureOverTheExactValueOrder) {
 TEST_F(RequestRunnerTest, LaterRequestsAreSignedWithTheSessionKey) {
     Reply(FakeHttpReply::Ok("0\t100\t0\tnew-id\t" + kAlpha + "\t" + kBeta + "\t0\t0"));
     Queue(FISHING_MESSAGE_ID_GET_SERVER_STATUS, 0);
-    driver.RunFor(1.0);
+    w.RunFor(1.0);
     Reply(FakeHttpReply::Ok("0"));
     Queue(FISHING_MESSAGE_ID_GET_GAME_SETTINGS_RETRY, 0);
-    driver.RunFor(1.0);
+    w.RunFor(1.0);
     ASSERT_EQ(http.Posts().size(), 2u);
     EXPECT_EQ(http.Posts()[1].url, protocol::ProductionAddress() + "live/bc/v0.72/settings");
     EXPECT_EQ(Field(1, protocol::field::kRetry), "1");
@@ -238,19 +235,18 @@ TEST_F(RequestRunnerTest, LaterRequestsAreSignedWithTheSessionKey) {
 }
 
 TEST_F(RequestRunnerTest, SaltAndKeysComeFromTheSettingsWhenSet) {
-    settings.SetString(protocol::kSigningSaltSetting, "deployed-salt");
-    settings.SetString(protocol::kSigningSaltSuffixSetting, "+more");
-    ServerScript deployed;
-    deployed.SetSettingsStore(&settings);
-    test_support::RequestDriver deployedDriver(deployed, http);
+    test_support::ServerWorld deployedWorld([](test_support::ServerWorld& world) {
+        world.settings.SetString(protocol::kSigningSaltSetting, "deployed-salt");
+        world.settings.SetString(protocol::kSigningSaltSuffixSetting, "+more");
+    });
+    ServerScript& deployed = *deployedWorld.server;
     deployed.SetClientFactsSource([] { return ClientFacts{"p", "a", {}, {}, 0}; });
-    deployed.Awake();
     deployed.AppendSigningSalt();
-    Reply(FakeHttpReply::Ok("0\t1\t0"));
+    deployedWorld.http.QueueReply(FakeHttpReply::Ok("0\t1\t0"));
     deployed.ServerQueueRequest(FISHING_MESSAGE_ID_GET_SERVER_STATUS, kRetry, 0);
-    deployedDriver.RunFor(1.0);
-    ASSERT_EQ(http.Posts().size(), 1u);
-    EXPECT_EQ(http.Posts()[0].fields.back().value,
+    deployedWorld.RunFor(1.0);
+    ASSERT_EQ(deployedWorld.http.Posts().size(), 1u);
+    EXPECT_EQ(deployedWorld.http.Posts()[0].fields.back().value,
               protocol::ServerHash("p07200a0000deployed-salt+more"));
 }
 

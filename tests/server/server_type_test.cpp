@@ -2,6 +2,7 @@
 
 #include "server/protocol/protocol_tables.h"
 #include "server/server_script.h"
+#include "server_world.h"
 
 namespace {
 
@@ -9,11 +10,8 @@ using enum ServerType;
 
 class ServerTypeTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        ServerScript::ResetSharedState();
-        server.Awake();
-    }
-    ServerScript server;
+    test_support::ServerWorld w;
+    ServerScript& server = *w.server;
 };
 
 TEST_F(ServerTypeTest, BeforeAModeIsChosen) {
@@ -37,8 +35,8 @@ TEST_F(ServerTypeTest, OnlyProductionHasItsOwnAddress) {
 
 TEST_F(ServerTypeTest, TheModeIsSharedAndTheOverrideWinsForEveryType) {
     server.ServerSetServerMode(SERVER_TYPE_DEV_SERVER);
-    ServerScript other;
-    EXPECT_EQ(other.ServerGetServerMode(), SERVER_TYPE_DEV_SERVER);
+    const auto other = w.world.CreateObject("Another")->AddComponent<ServerScript>();
+    EXPECT_EQ(other->ServerGetServerMode(), SERVER_TYPE_DEV_SERVER);
 
     server.SetBaseAddressOverride("http://127.0.0.1:4321/");
     server.ServerSetServerMode(SERVER_TYPE_PRODUCTION_SERVER);
