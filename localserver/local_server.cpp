@@ -41,7 +41,11 @@ LocalServer::LocalServer(LocalServerConfig config)
     requestPaths_ = protocol::BuildRequestPaths();
     fieldNames_ = protocol::BuildFormFieldNames();
     signingSalt_ = protocol::RevealFullSigningSalt(config_.settings);
-    storageReady_ = players_.Open(config_.databasePath);
+    if (!players_.Open(config_.databasePath)) {
+        problem_ = "cannot open the database " + config_.databasePath;
+    } else if (protocol::RevealReplyKey(config_.settings).size() != 16) {
+        problem_ = "the reply key setting must be 16 bytes";
+    }
     AddCoreHandlers(*this);
 }
 
@@ -103,7 +107,7 @@ Reply LocalServer::Dispatch(std::string_view target, const protocol::FormLookup&
 }
 
 std::optional<int> LocalServer::Start(int port) {
-    if (!storageReady_ || http_) return std::nullopt;
+    if (!Ready() || http_) return std::nullopt;
     auto http = std::make_unique<httplib::Server>();
     http->new_task_queue = [] { return new InlineTaskQueue; };
     // Address reuse only: with the port shared as well a second server could bind beside us.

@@ -71,7 +71,7 @@ class LocalServer {
     LocalServer& operator=(const LocalServer&) = delete;
 
     // Listens on the configured host and `port` (0 takes a free one) on a thread of its own;
-    // answers the bound port, or nullopt when the storage did not open or the port is taken.
+    // answers the bound port, or nullopt when it is not Ready or the port is taken.
     std::optional<int> Start(int port = 0);
     void Stop();
     bool Running() const;
@@ -88,7 +88,9 @@ class LocalServer {
     // missing or wrong signature is refused.
     Reply Handle(std::string_view target, const protocol::FormLookup& form);
 
-    bool StorageReady() const { return storageReady_; }
+    // Storage open and secrets usable; otherwise Problem() says what is wrong (never a secret).
+    bool Ready() const { return problem_.empty(); }
+    const std::string& Problem() const { return problem_; }
     PlayerStore& Players() { return players_; }
     SessionKeys& Keys() { return keys_; }
 
@@ -106,7 +108,7 @@ class LocalServer {
     std::vector<std::string> fieldNames_;
     std::string signingSalt_;
     PlayerStore players_;
-    bool storageReady_ = false;
+    std::string problem_;
     SessionKeys keys_;
     std::map<std::string, Route, std::less<>> routes_;
 

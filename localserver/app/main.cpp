@@ -3,7 +3,9 @@
 #include <csignal>
 #include <cstdio>
 #include <iostream>
+#include <memory>
 
+#include "engine/sqlite_settings_store.h"
 #include "localserver/local_server.h"
 
 int main(int argc, char** argv) {
@@ -12,12 +14,17 @@ int main(int argc, char** argv) {
     config.databasePath = "brindlecove-server.db";
     int port = 8765;
     bool quiet = false;
+    std::string settingsFile;
     app.add_option("--host", config.host, "Address to listen on")->capture_default_str();
     app.add_option("--port", port, "Port to listen on (0: any free port)")
         ->check(CLI::Range(0, 65535))
         ->capture_default_str();
     app.add_option("--db", config.databasePath, "SQLite file of the server's players")
         ->capture_default_str();
+    app.add_option("--settings", settingsFile,
+                   "Settings file (the game's SQLite settings store) whose protocol.* entries "
+                   "replace the built-in secrets")
+        ->check(CLI::ExistingFile);
     app.add_flag("--quiet", quiet, "Print nothing per request");
     CLI11_PARSE(app, argc, argv);
 
@@ -32,9 +39,19 @@ int main(int argc, char** argv) {
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
+    std::unique_ptr<engine::SqliteSettingsStore> settings;
+    if (!settingsFile.empty()) {
+        settings = std::make_unique<engine::SqliteSettingsStore>(settingsFile);
+        if (!settings->IsOpen()) {
+            std::cerr << "brindlecove-server: cannot read " << settingsFile << "\n";
+            return 1;
+        }
+        config.settings = settings.get();
+    }
+
     localserver::LocalServer server(config);
-    if (!server.StorageReady()) {
-        std::cerr << "brindlecove-server: cannot open " << config.databasePath << "\n";
+    if (!server.Ready()) {
+        std::cerr << "brindlecove-server: " << server.Problem() << "\n";
         return 1;
     }
     if (!server.Start(port)) {

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/memory_settings_store.h"
 #include "local_server_test_support.h"
 #include "localserver/game_settings_fields.h"
 #include "server/game_settings_fill.h"
@@ -173,12 +174,19 @@ TEST_F(LocalServerFile, SessionsOutliveARestartAndNoKeyIsStoredInClear) {
     EXPECT_EQ(bytes.find(session.key), std::string::npos);
 }
 
-TEST(LocalServer, StorageThatCannotOpenStopsTheStart) {
-    localserver::LocalServerConfig config;
-    config.databasePath = "/nonexistent-folder/players.db";
-    localserver::LocalServer server(config);
-    EXPECT_FALSE(server.StorageReady());
-    EXPECT_FALSE(server.Start(0).has_value());
+TEST(LocalServer, StorageOrSecretsThatCannotServeStopTheStart) {
+    localserver::LocalServerConfig noStorage;
+    noStorage.databasePath = "/nonexistent-folder/players.db";
+    engine::MemorySettingsStore shortKey;
+    shortKey.SetString(protocol::kReplyKeySetting, "too short");
+    localserver::LocalServerConfig badKey;
+    badKey.settings = &shortKey;
+    for (const auto& config : {noStorage, badKey}) {
+        localserver::LocalServer server(config);
+        EXPECT_FALSE(server.Ready());
+        EXPECT_EQ(server.Problem().find("too short"), std::string::npos);
+        EXPECT_FALSE(server.Start(0).has_value());
+    }
 }
 
 }  // namespace
