@@ -40,6 +40,27 @@ AndroidMarketPlace GameManagerScript::MarketPlaceForInstaller(std::string_view i
     return AndroidMarketPlace::Unknown;
 }
 
+void GameManagerScript::DetectPlatformMarketplace() {
+    marketplace = MarketplaceType::MARKETPLACE_UNKNOWN;
+    if (!platform_.device) return;
+    switch (platform_.device->Kind()) {
+        case engine::PlatformKind::Ios:
+            marketplace = MarketplaceType::MARKETPLACE_IOS;
+            break;
+        case engine::PlatformKind::Android:
+            if (Android_CheckForSystemZoomEnabled()) systemZoomEnabled = true;
+            androidMarketPlace = Android_getMarketPlace();
+            if (androidMarketPlace == AndroidMarketPlace::GooglePlay) {
+                marketplace = MarketplaceType::MARKETPLACE_ANDROID_GOOGLE_PLAY;
+            } else if (androidMarketPlace == AndroidMarketPlace::Amazon) {
+                marketplace = MarketplaceType::MARKETPLACE_ANDROID_AMAZON;
+            }
+            break;
+        case engine::PlatformKind::Desktop:
+            break;
+    }
+}
+
 AndroidMarketPlace GameManagerScript::Android_getMarketPlace() const {
     if (!platform_.device) return AndroidMarketPlace::Unknown;
     return MarketPlaceForInstaller(platform_.device->InstallerPackageName());
@@ -99,7 +120,7 @@ void GameManagerScript::DebugLog(std::string_view /*message*/) {}
 void GameManagerScript::DebugLogError(std::string_view /*message*/) {}
 
 void GameManagerScript::FillAdvertisingID() {
-    advertisingId.kind = AdvertisingIdType{};
+    advertisingId.kind = AdvertisingIdType::ADVERTISING_ID_INVALID;
 }
 
 bool GameManagerScript::GetAndroidID(std::string& /*id*/) const {

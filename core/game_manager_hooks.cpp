@@ -10,7 +10,6 @@ void GameManagerScript::WriteText(const ObjectHandle& /*textObject*/, std::strin
 // --- Wake-up and scene start ---
 void GameManagerScript::BuildTalentTable() {}
 void GameManagerScript::CreateBattleRecord() {}
-void GameManagerScript::StartPeriodicSave() {}
 void GameManagerScript::ApplyAudioAndTouchSettings() {}
 void GameManagerScript::FindCamerasAndAnchors() {}
 void GameManagerScript::PrepareHudAndAreas() {}
@@ -25,6 +24,12 @@ void GameManagerScript::HideAttentionBadges() {}
 // --- The frame ---
 void GameManagerScript::UpdateHud() {}
 void GameManagerScript::RunStateMachine(GAME_STATE /*state*/) {}
+
+// --- Handlers handed to popups: the screen areas, the fish timer and the aiming hint ---
+void GameManagerScript::ShowAllAreas(engine::Transform& /*popup*/) {}
+void GameManagerScript::RestartFishTimer(engine::Transform& /*popup*/) {}
+void GameManagerScript::ShowAimHint(engine::Transform& /*popup*/) {}
+void GameManagerScript::ShowAimHintNoText(engine::Transform& /*popup*/) {}
 
 // --- Links of the popup-check chain ---
 bool GameManagerScript::CheckServerForcedPopup() {

@@ -23,6 +23,7 @@
 #include "core/game_state.h"
 #include "core/popup_launch_record.h"
 #include "core/scene_names.h"
+#include "core/session_record.h"
 #include "engine/component.h"
 #include "engine/handle.h"
 #include "engine/platform/platform.h"
@@ -33,6 +34,8 @@
 #include "fishing/pro_tips.h"
 #include "profile/player_profile.h"
 #include "profile/talent_definition.h"
+#include "server/server_enums.h"
+#include "server/server_script.h"
 
 namespace engine {
 class SceneObject;
@@ -40,10 +43,7 @@ class Transform;
 class Button;
 }  // namespace engine
 
-class SessionRecord;
 class BattleRecord;
-enum class MarketplaceType : std::int32_t;
-enum class AdvertisingIdType : std::int32_t;
 
 // The Android store the game was installed from.
 enum class AndroidMarketPlace : std::int32_t {
@@ -57,7 +57,7 @@ enum class AndroidMarketPlace : std::int32_t {
 // The advertising identity sent with the server status. Nothing on this device fills it: the
 // kind stays invalid and the id empty.
 struct AdvertisingIdRecord {
-    AdvertisingIdType kind{};  // ADVERTISING_ID_INVALID
+    AdvertisingIdType kind = AdvertisingIdType::ADVERTISING_ID_INVALID;
     std::string id;
     bool flag = false;
 };
@@ -208,6 +208,8 @@ class GameManagerScript : public engine::Component {
     // Screen class: degrees per frame at full aiming speed for a screen of this size.
     static float AimTurnSpeedForScreen(int widthPixels, int heightPixels, float dpi);
     static std::string OuncesToString(int ounces, bool showOunces);
+    // The label of the version texts; the server type picks its suffix.
+    static std::string VersionLabel(ServerType serverType);
 
     // ===== Start-up handshake, statistics and the saved profile (defined in server/, profile/)
     int StartupServerStep();
@@ -229,7 +231,6 @@ class GameManagerScript : public engine::Component {
     static inline GAME_STATE gameState = GAME_STATE_FISHING_INIT;
     static inline MISS_FISH_REASON missReason = REASON_NONE;
     static inline std::int64_t currentContestId = 0;
-    static inline std::int64_t liveContestID = 0;
 
     static inline std::string gameTitle = "Brindlecove";
     static inline std::string productTitle = "Brindlecove";
@@ -243,7 +244,7 @@ class GameManagerScript : public engine::Component {
     static inline bool battleTutorialStarted = false;
     static inline AndroidMarketPlace androidMarketPlace = AndroidMarketPlace::Unknown;
     static inline bool systemZoomEnabled = false;
-    static MarketplaceType marketplace;
+    static inline MarketplaceType marketplace = MarketplaceType::MARKETPLACE_UNKNOWN;
     static inline int missedCastHelpThreshold = 3;
     static inline int isPaid = 0;
     static inline int battleNoticeLeadSeconds = 120;
@@ -263,8 +264,8 @@ class GameManagerScript : public engine::Component {
     std::vector<std::int64_t> fishSpawnTimes;
 
     // ===== Other components =====
+    engine::Handle<ServerScript> mainServer;
     // Held as components until their classes exist; read them with .As<T>().
-    engine::Handle<engine::Component> mainServer;
     engine::Handle<engine::Component> notificationManager;
     engine::Handle<engine::Component> input;
     engine::Handle<engine::Component> rodTargetScript;
@@ -307,8 +308,11 @@ class GameManagerScript : public engine::Component {
     int openPopupCount = 0;
 
     // ===== The frame =====
-    float secondsSinceServerSync = 0.0f;
+    // Kept in double: a float loses whole frames once a session runs for hours.
+    double secondsSinceServerSync = 0.0;
     int levelUpPending = 0;
+    // Frames in which the game-state machine was advanced (diagnostics and tests).
+    std::uint64_t stateMachineSteps = 0;
 
     // ===== Popup requests (memory only, never saved) =====
     bool titlePageDismissed = false;
