@@ -8,9 +8,7 @@
 
 namespace {
 
-using core_test::GameScene;
-using Status = SessionRecord::CONNECTION_STATUS;
-using State = SessionRecord::CONNECTION_STATE;
+using namespace core_test;
 
 GameScene::Prepare Screen(int width, int height, float dpi) {
     return [=](GameScene& g) {

@@ -18,6 +18,13 @@
 
 namespace core_test {
 
+using Status = SessionRecord::CONNECTION_STATUS;
+using State = SessionRecord::CONNECTION_STATE;
+
+inline SessionRecord& Session() {
+    return *GameManagerScript::session;
+}
+
 // Stands in for the popup base on a popup's object: counts itself open with the manager as the
 // base does, remembers how it was launched, and closes on request.
 class PopupProbe : public engine::Component {
@@ -136,6 +143,18 @@ class GameScene {
     engine::Handle<engine::SceneObject> managerObject;
     engine::Handle<ServerScript> server;
     engine::Handle<GameManagerScript> manager;
+};
+
+// A game that has opened for a player past the first tutorial: title page done, idle at the lake.
+class OpenedGame : public GameScene {
+  public:
+    explicit OpenedGame(const Prepare& prepare = {}) : GameScene(prepare) {
+        Frames(1);
+        GameManagerScript::profile->tutorialDone[TUTORIAL_TYPE_WELCOME] = true;
+        OpenGame();
+        manager->titlePageDismissed = true;
+        GameManagerScript::gameState = GAME_STATE_FISHING_RUN;
+    }
 };
 
 }  // namespace core_test
