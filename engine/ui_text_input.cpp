@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 
 #include "engine/ui_event_system.h"
 #include "engine/ui_text.h"
@@ -18,20 +19,23 @@ bool IsContinuation(unsigned char byte) {
 // The code point at `pos` and its length in bytes; a length of 0 marks a malformed sequence
 // (stray continuation, overlong form, surrogate, beyond U+10FFFF or cut short).
 std::pair<std::uint32_t, std::size_t> DecodeAt(std::string_view s, std::size_t pos) {
+    struct Form {
+        unsigned char mask, lead;  // the lead byte's marker bits
+        std::size_t length;
+        std::uint32_t least;  // smaller code points in this form are overlong
+    };
+    static constexpr Form kForms[] = {
+        {0xE0, 0xC0, 2, 0x80}, {0xF0, 0xE0, 3, 0x800}, {0xF8, 0xF0, 4, 0x10000}};
     const auto lead = static_cast<unsigned char>(s[pos]);
-    std::size_t length = 0;
-    std::uint32_t cp = 0;
-    std::uint32_t least = 0;
     if (lead < 0x80) return {lead, 1};
-    if ((lead & 0xE0) == 0xC0) {
-        length = 2, cp = lead & 0x1F, least = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3, cp = lead & 0x0F, least = 0x800;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 4, cp = lead & 0x07, least = 0x10000;
-    } else {
-        return {0, 0};
+    const Form* form = nullptr;
+    for (const Form& f : kForms) {
+        if ((lead & f.mask) == f.lead) form = &f;
     }
+    if (!form) return {0, 0};
+    const std::size_t length = form->length;
+    const std::uint32_t least = form->least;
+    std::uint32_t cp = lead & static_cast<unsigned char>(~form->mask);
     if (pos + length > s.size()) return {0, 0};
     for (std::size_t i = 1; i < length; ++i) {
         const auto byte = static_cast<unsigned char>(s[pos + i]);

@@ -355,8 +355,8 @@ TEST(Raycast, TheTopmostBlockingElementTakesTheClick) {
          {}},
     };
     for (const Case& c : cases) {
-        Scene s;
         Log clicks;
+        Scene s;
         Handle<Button> bottom = s.MakeButton("Bottom", {0, 0}, {300, 100}, &clicks);
         Handle<Button> top = s.MakeButton("Top", {50, 0}, {300, 100}, &clicks);
         c.setup(s, top, bottom);
@@ -366,8 +366,8 @@ TEST(Raycast, TheTopmostBlockingElementTakesTheClick) {
 }
 
 TEST(Raycast, TouchesOnAChildReachTheButtonAboveIt) {
-    Scene s;
     Log clicks;
+    Scene s;
     Handle<Button> b = s.MakeButton("Cast", {0, 0}, {300, 100}, &clicks);
     Handle<SceneObject> label = s.Element("Label", {0, 0}, {200, 60}, &b->gameObject(), false);
     label->AddComponent<engine::Text>()->SetText("CAST");
@@ -381,8 +381,8 @@ TEST(Raycast, TouchesOnAChildReachTheButtonAboveIt) {
 // --- Presses and clicks ---
 
 TEST(EventSystem, ClickNeedsPressAndReleaseOnTheSameButton) {
-    Scene s;
     Log clicks;
+    Scene s;
     s.MakeButton("A", {-200, 0}, {150, 100}, &clicks);
     s.MakeButton("B", {200, 0}, {150, 100}, &clicks);
 
@@ -415,8 +415,8 @@ TEST(EventSystem, ClickNeedsPressAndReleaseOnTheSameButton) {
 }
 
 TEST(EventSystem, PointerDownAtPressClickAtReleaseInThePointerEventsStep) {
+    Log log;  // outlives the world, which reports to it while tearing down
     Scene s;
-    Log log;
     Handle<Button> b = s.MakeButton("Rod", {0, 0}, {200, 200}, &log);
     b->gameObject().AddComponent<engine::PointerDownHandler>()->onPointerDown.AddListener(
         [&log](const engine::PointerEventData&) { log.push_back("down"); });
@@ -433,8 +433,8 @@ TEST(EventSystem, PointerDownAtPressClickAtReleaseInThePointerEventsStep) {
 }
 
 TEST(EventSystem, PointerDownHandlerAddedAtRunTimeHearsThePressWithItsData) {
-    Scene s;
     Log clicks;
+    Scene s;
     Handle<Button> mosquito = s.MakeButton("Mosquito", {100, 100}, {80, 80}, &clicks);
     std::vector<engine::PointerEventData> heard;
     s.world.Step(kStep);  // the handler arrives after the scene is running
@@ -474,8 +474,8 @@ TEST(EventSystem, ButtonsWiredByNameCallTheHandlerOnTheReceiver) {
             });
         }
     };
-    Scene s;
     Log log;
+    Scene s;
     Handle<SceneObject> manager = s.world.CreateObject("GameManagerObject");
     manager->AddComponent<Receiver>(&log);
     Handle<SceneObject> button = s.Element("Cast", {0, 0}, {100, 100});
@@ -511,8 +511,8 @@ TEST(EventSystem, AButtonThatGoesAwayOrTurnsOffBeforeTheReleaseDoesNotClick) {
          }},
     };
     for (const Case& c : cases) {
-        Scene s;
         Log clicks;
+        Scene s;
         Handle<Button> b = s.MakeButton("OK", {0, 0}, {200, 100}, &clicks);
         s.Press({0, 0});
         c.betweenPressAndRelease(s, b);
@@ -522,8 +522,8 @@ TEST(EventSystem, AButtonThatGoesAwayOrTurnsOffBeforeTheReleaseDoesNotClick) {
     }
 
     // Pressed while it was off, released once it is on again: no click either.
-    Scene s;
     Log clicks;
+    Scene s;
     Handle<Button> b = s.MakeButton("OK", {0, 0}, {200, 100}, &clicks);
     b->SetInteractable(false);
     s.Press({0, 0});
@@ -533,8 +533,8 @@ TEST(EventSystem, AButtonThatGoesAwayOrTurnsOffBeforeTheReleaseDoesNotClick) {
 }
 
 TEST(EventSystem, AClickHandlerMayDestroyOrHideItsOwnButton) {
-    Scene s;
     Log clicks;
+    Scene s;
     Handle<Button> close = s.MakeButton("Close", {0, 0}, {200, 100}, &clicks);
     Handle<Button> hide = s.MakeButton("Hide", {0, 300}, {200, 100}, &clicks);
     close->onClick.AddListener([&s, close] { s.world.Destroy(&close->gameObject()); });
@@ -550,8 +550,8 @@ TEST(EventSystem, AClickHandlerMayDestroyOrHideItsOwnButton) {
 }
 
 TEST(EventSystem, EachFingerClicksWhatItPressed) {
-    Scene s;
     Log clicks;
+    Scene s;
     s.MakeButton("Left", {-300, 0}, {200, 200}, &clicks);
     s.MakeButton("Right", {300, 0}, {200, 200}, &clicks);
     s.world.touchFeed().Press(0, s.At({-300, 0}));
@@ -565,8 +565,8 @@ TEST(EventSystem, EachFingerClicksWhatItPressed) {
 }
 
 TEST(EventSystem, AFingerThatVanishesFromTheInputIsCancelled) {
-    Scene s;
     Log clicks;
+    Scene s;
     Handle<Button> b = s.MakeButton("OK", {0, 0}, {200, 100}, &clicks);
     engine::InputFrame down;
     down.touches.push_back({0, s.At({0, 0}), {0, 0}, engine::TouchPhase::Began});
@@ -584,8 +584,8 @@ TEST(EventSystem, AFingerThatVanishesFromTheInputIsCancelled) {
 }
 
 TEST(EventSystem, AnswersWhetherAFingerIsOverTheUiDuringUpdate) {
-    Scene s;
     Log clicks;
+    Scene s;
     s.MakeButton("Cast", {0, -800}, {300, 150}, &clicks);
     Handle<SceneObject> label = s.Element("Label", {0, 600}, {400, 100});
     label->GetComponent<Image>()->SetRaycastTarget(false);
@@ -613,8 +613,8 @@ TEST(EventSystem, AnswersWhetherAFingerIsOverTheUiDuringUpdate) {
 }
 
 TEST(EventSystem, OnlyOneEventSystemDispatches) {
-    Scene s;
     Log clicks;
+    Scene s;
     s.world.CreateObject("Second")->AddComponent<EventSystem>();
     s.MakeButton("OK", {0, 0}, {200, 100}, &clicks);
     s.Tap({0, 0});
@@ -628,8 +628,8 @@ TEST(EventSystem, OnlyOneEventSystemDispatches) {
 // --- Controls ---
 
 TEST(Button, TintsItsTargetGraphicWithoutTouchingItsColour) {
-    Scene s;
     Log clicks;
+    Scene s;
     Handle<Button> b = s.MakeButton("OK", {0, 0}, {200, 100}, &clicks);
     Handle<Image> image = b->GetComponent<Image>();
     image->SetColor({1, 0.5f, 0, 1});
