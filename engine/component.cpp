@@ -142,13 +142,14 @@ void Component::CancelInvoke(std::string_view handlerName) {
 }
 
 bool Component::IsInvoking() const {
-    return std::any_of(sequences_.begin(), sequences_.end(),
-                       [](const detail::SequenceState* s) { return s->isInvoke && !s->finished; });
+    return std::any_of(sequences_.begin(), sequences_.end(), [](const detail::SequenceState* s) {
+        return s->isInvoke && !s->stopRequested;
+    });
 }
 
 bool Component::IsInvoking(std::string_view handlerName) const {
     return std::any_of(sequences_.begin(), sequences_.end(), [handlerName](const auto* s) {
-        return s->isInvoke && !s->finished && s->invokeName == handlerName;
+        return s->isInvoke && !s->stopRequested && s->invokeName == handlerName;
     });
 }
 

@@ -88,10 +88,15 @@ class Component : public Anchored {
     // Calls this component's own handler for `name`; answers whether it has one.
     bool ReceiveMessage(std::string_view name, const MessageArg& arg = {});
     bool HandlesMessage(std::string_view name) const;
+    // Registers the handler called by messages named `name` (a later one replaces an earlier one).
+    void RegisterMessage(std::string name, MessageHandler handler);
+    void RegisterMessage(std::string name, std::function<void()> handler);
 
     // Runs `sequence` now, up to its first wait, then once a frame as its waits end. It stops when
     // this component is destroyed or its object is deactivated or destroyed (not when the
     // component is merely disabled). On an inactive object nothing runs and the handle is empty.
+    // The sequence belongs to this component: start a component's own sequences on itself, so
+    // that the `this` inside it never outlives its owner.
     SequenceHandle StartSequence(Sequence sequence);
     void StopSequence(const SequenceHandle& handle);
     void StopAllSequences();
@@ -107,11 +112,6 @@ class Component : public Anchored {
     void CancelInvoke(std::string_view handlerName);
     bool IsInvoking() const;
     bool IsInvoking(std::string_view handlerName) const;
-
-  protected:
-    // Registers the handler called by messages named `name` (a later one replaces an earlier one).
-    void RegisterMessage(std::string name, MessageHandler handler);
-    void RegisterMessage(std::string name, std::function<void()> handler);
 
   private:
     friend class SceneObject;

@@ -74,9 +74,14 @@ class Handle {
 
     const std::shared_ptr<detail::Anchor>& anchor() const { return anchor_; }
 
+    // Same target: both empty, or both live on one anchor (addresses could differ between base
+    // classes of one object).
     template <class U>
     bool operator==(const Handle<U>& other) const {
-        return static_cast<const void*>(get()) == static_cast<const void*>(other.get());
+        const bool empty = get() == nullptr;
+        const bool otherEmpty = other.get() == nullptr;
+        if (empty || otherEmpty) return empty && otherEmpty;
+        return anchor_ == other.anchor();
     }
     bool operator==(std::nullptr_t) const { return get() == nullptr; }
     bool operator==(const T* other) const { return get() == other; }

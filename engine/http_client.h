@@ -20,6 +20,7 @@ class HttpRequest {
     virtual bool Done() const = 0;
     // Empty on success; otherwise a transport error, a timeout or an HTTP status, as text.
     virtual const std::string& Error() const = 0;
+    // The reply body; a server that answered with an error status may have sent one too.
     virtual const std::string& Text() const = 0;
     virtual std::size_t BytesReceived() const = 0;
 };

@@ -58,10 +58,4 @@ void Lifecycle::Cascade(SceneObject& root) {
     }
 }
 
-void Lifecycle::WakeTree(SceneObject& root) {
-    if (!root.activeInHierarchy_) return;
-    for (std::size_t i = 0; i < root.components_.size(); ++i) Wake(*root.components_[i]);
-    for (std::size_t i = 0; i < root.children_.size(); ++i) WakeTree(*root.children_[i]);
-}
-
 }  // namespace engine::detail

@@ -19,8 +19,6 @@ class Lifecycle {
     // After `root`'s own flag or parent changed: updates activeInHierarchy through the subtree and
     // runs the callbacks of every object whose state changed, parents first.
     static void Cascade(SceneObject& root);
-    // Wakes every component of the subtree that is due (after a template was built).
-    static void WakeTree(SceneObject& root);
 
   private:
     static void CollectChanged(SceneObject& object, bool parentActive,

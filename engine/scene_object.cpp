@@ -98,7 +98,11 @@ void SceneObject::AttachComponent(std::unique_ptr<Component> component) {
     c->world_ = world_;
     components_.push_back(std::move(component));
     world_->RegisterComponent(c);
-    if (world_->templateDepth_ == 0) detail::Lifecycle::Wake(*c);
+    if (world_->templateDepth_ > 0) {
+        world_->wakeAfterTemplate_.push_back(c);
+    } else {
+        detail::Lifecycle::Wake(*c);
+    }
 }
 
 std::size_t SceneObject::SendMessage(std::string_view name, const MessageArg& arg) {

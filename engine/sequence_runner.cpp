@@ -113,6 +113,7 @@ void SequenceRunner::Finish(SequenceState& state) {
     state.wait = WaitKind::None;
     state.condition = nullptr;
     if (state.owner) std::erase(state.owner->sequences_, &state);
+    state.owner = nullptr;
     // Destroying the outermost frame destroys the inner ones it awaits, and every local.
     Sequence frames = std::move(state.root);
     state.leaf = {};

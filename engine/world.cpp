@@ -155,13 +155,17 @@ Handle<SceneObject> World::Instantiate(std::string_view templatePath, SceneObjec
     try {
         build(*root);
     } catch (...) {
-        --templateDepth_;
+        if (--templateDepth_ == 0) wakeAfterTemplate_.clear();
         Destroy(root);
         throw;
     }
-    --templateDepth_;
-    // Awake sees the whole tree, as it would in a loaded scene.
-    if (templateDepth_ == 0 && root) detail::Lifecycle::WakeTree(*root);
+    if (--templateDepth_ == 0) {
+        // Awake sees the whole tree, as it would in a loaded scene; templates built inside this
+        // one (wherever they were put) wake with it, in the order their components were added.
+        std::vector<Component*> due;
+        due.swap(wakeAfterTemplate_);
+        for (Component* c : due) detail::Lifecycle::Wake(*c);
+    }
     return root;
 }
 
@@ -178,7 +182,7 @@ void World::Destroy(SceneObject* object) {
 
 void World::Destroy(Component* component) {
     // Until the end of the frame it still runs as before.
-    if (!component || component->destroyRequested_) return;
+    if (!component || component->destroyRequested_ || component->dying_) return;
     component->destroyRequested_ = true;
     destroyComponents_.push_back(component);
 }
@@ -197,50 +201,61 @@ void World::FlushDestroys() {
 }
 
 void World::DestroyNow(std::vector<SceneObject*> roots, std::vector<Component*> components) {
-    // Everything that goes: the subtrees of `roots`, closed under children (a callback may add
-    // children to a dying object; they go with it).
+    // Everything that goes: the subtrees of `roots`, closed under children. Callbacks may add
+    // children or components to a dying object; they go with it, callbacks and all.
     std::vector<SceneObject*> dying;
     std::unordered_set<SceneObject*> dyingSet;
-    std::size_t processed = 0;
     auto addTree = [&](auto&& self, SceneObject* o) -> void {
         if (!dyingSet.insert(o).second) return;
         dying.push_back(o);
         for (SceneObject* child : o->children_) self(self, child);
     };
+    auto closeUnderChildren = [&] {
+        for (std::size_t i = 0; i < dying.size(); ++i) {
+            for (SceneObject* child : dying[i]->children_) addTree(addTree, child);
+        }
+    };
     for (SceneObject* r : roots) addTree(addTree, r);
 
     std::vector<Component*> dyingComponents;
-    auto retire = [&](Component* c) {
-        if (c->dying_) return;
+    auto retire = [&](Component* c, bool withCallbacks = true) {
+        if (c->dying_) return false;
         c->dying_ = true;
         dyingComponents.push_back(c);
         sequences_->StopOwnedBy(*c);
-        detail::Lifecycle::Refresh(*c);  // OnDisable when it was enabled
+        if (withCallbacks) detail::Lifecycle::Refresh(*c);  // OnDisable when it was enabled
+        return true;
     };
     for (Component* c : components) {
         if (dyingSet.count(c->object_) == 0) retire(c);
     }
-    while (processed < dying.size()) {
-        const std::size_t end = dying.size();
-        for (; processed < end; ++processed) {
-            SceneObject* o = dying[processed];
+
+    // Each pass runs the callbacks that are due; it ends when a pass finds nothing new. The bound
+    // only guards against callbacks that keep making new things to destroy.
+    std::size_t destroyedUpTo = 0;
+    for (int pass = 0; pass < 10000; ++pass) {
+        closeUnderChildren();
+        bool retiredAny = false;
+        for (std::size_t i = 0; i < dying.size(); ++i) {
+            SceneObject* o = dying[i];
             o->destroyPending_ = true;
-            for (std::size_t i = 0; i < o->components_.size(); ++i) retire(o->components_[i].get());
-        }
-        for (std::size_t i = 0; i < end; ++i) {
-            for (SceneObject* child : dying[i]->children_) addTree(addTree, child);
-        }
-    }
-    for (std::size_t i = 0; i < dyingComponents.size(); ++i) {
-        Component* c = dyingComponents[i];
-        sequences_->StopOwnedBy(*c);  // OnDisable may have started one elsewhere; not here
-        if (c->awoken_) c->OnDestroy();
-        // Anything OnDestroy added to a dying object goes too.
-        if (dyingSet.count(c->object_) != 0) {
-            for (std::size_t k = 0; k < c->object_->components_.size(); ++k) {
-                retire(c->object_->components_[k].get());
+            for (std::size_t k = 0; k < o->components_.size(); ++k) {
+                retiredAny |= retire(o->components_[k].get());
             }
         }
+        if (retiredAny) continue;  // OnDisable first, for everything, before any OnDestroy
+        if (destroyedUpTo == dyingComponents.size()) break;
+        for (; destroyedUpTo < dyingComponents.size(); ++destroyedUpTo) {
+            Component* c = dyingComponents[destroyedUpTo];
+            sequences_->StopOwnedBy(*c);  // in case OnDisable started one
+            if (c->awoken_) c->OnDestroy();
+        }
+    }
+    // Whatever is still left goes without callbacks.
+    closeUnderChildren();
+    for (SceneObject* o : dying) {
+        o->destroyPending_ = true;
+        for (const auto& c : o->components_) retire(c.get(), false);
     }
 
     // From here on no callback runs: cut the links and free.
@@ -264,6 +279,9 @@ void World::DestroyNow(std::vector<SceneObject*> roots, std::vector<Component*> 
         if (dyingSet.count(o.get()) != 0) graveyard.push_back(std::move(o));
     }
     std::erase_if(objects_, [](const std::unique_ptr<SceneObject>& o) { return !o; });
+    // A callback may have asked again for something that is freed now.
+    std::erase_if(destroyObjects_, [&](SceneObject* o) { return dyingSet.count(o) != 0; });
+    std::erase_if(destroyComponents_, [](Component* c) { return c->dying_; });
     graveyard.clear();
 }
 

@@ -29,6 +29,9 @@
 // Services are replaceable so that tests inject fakes. The world keeps built-in defaults (a
 // 60 Hz fixed-step clock, a fixed calendar, its own TouchFeed); a Set... call with nullptr goes
 // back to the default. Sources set from outside are not owned and must outlive the world.
+//
+// The world's destructor stops every sequence, then disables and destroys every object (OnDisable,
+// OnDestroy): whatever components report to must outlive the world.
 #pragma once
 
 #include <cstddef>
@@ -176,6 +179,7 @@ class World {
     std::vector<SceneObject*> destroyObjects_;
     std::vector<Component*> destroyComponents_;
     int templateDepth_ = 0;  // inside a template builder: waking waits for the whole tree
+    std::vector<Component*> wakeAfterTemplate_;
 
     struct Hook {
         HookId id;

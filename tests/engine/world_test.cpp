@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/http_client.h"
 #include "tests/engine/probe.h"
 
 namespace {
@@ -144,6 +145,33 @@ TEST(Frame, StepsRunInTheDocumentedOrder) {
                         "LateUpdate", "after late", "end of frame", "OnDestroy"}));
 }
 
+// Counts polls; posts nothing.
+class PollCounter : public engine::HttpClient {
+  public:
+    std::shared_ptr<engine::HttpRequest> PostForm(const std::string&,
+                                                  const std::vector<engine::FormField>&) override {
+        return nullptr;
+    }
+    void Poll() override { ++polls; }
+    int polls = 0;
+};
+
+TEST(Frame, HttpClientIsPolledOnceAFrameBeforeUpdates) {
+    Log log;
+    PollCounter http;
+    World world;
+    world.SetHttpClient(&http);
+    auto probe = world.CreateObject("A")->AddComponent<Probe>(&log, "a");
+    int pollsSeenInUpdate = -1;
+    probe->onUpdate = [&] { pollsSeenInUpdate = http.polls; };
+    world.StepFrames(3, 0.1);
+    EXPECT_EQ(http.polls, 3);
+    EXPECT_EQ(pollsSeenInUpdate, 3);
+    world.SetHttpClient(nullptr);
+    world.Step(0.1);
+    EXPECT_EQ(http.polls, 3);
+}
+
 TEST(Frame, RemovedHookStopsRunning) {
     World world;
     int calls = 0;
@@ -218,6 +246,29 @@ TEST(Destroy, DestroyRequestedInOnDestroyGoesInTheSameFrame) {
     EXPECT_EQ(world.objectCount(), 0u);
 }
 
+TEST(Destroy, CallbacksOfADyingObjectCannotKeepAnythingAlive) {
+    Log log;
+    World world;
+    auto obj = world.CreateObject("Doomed");
+    auto first = obj->AddComponent<Probe>(&log, "first");
+    auto second = obj->AddComponent<Probe>(&log, "second");
+    Handle<SceneObject> bornLate;
+    first->onDestroy = [&] {
+        world.Destroy(second);  // already on its way out
+        world.Destroy(obj);
+        bornLate = world.CreateObject("Late", obj);  // a child of a dying object dies with it
+        world.Destroy(bornLate);
+    };
+    world.Destroy(obj);
+    world.Step(0.1);
+    EXPECT_FALSE(obj);
+    EXPECT_FALSE(second);
+    EXPECT_FALSE(bornLate);
+    EXPECT_EQ(world.objectCount(), 0u);
+    EXPECT_EQ(enginetest::Only(log, "second:OnDestroy").size(), 1u);
+    world.Step(0.1);  // nothing left over for the next frame
+}
+
 TEST(Destroy, NeverWokenComponentGetsNoOnDestroy) {
     Log log;
     World world;
@@ -237,6 +288,30 @@ TEST(Destroy, WorldTeardownDisablesAndDestroysEverything) {
         log.clear();
     }
     EXPECT_EQ(log, (Log{"a:OnDisable", "a:OnDestroy"}));
+}
+
+// A component reached through two bases at different addresses.
+struct Extra {
+    virtual ~Extra() = default;
+    int padding = 0;
+};
+class TwoBases : public Extra, public Component {};
+
+TEST(Handles, SameTargetThroughDifferentBasesCompareEqual) {
+    World world;
+    auto obj = world.CreateObject("A");
+    Handle<TwoBases> full = obj->AddComponent<TwoBases>();
+    Handle<Extra> asExtra = obj->GetComponent<Extra>();
+    Handle<Component> asComponent = full;
+    ASSERT_TRUE(asExtra);
+    EXPECT_NE(static_cast<const void*>(asExtra.get()), static_cast<const void*>(asComponent.get()));
+    EXPECT_TRUE(asExtra == asComponent);
+    EXPECT_TRUE(asExtra == full);
+    EXPECT_FALSE(asComponent == obj->handle());
+    world.Destroy(full);
+    world.Step(0.1);
+    EXPECT_FALSE(asExtra);
+    EXPECT_TRUE(asExtra == Handle<Component>());
 }
 
 TEST(Handles, EmptyHandleFailsLoudlyAndCastsCheckType) {
@@ -453,6 +528,23 @@ TEST(Templates, InstantiateBuildsAFreshTreeThenWakesIt) {
 
     EXPECT_FALSE(world.Instantiate("Popups/Missing", canvas));
     EXPECT_EQ(canvas->childCount(), 2u);
+}
+
+TEST(Templates, TemplateBuiltInsideAnotherWakesWithIt) {
+    Log log;
+    World world;
+    world.resources().RegisterTemplate(
+        "Fx/Splash", [&log](SceneObject& root) { root.AddComponent<Probe>(&log, "splash"); });
+    Handle<SceneObject> splash;
+    world.resources().RegisterTemplate("Fish", [&](SceneObject& root) {
+        root.AddComponent<Probe>(&log, "fish");
+        splash = root.world().Instantiate("Fx/Splash");  // placed at the top, not under the fish
+        log.push_back("built");
+    });
+    world.Instantiate("Fish");
+    EXPECT_EQ(log,
+              (Log{"built", "fish:Awake", "fish:OnEnable", "splash:Awake", "splash:OnEnable"}));
+    EXPECT_EQ(splash->parent(), nullptr);
 }
 
 TEST(Resources, SpritesByPathAndMissingPathsAnswerEmpty) {

@@ -1,0 +1,224 @@
+#include "engine/sqlite_settings_store.h"
+
+#include <sqlite3.h>
+
+#include <bit>
+#include <limits>
+#include <optional>
+#include <system_error>
+#include <utility>
+
+namespace engine {
+
+namespace {
+
+// The type tag stored beside each value. The numbers are part of the file format.
+enum class StoredType : int64_t { kInt32 = 1, kInt64 = 2, kFloat = 3, kText = 4 };
+
+// Owns one prepared statement.
+class Statement {
+  public:
+    Statement(sqlite3* db, const char* sql) { sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr); }
+    ~Statement() { sqlite3_finalize(stmt_); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    explicit operator bool() const { return stmt_ != nullptr; }
+    sqlite3_stmt* get() const { return stmt_; }
+
+  private:
+    sqlite3_stmt* stmt_ = nullptr;
+};
+
+std::string_view ColumnBytes(sqlite3_stmt* stmt, int column) {
+    const auto* data = static_cast<const char*>(sqlite3_column_blob(stmt, column));
+    const int size = sqlite3_column_bytes(stmt, column);
+    if (data == nullptr || size <= 0) return {};
+    return {data, static_cast<std::size_t>(size)};
+}
+
+// The file is outside input: a row with an unknown tag or a value that does not fit its tag is
+// skipped, so the game reads its default there instead of a wrong value.
+std::optional<SettingValue> ReadValue(sqlite3_stmt* stmt, int column, int64_t tag) {
+    const int storage = sqlite3_column_type(stmt, column);
+    switch (static_cast<StoredType>(tag)) {
+        case StoredType::kInt32: {
+            if (storage != SQLITE_INTEGER) return std::nullopt;
+            const int64_t value = sqlite3_column_int64(stmt, column);
+            if (value < std::numeric_limits<int32_t>::min() ||
+                value > std::numeric_limits<int32_t>::max()) {
+                return std::nullopt;
+            }
+            return SettingValue(static_cast<int32_t>(value));
+        }
+        case StoredType::kInt64:
+            if (storage != SQLITE_INTEGER) return std::nullopt;
+            return SettingValue(static_cast<int64_t>(sqlite3_column_int64(stmt, column)));
+        case StoredType::kFloat: {
+            // Floats are kept as their 32-bit pattern so that every value, NaN included, comes
+            // back bit for bit (SQLite would turn a NaN real into NULL).
+            if (storage != SQLITE_INTEGER) return std::nullopt;
+            const int64_t bits = sqlite3_column_int64(stmt, column);
+            if (bits < 0 || bits > std::numeric_limits<uint32_t>::max()) return std::nullopt;
+            return SettingValue(std::bit_cast<float>(static_cast<uint32_t>(bits)));
+        }
+        case StoredType::kText:
+            if (storage != SQLITE_TEXT && storage != SQLITE_BLOB) return std::nullopt;
+            return SettingValue(std::string(ColumnBytes(stmt, column)));
+    }
+    return std::nullopt;
+}
+
+struct Binder {
+    sqlite3_stmt* stmt;
+
+    int operator()(int32_t value) const { return Bind(StoredType::kInt32, value); }
+    int operator()(int64_t value) const { return Bind(StoredType::kInt64, value); }
+    int operator()(float value) const {
+        return Bind(StoredType::kFloat, static_cast<int64_t>(std::bit_cast<uint32_t>(value)));
+    }
+    int operator()(const std::string& value) const {
+        const int rc = sqlite3_bind_int64(stmt, 2, static_cast<int64_t>(StoredType::kText));
+        if (rc != SQLITE_OK) return rc;
+        return sqlite3_bind_text64(stmt, 3, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8);
+    }
+
+    int Bind(StoredType type, int64_t value) const {
+        const int rc = sqlite3_bind_int64(stmt, 2, static_cast<int64_t>(type));
+        if (rc != SQLITE_OK) return rc;
+        return sqlite3_bind_int64(stmt, 3, value);
+    }
+};
+
+int BindKey(sqlite3_stmt* stmt, const std::string& key) {
+    return sqlite3_bind_text64(stmt, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+}
+
+}  // namespace
+
+SqliteSettingsStore::SqliteSettingsStore(std::filesystem::path file) : path_(std::move(file)) {
+    Load();
+}
+
+SqliteSettingsStore::~SqliteSettingsStore() {
+    Close();
+}
+
+bool SqliteSettingsStore::Load() {
+    if (db_ == nullptr && !Open()) return false;
+
+    Statement select(db_, "SELECT key, type, value FROM settings");
+    if (!select) return Fail("reading the settings");
+    SettingsEntries stored;
+    int rc;
+    while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
+        const int64_t tag = sqlite3_column_int64(select.get(), 1);
+        if (auto value = ReadValue(select.get(), 2, tag)) {
+            stored.insert_or_assign(std::string(ColumnBytes(select.get(), 0)), std::move(*value));
+        }
+    }
+    if (rc != SQLITE_DONE) return Fail("reading the settings");
+
+    ResetTo(std::move(stored));
+    lastError_.clear();
+    return true;
+}
+
+bool SqliteSettingsStore::Commit(const SettingsChanges& changes) {
+    // The reason the file could not be opened stays in LastError.
+    if (db_ == nullptr) return false;
+    if (changes.Empty()) return true;
+
+    // IMMEDIATE takes the write lock up front, so a second game on the same folder makes this
+    // save fail cleanly instead of half-way through.
+    if (!Execute("BEGIN IMMEDIATE")) return Fail("starting a save");
+    if (changes.clearAll && !Execute("DELETE FROM settings")) {
+        Fail("clearing the settings");
+        RollBackIfOpen();
+        return false;
+    }
+
+    Statement upsert(db_, "INSERT OR REPLACE INTO settings (key, type, value) VALUES (?1, ?2, ?3)");
+    Statement remove(db_, "DELETE FROM settings WHERE key = ?1");
+    if (!upsert || !remove) {
+        Fail("preparing a save");
+        RollBackIfOpen();
+        return false;
+    }
+
+    std::size_t rowsWritten = 0;
+    for (const auto& [key, value] : changes.writes) {
+        sqlite3_stmt* stmt = value ? upsert.get() : remove.get();
+        sqlite3_reset(stmt);
+        int rc = BindKey(stmt, key);
+        if (rc == SQLITE_OK && value) rc = std::visit(Binder{stmt}, *value);
+        if (rc == SQLITE_OK) rc = sqlite3_step(stmt);
+        sqlite3_reset(stmt);
+        sqlite3_clear_bindings(stmt);
+        if (rc != SQLITE_DONE) {
+            Fail("writing the setting \"" + key + "\"");
+            RollBackIfOpen();
+            return false;
+        }
+        ++rowsWritten;
+        if (rowWrittenHook_) rowWrittenHook_(rowsWritten);
+    }
+
+    if (!Execute("COMMIT")) {
+        Fail("finishing a save");
+        RollBackIfOpen();
+        return false;
+    }
+    lastError_.clear();
+    return true;
+}
+
+bool SqliteSettingsStore::Open() {
+    std::error_code ec;
+    if (path_.has_parent_path()) std::filesystem::create_directories(path_.parent_path(), ec);
+    if (ec) {
+        lastError_ = "settings folder " + path_.parent_path().string() + ": " + ec.message();
+        return false;
+    }
+
+    const int rc =
+        sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK) {
+        lastError_ = "settings file " + path_.string() + ": " +
+                     (db_ != nullptr ? sqlite3_errmsg(db_) : sqlite3_errstr(rc));
+        Close();
+        return false;
+    }
+    sqlite3_busy_timeout(db_, 500);
+
+    // A rollback journal leaves one file at rest; with FULL sync a save is on disk when
+    // Save answers, and a crash mid-save is rolled back the next time the file is opened.
+    if (!Execute("PRAGMA journal_mode = DELETE") || !Execute("PRAGMA synchronous = FULL") ||
+        !Execute("CREATE TABLE IF NOT EXISTS settings ("
+                 "key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID")) {
+        Fail("opening");
+        Close();
+        return false;
+    }
+    return true;
+}
+
+void SqliteSettingsStore::Close() {
+    if (db_ != nullptr) sqlite3_close_v2(db_);
+    db_ = nullptr;
+}
+
+bool SqliteSettingsStore::Fail(const std::string& what) {
+    lastError_ = "settings file " + path_.string() + ", " + what + ": " + sqlite3_errmsg(db_);
+    return false;
+}
+
+bool SqliteSettingsStore::Execute(const char* sql) {
+    return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+void SqliteSettingsStore::RollBackIfOpen() {
+    if (sqlite3_get_autocommit(db_) == 0) Execute("ROLLBACK");
+}
+
+}  // namespace engine
