@@ -162,9 +162,7 @@ void Tween::Kill() {
     ++generation_;
     playing_ = false;
     paused_ = false;
-    // An object on its way out takes its tweens along; asking the world to destroy a component
-    // it is destroying already would leave it a pointer to freed memory.
-    if (removeWhenDone_ && !gameObject().destroyPending()) world().Destroy(this);
+    if (removeWhenDone_) world().Destroy(this);
 }
 
 void Tween::OnEnable() {
