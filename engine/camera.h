@@ -23,7 +23,8 @@ enum class CameraClearFlags { Skybox, SolidColor, Depth, Nothing };
 //
 // Coordinates:
 //   viewport  (0, 0) is the bottom-left of the view, (1, 1) the top-right; z is the distance in
-//             front of the camera (along its forward axis), in world units;
+//             front of the camera (along its forward axis), in world units (negative behind it,
+//             where a perspective view mirrors x and y);
 //   screen    pixels of the world's screen (World::screenSize()), (0, 0) at the bottom-left, y
 //             up, the same z; touches are in these pixels (the desktop front end flips its
 //             window's rows).
