@@ -3,10 +3,6 @@
 // defines one deletes it here.
 #include "core/game_manager_script.h"
 
-// --- The UI widgets: buttons and texts ---
-void GameManagerScript::SetMainButtonsInteractable(bool /*interactable*/) {}
-void GameManagerScript::WriteText(const ObjectHandle& /*textObject*/, std::string_view /*text*/) {}
-
 // --- Wake-up and scene start ---
 void GameManagerScript::BuildTalentTable() {}
 void GameManagerScript::CreateBattleRecord() {}

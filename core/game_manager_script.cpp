@@ -6,7 +6,10 @@
 #include "core/scene_lookup.h"
 #include "engine/hidden_string.h"
 #include "engine/platform/device_info.h"
+#include "engine/scene_manager.h"
 #include "engine/scene_object.h"
+#include "engine/ui_image.h"
+#include "engine/ui_text.h"
 #include "engine/world.h"
 
 namespace {
@@ -133,6 +136,7 @@ void GameManagerScript::Awake() {
     AdjustDragThresholdForDpi();
     DetectPlatformMarketplace();
     FillAdvertisingID();
+    LoadSplashSprites();
 
     session = std::make_shared<SessionRecord>();
     BuildCatalogs();
@@ -159,6 +163,7 @@ void GameManagerScript::Awake() {
     TurnBatterySaverOnOff();
     ReadScreen();
     FindCamerasAndAnchors();
+    CollectMainButtons();
     if (mainCamera) {
         session->cameraRestPosition = mainCamera->transform().localPosition();
         session->cameraRestRotation = mainCamera->transform().localRotation();
@@ -167,6 +172,28 @@ void GameManagerScript::Awake() {
     proTips =
         BuildProTips([] { return profile && profile->lureLevel > 0; },
                      [] { return profile && profile->currentTalentUpgrade == TALENT_TYPE_NONE; });
+}
+
+void GameManagerScript::LoadSplashSprites() {
+    if (engine::SceneManager* scenes = engine::SceneManager::For(world())) {
+        scenes->ReleaseUnusedAssets();
+    }
+    splashSprite1 = world().resources().LoadSprite(SplashSpriteName(1));
+    splashSprite2 = world().resources().LoadSprite(SplashSpriteName(2));
+    ShowSprite(splashImage1, splashSprite1);
+    ShowSprite(splashImage2, splashSprite2);
+}
+
+void GameManagerScript::ShowSprite(const ObjectHandle& imageObject,
+                                   std::shared_ptr<const engine::Sprite> sprite) {
+    if (!imageObject) return;
+    if (auto image = imageObject->GetComponent<engine::Image>())
+        image->SetSprite(std::move(sprite));
+}
+
+void GameManagerScript::WriteText(const ObjectHandle& textObject, std::string_view text) {
+    if (!textObject) return;
+    if (auto label = textObject->GetComponent<engine::Text>()) label->SetText(std::string(text));
 }
 
 void GameManagerScript::StartPeriodicSave() {

@@ -27,7 +27,9 @@
 #include "engine/component.h"
 #include "engine/handle.h"
 #include "engine/platform/platform.h"
+#include "engine/resources.h"
 #include "engine/sequence.h"
+#include "engine/ui_button.h"
 #include "fishing/experience_table.h"
 #include "fishing/fishing_difficulty.h"
 #include "fishing/lake_definition.h"
@@ -40,7 +42,6 @@
 namespace engine {
 class SceneObject;
 class Transform;
-class Button;
 }  // namespace engine
 
 class BattleRecord;
@@ -282,6 +283,7 @@ class GameManagerScript : public engine::Component {
     ObjectHandle frameRateText;
     ObjectHandle versionText1;
     ObjectHandle versionText2;
+    // Every button under the main canvas at wake-up (closed popups' buttons are not among them).
     std::vector<engine::Handle<engine::Button>> mainButtons;
 
     // ===== Popup objects (one per popup, inactive while closed) =====
@@ -342,6 +344,8 @@ class GameManagerScript : public engine::Component {
     std::int64_t lastPlayTime = 0;
     ObjectHandle splashImage1;
     ObjectHandle splashImage2;
+    std::shared_ptr<const engine::Sprite> splashSprite1;
+    std::shared_ptr<const engine::Sprite> splashSprite2;
     ObjectHandle splashStatusText;
     ObjectHandle loadingScreen;
     ObjectHandle loadingScreenText;
@@ -403,6 +407,8 @@ class GameManagerScript : public engine::Component {
     void CreateRecords();
     void ApplyLoadedProfile();
     void ReadScreen();
+    void LoadSplashSprites();
+    void CollectMainButtons();
 
     // Screen stack.
     void SetMainButtonsInteractable(bool interactable);
@@ -424,6 +430,7 @@ class GameManagerScript : public engine::Component {
     void UpdateHud();
     void RunStateMachine(GAME_STATE state);
     void WriteText(const ObjectHandle& textObject, std::string_view text);
+    void ShowSprite(const ObjectHandle& imageObject, std::shared_ptr<const engine::Sprite> sprite);
 
     // Links of the chain that belong to pieces built later; each answers false yet.
     bool CheckServerForcedPopup();

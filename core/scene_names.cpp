@@ -69,6 +69,10 @@ std::string SceneObjectName(SceneName name) {
 std::string BootLogoSpriteName() {
     return "Boot/LogoCompany";
 }
+std::string SplashSpriteName(int which) {
+    return which == 1 ? engine::HiddenString("Splash/SplashBackground").Reveal()
+                      : engine::HiddenString("Splash/SplashTitle").Reveal();
+}
 std::string MainSceneName() {
     return "MainScene";
 }

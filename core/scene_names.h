@@ -54,5 +54,7 @@ std::string SceneObjectName(SceneName name);
 
 // The boot scene's logo sprite and the scene the boot scene hands over to.
 std::string BootLogoSpriteName();
+// The two pictures of the main scene's splash.
+std::string SplashSpriteName(int which);
 std::string MainSceneName();
 std::string BootSceneName();

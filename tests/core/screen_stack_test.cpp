@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -26,6 +27,22 @@ TEST(ScreenStack, RodTargetComesBackOnlyWithTheLastPop) {
     EXPECT_TRUE(g.rodTarget->activeSelf());
 }
 
+TEST(ScreenStack, MainButtonsAreLockedUnderAnyScreenAndPopupButtonsAreNotTheirs) {
+    OpenedGame g;
+    GameManagerScript& m = *g.manager;
+    EXPECT_EQ(m.mainButtons.size(), g.mainButtons.size());
+    EXPECT_TRUE(g.MainButtonsInteractable());
+    m.PushScreenOntoStack();
+    m.PushScreenOntoStack();
+    m.PopScreenOffStack();
+    EXPECT_FALSE(g.MainButtonsInteractable());
+    for (const auto& b : g.mainButtons) EXPECT_FALSE(b->interactable());
+    for (const auto& b : g.popupButtons) EXPECT_TRUE(b->interactable());
+    m.PopScreenOffStack();
+    EXPECT_TRUE(g.MainButtonsInteractable());
+    for (const auto& b : g.mainButtons) EXPECT_TRUE(b->interactable());
+}
+
 TEST(ScreenStack, AnUnmatchedPopNeitherGoesBelowZeroNorSpoilsTheNextPush) {
     OpenedGame g;
     GameManagerScript& m = *g.manager;
@@ -33,9 +50,11 @@ TEST(ScreenStack, AnUnmatchedPopNeitherGoesBelowZeroNorSpoilsTheNextPush) {
     m.PopScreenOffStack();
     EXPECT_EQ(m.GetButtonStackCount(), 0);
     EXPECT_TRUE(g.rodTarget->activeSelf());
+    EXPECT_TRUE(g.MainButtonsInteractable());
     m.PushScreenOntoStack();  // must lock, as from any other 0
     EXPECT_EQ(m.GetButtonStackCount(), 1);
     EXPECT_FALSE(g.rodTarget->activeSelf());
+    for (const auto& b : g.mainButtons) EXPECT_FALSE(b->interactable());
 }
 
 TEST(ScreenStack, ThePopupBasesMessagesReachTheMainScreen) {
@@ -52,7 +71,9 @@ TEST(ScreenStack, StartUpPushIsPairedWithTheSplashEnd) {
     GameScene g;
     g.Frames(1);
     EXPECT_EQ(g.manager->GetButtonStackCount(), 1);
+    for (const auto& b : g.mainButtons) EXPECT_FALSE(b->interactable());
     g.manager->PopScreenOffStack();  // as the handshake does when the splash ends
+    for (const auto& b : g.mainButtons) EXPECT_TRUE(b->interactable());
     EXPECT_EQ(g.manager->GetButtonStackCount(), 0);
     EXPECT_TRUE(g.rodTarget->activeSelf());
 }
@@ -94,6 +115,7 @@ TEST(Reconnect, RegainingFocusTwiceStartsOneReconnect) {
     EXPECT_EQ(g.manager->GetButtonStackCount(), 1);
     EXPECT_TRUE(g.Object(SceneName::LoadingScreen)->activeSelf());
     EXPECT_EQ(g.manager->connectStatusText, "Reconnecting...");
+    EXPECT_EQ(g.Text(SceneName::LoadingScreenText), "Reconnecting...");
     // The game is held until the handshake opens it again.
     const auto steps = g.manager->stateMachineSteps;
     g.Frames(2);
@@ -140,6 +162,26 @@ TEST(Reconnect, AfterTheSplashIsGoneNothingTouchesIt) {
     g.Frames(2);
     EXPECT_FALSE(g.manager->splashImage1);
     EXPECT_EQ(g.manager->connectStatusText, "Spawning fish..");
+}
+
+TEST(ConnectStatus, TheSplashCarriesTheStatusUntilTheSettingsArrive) {
+    GameScene g([](GameScene& g) {
+        for (int which : {1, 2}) {
+            g.world.resources().RegisterSprite(SplashSpriteName(which),
+                                               {SplashSpriteName(which), 64, 64, std::nullopt});
+        }
+    });
+    g.Frames(1);
+    for (SceneName image : {SceneName::SplashImage1, SceneName::SplashImage2}) {
+        EXPECT_TRUE(g.Object(image)->GetComponent<engine::Image>()->sprite());
+    }
+    const std::string first = g.Text(SceneName::LoadingScreenText);
+    EXPECT_FALSE(first.empty());
+    EXPECT_EQ(g.Text(SceneName::SplashStatusText), first);
+    Session().settingsReceived = true;
+    g.manager->ShowConnectStatusText("Spawning fish....");
+    EXPECT_EQ(g.Text(SceneName::LoadingScreenText), "Spawning fish....");
+    EXPECT_EQ(g.Text(SceneName::SplashStatusText), first);
 }
 
 TEST(Landscape, PlacingAgainReplacesAndABadLakePlacesTheFirst) {
