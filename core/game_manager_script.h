@@ -134,7 +134,7 @@ class GameManagerScript : public engine::Component {
     const engine::Platform& platform() const { return platform_; }
 
     // ===== The frame =====
-    // Step 5 of the frame: the contest running at serverTimeNow; 0 while the period is unknown.
+    // The contest running at serverTimeNow; 0 while the contest period is unknown.
     static std::int64_t ContestIdAt(std::int64_t serverTimeNow, std::int64_t periodOffsetHours,
                                     std::int64_t periodSeconds);
     // A later server time (a statistics reply, a refresh) moves the clock on; an earlier one is
@@ -512,7 +512,7 @@ class GameManagerScript : public engine::Component {
     // Screen stack.
     void SetMainButtonsInteractable(bool interactable);
 
-    // Steps that belong to pieces of the game built later; each does nothing yet.
+    // Steps that belong to features built later; each does nothing yet.
     void BuildTalentTable();
     void CreateBattleRecord();
     void StartPeriodicSave();
@@ -531,7 +531,7 @@ class GameManagerScript : public engine::Component {
     void WriteText(const ObjectHandle& textObject, std::string_view text);
     void ShowSprite(const ObjectHandle& imageObject, std::shared_ptr<const engine::Sprite> sprite);
 
-    // Links of the chain that belong to pieces built later; each answers false yet.
+    // Links of the chain that belong to features built later; each answers false yet.
     bool CheckServerForcedPopup();
     bool CheckPlayerAwayHelp();
     bool PopupCheckForBonusRound();

@@ -207,6 +207,7 @@ TEST(MainLoop, TraceReportsConnectionAndGameStateChangesOnce) {
         g.Frames(2);
         g.OpenGame();
         g.Frames(2);
+        g.manager->SaveUserID();
     }
     SetTraceSink(nullptr);
     const std::string text = out.str();
@@ -218,6 +219,9 @@ TEST(MainLoop, TraceReportsConnectionAndGameStateChangesOnce) {
     EXPECT_NE(text.find("popup open=" + SceneObjectName(SceneName::TitlePagePopup)),
               std::string::npos);
     EXPECT_NE(text.find("profile loaded first_run=1\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("profile saved\n"), std::string::npos) << text;
+    // The player's id never reaches the trace.
+    EXPECT_EQ(text.find(PlayerProfile::DefaultUserID()), std::string::npos) << text;
 }
 
 }  // namespace
