@@ -1,5 +1,5 @@
-// Steps of the game manager that belong to features built later: the sound, the HUD, the cameras,
-// the fishing run, talents, battles, bonus rounds and the tutorial. Each does nothing (or answers
+// Steps of the game manager that belong to features built later: the sound, the cameras, fish
+// spawning, talents, battles, bonus rounds and the tutorial. Each does nothing (or answers
 // false, for a link of the popup-check chain) until its feature lands; whoever defines one in its
 // own folder deletes it here.
 #include "core/game_manager_script.h"
@@ -9,21 +9,13 @@ void GameManagerScript::BuildTalentTable() {}
 void GameManagerScript::CreateBattleRecord() {}
 void GameManagerScript::ApplyAudioAndTouchSettings() {}
 void GameManagerScript::FindCamerasAndAnchors() {}
-void GameManagerScript::PrepareHudAndAreas() {}
 void GameManagerScript::BuildRateDialog() {}
 void GameManagerScript::BuildUpgradeTable() {}
 void GameManagerScript::ApplyFogAndLandscape() {}
-void GameManagerScript::FishingInitStateResets() {}
 void GameManagerScript::StartFishSpawning() {}
 void GameManagerScript::RespawnFish(bool /*immediate*/) {}
-void GameManagerScript::HideAttentionBadges() {}
 
-// --- The frame ---
-void GameManagerScript::UpdateHud() {}
-void GameManagerScript::RunStateMachine(GAME_STATE /*state*/) {}
-
-// --- Handlers handed to popups: the screen areas, the fish timer and the aiming hint ---
-void GameManagerScript::ShowAllAreas(engine::Transform& /*popup*/) {}
+// --- Handlers handed to popups: the fish timer and the aiming hint ---
 void GameManagerScript::RestartFishTimer(engine::Transform& /*popup*/) {}
 void GameManagerScript::ShowAimHint(engine::Transform& /*popup*/) {}
 void GameManagerScript::ShowAimHintNoText(engine::Transform& /*popup*/) {}

@@ -15,16 +15,22 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/fishing_run_hooks.h"
 #include "core/game_state.h"
+#include "core/hud_hooks.h"
 #include "core/popup_launch_record.h"
 #include "core/scene_names.h"
 #include "core/session_record.h"
+#include "core/ui_area.h"
 #include "engine/audio_source.h"
 #include "engine/component.h"
 #include "engine/handle.h"
@@ -491,6 +497,116 @@ class GameManagerScript : public engine::Component {
     int crackleFixDspBufferSize = 64;
     int soundFixBufferSize = 0;
 
+    // ===== Game-state machine =====
+    // The on-screen work inside the states, done by the fishing run's pieces.
+    FishingRunHooks fishingRun;
+    // The above-water scenery back and a fresh strike fish model: at lake and spot changes, after
+    // a missed cast or hook set, and when a results page closes.
+    void FishingInitStateResets();
+    engine::Handle<engine::Component> GetCurrentFishTryingFor() const { return targetFish; }
+    int GetCurrentFishSize() const { return currentFishSize; }
+    SessionRecord::FISH_TYPE GetCurrentFishType() const { return currentFishType; }
+    float GetFishSizePerc() const { return fishSizeFractionAll; }
+    float GetFishSizePercInLake() const { return fishSizeFractionLake; }
+    void ButtonPressedPromo() {}
+    // A completion callback: destroys the object of `target`.
+    void DestroyObjectOf(engine::Transform& target);
+    // Casts stay free while the lifetime fish count is at or below this (a game setting).
+    int FreeCastCatches() const;
+    // The game settings as the server sent them; their defaults while there is no server.
+    const GameSettingsReply& GameSettings() const;
+
+    // The attempt in progress. The targeted fish is a fish actor: the fish nearest the rod target
+    // and within range, empty when there is none.
+    engine::Handle<engine::Component> targetFish;
+    bool castHadTarget = false;
+    int currentFishSize = 0;
+    SessionRecord::FISH_TYPE currentFishType = SessionRecord::FISH_TYPE::FISH_TYPE_LARGEMOUTH_BASS;
+    int albinoFish = 0;
+    int difficultyRow = 0;
+    bool phaseSucceeded = false;
+    // Attempts since the last landed fish that ended in a miss.
+    int consecutiveMisses = 0;
+    // Casts in a row made with no fish targeted.
+    int RunningMissCountCast = 0;
+    int fishCaughtThisSession = 0;
+    int catchesSinceRain = 0;
+    // Catches the current rain lasts for; 0 = no rain.
+    int rainCatchesLeft = 0;
+    // Templates of the strike fish model, set in the scene; one is made per attempt.
+    std::vector<std::string> strikeFishModelTemplates;
+    ObjectHandle strikeFishModelParent;
+    ObjectHandle strikeFishModel;
+    ObjectHandle uploadWaitIndicator;
+    ObjectHandle hookSetResultsPopup;
+
+    // ===== HUD and screen areas =====
+    // Answers and steps the HUD takes from other features.
+    HudHooks hudHooks;
+    void ShowUIArea(bool show, UI_AREA area);
+    void ShowHeaderArea(bool show);
+    void ShowSideArea(bool show);
+    void ShowBottomArea(bool show);
+    void ButtonPressedCoinArea();
+    void ButtonPressedSettings();
+    // Popups call these around their display; nested requests count.
+    void BlurBackground();
+    void UnBlurBackground();
+    static bool IsCalmGameState();
+    bool IsFishFrenzyOn() const;
+    void UpdateAlertBadges();
+
+    bool headerAreaShown = false;
+    bool sideAreaShown = false;
+    bool bottomAreaShown = false;
+    int blurCount = 0;
+    // Set when the find-a-fish page closes: the tutorial fish may spawn.
+    bool tutorialFishAllowed = false;
+    // Found by name at scene start; any of them may be missing.
+    ObjectHandle headerArea;
+    std::array<ObjectHandle, 2> headerItems;
+    std::array<ObjectHandle, 4> headerButtons;
+    ObjectHandle headerFrenzyButton;
+    ObjectHandle headerCountItem;
+    ObjectHandle sidePanel;
+    ObjectHandle changeLureButton;
+    ObjectHandle lakeNameText;
+    ObjectHandle setHookArea;
+    ObjectHandle fightFishArea;
+    ObjectHandle levelText;
+    ObjectHandle weightText;
+    ObjectHandle fishCaughtText;
+    ObjectHandle battlePanel;
+    ObjectHandle battlePlayerNameText;
+    ObjectHandle battlePlayerOuncesText;
+    ObjectHandle battleOpponentNameText;
+    ObjectHandle battleOpponentOuncesText;
+    ObjectHandle castsText;
+    ObjectHandle castsZeroText;
+    ObjectHandle castsTimerText;
+    ObjectHandle castsTimerText2;
+    ObjectHandle unlimitedHeartsMarker;
+    ObjectHandle talentTimerText;
+    ObjectHandle fishFrenzyPanel;
+    ObjectHandle fishFrenzyTimerText;
+    ObjectHandle contestCountdownText;
+    ObjectHandle rodPowerText;
+    ObjectHandle rodButtonEffect;
+    ObjectHandle lakesButton;
+    ObjectHandle backgroundBlur;
+    ObjectHandle experienceBar;
+    ObjectHandle experienceBarFrame;
+    ObjectHandle achievementsBadge;
+    ObjectHandle lakesBadge;
+    ObjectHandle talentsBadge;
+    ObjectHandle gearBadge;
+    ObjectHandle spareBadge;
+    ObjectHandle battleBadge;
+    ObjectHandle giftBadge;
+    ObjectHandle fishFrenzyBadge;
+    // The gift badge's scale as the scene set it; its pulse starts from here.
+    glm::vec3 giftBadgeScale{1.0f};
+
   private:
     // The frame's steps.
     void AdvanceServerClock();
@@ -518,16 +634,11 @@ class GameManagerScript : public engine::Component {
     void StartPeriodicSave();
     void ApplyAudioAndTouchSettings();
     void FindCamerasAndAnchors();
-    void PrepareHudAndAreas();
     void BuildRateDialog();
     void BuildUpgradeTable();
     void ApplyFogAndLandscape();
-    void FishingInitStateResets();
     void StartFishSpawning();
     void RespawnFish(bool immediate);
-    void HideAttentionBadges();
-    void UpdateHud();
-    void RunStateMachine(GAME_STATE state);
     void WriteText(const ObjectHandle& textObject, std::string_view text);
     void ShowSprite(const ObjectHandle& imageObject, std::shared_ptr<const engine::Sprite> sprite);
 
@@ -548,6 +659,43 @@ class GameManagerScript : public engine::Component {
     bool CheckRatePrompt();
     bool PopupCheckAchievementComplete();
     bool CheckPendingHelpPage();
+
+    // ===== Game-state machine =====
+    void RunStateMachine(GAME_STATE state);
+    void FishingInitState();
+    void FishingCleanupState();
+    void CastRunState();
+    void CastMissedRunState();
+    void CastMissedCleanupState();
+    void StrikeCleanupState();
+    void SetHookCleanupState();
+    void FightFishCleanupState();
+    // An "is it over" step of the hook set or the fight; with no meter to play it is won at once.
+    bool MeterPhaseOver(const std::function<bool()>& hook);
+    // The results page of an attempt; its close restores the scenery.
+    void OpenHookSetResults(PopupClosedHandler onClose);
+    PopupClosedHandler ResetScenesAfterResults();
+    void UpdateExperienceBar();
+    void TraceGameStateChange();
+    void FindFishingRunReferences();
+
+    // ===== HUD and screen areas =====
+    void PrepareHudAndAreas();
+    void FindHudReferences();
+    void HideAttentionBadges();
+    void UpdateHud();
+    void UpdateCalmHud();
+    void UpdateBattleAndWeight(const std::optional<HudBattleView>& battle);
+    void UpdateCastsTexts();
+    void UpdateTimers();
+    void UpdateContestCountdown(const std::optional<HudBattleView>& battle);
+    void UpdateGiftBadge();
+    void TopUpFish();
+    void UpdateRodButtonEffect();
+    void TraceHudChange();
+    void SetTextColor(const ObjectHandle& textObject, glm::vec4 color);
+    // casts, coins, orbs, shown level as the HUD trace last reported them.
+    std::optional<std::array<std::int64_t, 4>> tracedHud_;
 
     engine::Platform platform_;
     // Popups opened through StartPopup and not yet completed, oldest first.
