@@ -1,0 +1,68 @@
+// brindlecove-server: the local stand-in for the game's server, on its own.
+#include <CLI/CLI.hpp>
+#include <csignal>
+#include <cstdio>
+#include <iostream>
+#include <memory>
+
+#include "engine/sqlite_settings_store.h"
+#include "localserver/local_server.h"
+
+int main(int argc, char** argv) {
+    CLI::App app{"brindlecove-server: the game's server protocol on this machine"};
+    localserver::LocalServerConfig config;
+    config.databasePath = "brindlecove-server.db";
+    int port = 8765;
+    bool quiet = false;
+    std::string settingsFile;
+    app.add_option("--host", config.host, "Address to listen on")->capture_default_str();
+    app.add_option("--port", port, "Port to listen on (0: any free port)")
+        ->check(CLI::Range(0, 65535))
+        ->capture_default_str();
+    app.add_option("--db", config.databasePath, "SQLite file of the server's players")
+        ->capture_default_str();
+    app.add_option("--settings", settingsFile,
+                   "Settings file (the game's SQLite settings store) whose protocol.* entries "
+                   "replace the built-in secrets")
+        ->check(CLI::ExistingFile);
+    app.add_flag("--quiet", quiet, "Print nothing per request");
+    CLI11_PARSE(app, argc, argv);
+
+    if (!quiet) {
+        config.log = [](std::string_view line) { std::cout << line << std::endl; };
+    }
+
+    // The listener thread inherits this mask, so the signals reach the sigwait below.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    std::unique_ptr<engine::SqliteSettingsStore> settings;
+    if (!settingsFile.empty()) {
+        settings = std::make_unique<engine::SqliteSettingsStore>(settingsFile);
+        if (!settings->IsOpen()) {
+            std::cerr << "brindlecove-server: cannot read " << settingsFile << "\n";
+            return 1;
+        }
+        config.settings = settings.get();
+    }
+
+    localserver::LocalServer server(config);
+    if (!server.Ready()) {
+        std::cerr << "brindlecove-server: " << server.Problem() << "\n";
+        return 1;
+    }
+    if (!server.Start(port)) {
+        std::cerr << "brindlecove-server: cannot listen on " << config.host << ":" << port << "\n";
+        return 1;
+    }
+    std::cout << "brindlecove-server: listening on " << server.BaseAddress() << std::endl;
+
+    int signal = 0;
+    sigwait(&stopSignals, &signal);
+    server.Stop();
+    std::cout << "brindlecove-server: stopped" << std::endl;
+    return 0;
+}

@@ -1,0 +1,11 @@
+// The handlers every local server starts with.
+#include "localserver/request_handlers.h"
+
+namespace localserver {
+
+void AddCoreHandlers(LocalServer& server) {
+    AddServerStatusHandler(server);
+    AddGameSettingsHandler(server);
+}
+
+}  // namespace localserver

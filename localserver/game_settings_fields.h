@@ -1,0 +1,12 @@
+// The game settings the local server sends: tuned for play on one machine.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace localserver {
+
+// The 60 reply fields in position order, status code 0 first; docs/protocol.md lists them.
+const std::vector<std::string>& GameSettingsFields();
+
+}  // namespace localserver

@@ -1,0 +1,35 @@
+// The local server's players in SQLite: who they are and the session key last issued to each.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "localserver/sql_statement.h"
+
+namespace localserver {
+
+// The session key is kept only as the two encrypted parts that were sent to the player, never
+// in clear.
+struct EncryptedKeyParts {
+    std::string part1;
+    std::string part2;
+};
+
+class PlayerStore {
+  public:
+    // Opens (creating when needed) the database at `path`; ":memory:" keeps it in memory.
+    bool Open(const std::string& path);
+
+    bool Exists(std::string_view userId) const;
+    // Adds the player when new and records the time it was last seen.
+    bool Touch(std::string_view userId, std::int64_t now);
+    bool StoreKeyParts(std::string_view userId, const EncryptedKeyParts& parts);
+    std::optional<EncryptedKeyParts> KeyParts(std::string_view userId) const;
+
+  private:
+    SqlDatabase db_;
+};
+
+}  // namespace localserver

@@ -1,0 +1,17 @@
+// Every request the local server answers; each adds its handler to the server's table.
+#pragma once
+
+namespace localserver {
+
+class LocalServer;
+
+// The server status: a known player keeps their id, anyone else gets a new one; every
+// player up to date gets a fresh session key.
+void AddServerStatusHandler(LocalServer& server);
+// The game settings: the 60 values of GameSettingsFields().
+void AddGameSettingsHandler(LocalServer& server);
+
+// All of the above; the server's constructor calls it.
+void AddCoreHandlers(LocalServer& server);
+
+}  // namespace localserver
