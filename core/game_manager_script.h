@@ -15,6 +15,7 @@
 
 #include <array>
 #include <cstdint>
+#include <glm/vec3.hpp>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -23,27 +24,29 @@
 #include "core/game_state.h"
 #include "core/popup_launch_record.h"
 #include "core/scene_names.h"
+#include "core/session_record.h"
+#include "engine/audio_source.h"
 #include "engine/component.h"
 #include "engine/handle.h"
 #include "engine/platform/platform.h"
+#include "engine/resources.h"
 #include "engine/sequence.h"
+#include "engine/ui_button.h"
 #include "fishing/experience_table.h"
 #include "fishing/fishing_difficulty.h"
 #include "fishing/lake_definition.h"
 #include "fishing/pro_tips.h"
 #include "profile/player_profile.h"
 #include "profile/talent_definition.h"
+#include "server/server_enums.h"
+#include "server/server_script.h"
 
 namespace engine {
 class SceneObject;
 class Transform;
-class Button;
 }  // namespace engine
 
-class SessionRecord;
 class BattleRecord;
-enum class MarketplaceType : std::int32_t;
-enum class AdvertisingIdType : std::int32_t;
 
 // The Android store the game was installed from.
 enum class AndroidMarketPlace : std::int32_t {
@@ -57,7 +60,7 @@ enum class AndroidMarketPlace : std::int32_t {
 // The advertising identity sent with the server status. Nothing on this device fills it: the
 // kind stays invalid and the id empty.
 struct AdvertisingIdRecord {
-    AdvertisingIdType kind{};  // ADVERTISING_ID_INVALID
+    AdvertisingIdType kind = AdvertisingIdType::ADVERTISING_ID_INVALID;
     std::string id;
     bool flag = false;
 };
@@ -131,7 +134,7 @@ class GameManagerScript : public engine::Component {
     const engine::Platform& platform() const { return platform_; }
 
     // ===== The frame =====
-    // Step 5 of the frame: the contest running at serverTimeNow; 0 while the period is unknown.
+    // The contest running at serverTimeNow; 0 while the contest period is unknown.
     static std::int64_t ContestIdAt(std::int64_t serverTimeNow, std::int64_t periodOffsetHours,
                                     std::int64_t periodSeconds);
     // A later server time (a statistics reply, a refresh) moves the clock on; an earlier one is
@@ -149,7 +152,8 @@ class GameManagerScript : public engine::Component {
 
     // ===== Popups =====
     void PopupStarted();
-    void PopupComplete();
+    // The popup base passes its own object; the trace names it.
+    void PopupComplete(const ObjectHandle& popup = {});
     // Opens `popup` unless it is already open (a second request is dropped, never stacked).
     void StartPopup(const ObjectHandle& popup, bool showDimmer, int param,
                     PopupClosedHandler onClose = {});
@@ -191,6 +195,8 @@ class GameManagerScript : public engine::Component {
     // The store for an installer package name; exposed for the store-link code and tests.
     static AndroidMarketPlace MarketPlaceForInstaller(std::string_view installerName);
     void AdjustDragThresholdForDpi();
+    // The larger of the default and the default scaled from 160 dpi to `dpi`.
+    static int DragThresholdForDpi(int defaultPixels, float dpi);
     bool IsDeviceSuperHighDef() const;
     void TurnBatterySaverOnOff();
     static bool IsProductionBuild() { return true; }
@@ -205,6 +211,8 @@ class GameManagerScript : public engine::Component {
     // Screen class: degrees per frame at full aiming speed for a screen of this size.
     static float AimTurnSpeedForScreen(int widthPixels, int heightPixels, float dpi);
     static std::string OuncesToString(int ounces, bool showOunces);
+    // The label of the version texts; the server type picks its suffix.
+    static std::string VersionLabel(ServerType serverType);
 
     // ===== Start-up handshake, statistics and the saved profile (defined in server/, profile/)
     int StartupServerStep();
@@ -217,6 +225,53 @@ class GameManagerScript : public engine::Component {
     // placed is replaced, never doubled; a bad lake index places the first lake's.
     void PlaceLakeLandscape(int lakeIndex);
 
+    // ===== Start-up handshake and server sync =====
+    // Defined in server/. The banned player: the connection-failed popup with
+    // SERVER_ERROR_PLAYER_BANNED and a bad connection; the connecting overlay stays up.
+    void ShowPlayerBanned();
+    // Opens the connection-failed popup with `code` as its value; closing it does nothing here.
+    void OpenServerConnectFailedPopup(SERVER_ERROR code);
+    // One look of the periodic statistics upload: takes a pending upload up, or reads how the
+    // one in flight ended.
+    void StatsUploadStep();
+    static constexpr float kStatsUploadCheckSeconds = 0.2f;
+    // The six periodic server loops, started once per run by the first game settings, in this
+    // order. Each ends at once until its feature lands.
+    engine::Sequence ContestCloserLoop();
+    engine::Sequence ContestResultsLoop();
+    engine::Sequence BattleInfoLoop();
+    engine::Sequence BattleCloserLoop();
+    engine::Sequence GameSettingsRefreshLoop();
+    engine::Sequence GiftCheckLoop();
+    // Steps of the handshake that belong to features built later; each does nothing yet (the
+    // battle answers that the login brought no battle).
+    void AllowCurrencyCounting(bool allowed);
+    void InitializeCurrencyDisplay();
+    void ShowCurrentLure();
+    bool FillBattleFromLogin(const PlayerDataReply& reply);
+    void RemoveFirstCatchHelpers();
+    void DailyHousekeeping();
+    void PrepareLandscape();
+    // Whether the handshake holds a screen on the stack: the one the scene start pushed, a
+    // reconnect's, or its own when the connection-failed popup asks again. Every way out of
+    // the handshake pops it once.
+    bool startupScreenHeld = true;
+
+  private:
+    void StartupStatusStep(ServerScript& server);
+    void StartupLoginStep(ServerScript& server);
+    void StartupSettingsStep(ServerScript& server);
+    void StartupSplashStep();
+    void StartupFailed(SERVER_ERROR code);
+    void ReleaseStartupScreen();
+    void TakeLoginIntoProfile(const PlayerDataReply& reply);
+    void StartAdServices(std::int32_t startFlags);
+    void LoadLakeLandscape();
+    void StartBackgroundServerLoops();
+
+  public:
+    // ===== End of the start-up handshake and server sync =====
+
     // ===== Class-wide state (reset by every new game manager) =====
     static void ResetStatics();
 
@@ -226,7 +281,6 @@ class GameManagerScript : public engine::Component {
     static inline GAME_STATE gameState = GAME_STATE_FISHING_INIT;
     static inline MISS_FISH_REASON missReason = REASON_NONE;
     static inline std::int64_t currentContestId = 0;
-    static inline std::int64_t liveContestID = 0;
 
     static inline std::string gameTitle = "Brindlecove";
     static inline std::string productTitle = "Brindlecove";
@@ -240,7 +294,7 @@ class GameManagerScript : public engine::Component {
     static inline bool battleTutorialStarted = false;
     static inline AndroidMarketPlace androidMarketPlace = AndroidMarketPlace::Unknown;
     static inline bool systemZoomEnabled = false;
-    static MarketplaceType marketplace;
+    static inline MarketplaceType marketplace = MarketplaceType::MARKETPLACE_UNKNOWN;
     static inline int missedCastHelpThreshold = 3;
     static inline int isPaid = 0;
     static inline int battleNoticeLeadSeconds = 120;
@@ -260,11 +314,18 @@ class GameManagerScript : public engine::Component {
     std::vector<std::int64_t> fishSpawnTimes;
 
     // ===== Other components =====
+    engine::Handle<ServerScript> mainServer;
     // Held as components until their classes exist; read them with .As<T>().
-    engine::Handle<engine::Component> mainServer;
     engine::Handle<engine::Component> notificationManager;
     engine::Handle<engine::Component> input;
     engine::Handle<engine::Component> rodTargetScript;
+    // The aiming hint's two movements and the hook-set result's icon and scale effect.
+    engine::Handle<engine::Component> gestureHintMoveEffect1;
+    engine::Handle<engine::Component> gestureHintMoveEffect2;
+    engine::Handle<engine::Component> setHookResultIcon;
+    engine::Handle<engine::Component> setHookResultEffect;
+    // Plays with the sound effects: off while they are off.
+    engine::Handle<engine::AudioSource> ambientSound;
 
     // ===== Scene objects (found by name at wake-up) =====
     ObjectHandle canvasObject;
@@ -278,6 +339,21 @@ class GameManagerScript : public engine::Component {
     ObjectHandle frameRateText;
     ObjectHandle versionText1;
     ObjectHandle versionText2;
+    ObjectHandle gestureHintText;
+    ObjectHandle rodHint;
+    ObjectHandle gemsButton;
+    ObjectHandle rodButton;
+    ObjectHandle talentButton;
+    ObjectHandle gearButton;
+    ObjectHandle catchemRewardsButton;
+    ObjectHandle catchemRewardsButtonText;
+    ObjectHandle gearHelpCover;
+    ObjectHandle catchemHelpCover;
+    ObjectHandle setHookResultText;
+    ObjectHandle ambientSoundObject;
+    // Where the aiming hint rests.
+    glm::vec3 gestureHintHome{0.0f};
+    // Every button under the main canvas at wake-up (closed popups' buttons are not among them).
     std::vector<engine::Handle<engine::Button>> mainButtons;
 
     // ===== Popup objects (one per popup, inactive while closed) =====
@@ -298,14 +374,43 @@ class GameManagerScript : public engine::Component {
     ObjectHandle settingsPopup;
     ObjectHandle enterNicknamePopup;
     ObjectHandle serverConnectFailedPopup;
+    ObjectHandle findFriendPopup;
+    ObjectHandle friendReminderPopup;
+    ObjectHandle battleBeginsPopup;
+    ObjectHandle battleCompletePopup;
+    ObjectHandle battleResultsPopup;
+    ObjectHandle battlePageDaily;
+    ObjectHandle battlePageQuick;
+    ObjectHandle battlePageQuickDaily;
+    ObjectHandle firstBattlePageQuick;
+    ObjectHandle firstBattlePageDaily;
+    ObjectHandle chooseBonusRoundPopup;
+    ObjectHandle bobbingBobberBonusPopup;
+    ObjectHandle targetTimeBonusPopup;
+    ObjectHandle skeeterSwatBonusPopup;
+    ObjectHandle bigSpinBonusPopup;
+    ObjectHandle pressYerLuckBonusPopup;
+    ObjectHandle catchemRewardsPopup;
+    ObjectHandle startFishFrenzyPopup;
+    ObjectHandle cancelFishFrenzyPopup;
+    ObjectHandle contestTopPlayersPopup;
+    ObjectHandle fishingTripCompletePopup;
+    ObjectHandle upgradesPopup;
+    ObjectHandle orbsToCoinsPopup;
+    ObjectHandle buyGearPopup;
+    ObjectHandle orbsStorePopup;
+    ObjectHandle statsPopup;
 
     // ===== Screen stack and popup counter =====
     int buttonStackCount = 0;
     int openPopupCount = 0;
 
     // ===== The frame =====
-    float secondsSinceServerSync = 0.0f;
+    // Kept in double: a float loses whole frames once a session runs for hours.
+    double secondsSinceServerSync = 0.0;
     int levelUpPending = 0;
+    // Frames in which the game-state machine was advanced (diagnostics and tests).
+    std::uint64_t stateMachineSteps = 0;
 
     // ===== Popup requests (memory only, never saved) =====
     bool titlePageDismissed = false;
@@ -323,6 +428,56 @@ class GameManagerScript : public engine::Component {
     bool serverMessageShown = false;
     bool zoomNoticeShown = false;
 
+    // ===== Tutorial reminders and tips (the tutorial triggers show and clear them) =====
+    bool goFishPending = false;
+    bool lakesButtonPending = false;
+    bool buyGemsPending = false;
+    bool buyGearPending = false;
+    bool rememberAchievementsPending = false;
+    bool rememberTalentsPending = false;
+    bool buyGemsAgainPending = false;
+    bool battleButtonPending = false;
+    bool secondBattlePending = false;
+    bool chooseSpotsPending = false;
+    bool oldLakesPending = false;
+    bool changeLuresPending = false;
+    bool unfilledBattlesPending = false;
+    bool catchemRewardsPending = false;
+    bool perfectHooksetPending = false;
+    bool threeMissedFishPending = false;
+    // Turned into battleButtonPending at the next fishing init.
+    bool battleButtonQueued = false;
+    bool catchemRewardReady = false;
+    bool proTipPending = false;
+    int pendingProTipType = TUTORIAL_TYPE_PRO_TIP_OPEN_NEW_GIFT_EVERY_DAY;
+    bool talentTutorialActive = false;
+    bool lakesTutorialRunning = false;
+    bool catchAnotherFishShown = false;
+    bool slideHintShown = false;
+    bool advanceRequested = false;
+    // The next lakes popup opens at the player's highest unlocked lake.
+    bool lakesStartAtHighest = false;
+
+    // ===== Bonus-round requests =====
+    bool pendingChooseBonusRound = false;
+    bool pendingBobbinBobberRound = false;
+    bool pendingTargetTimeRound = false;
+    bool pendingSwattinSkeetersRound = false;
+    bool pendingBigSpinRound = false;
+    bool pendingPressYerLuckRound = false;
+
+    // ===== Battle notices =====
+    bool battleResultsPending = false;
+    bool battleBeginsShown = false;
+    bool battleCompleteShown = false;
+    bool battleRefundPending = false;
+
+    // ===== Fishing-run timers =====
+    // 0 while the set-hook meter rises, 1 after.
+    int setHookMeterPhase = 0;
+    float stateTimerStart = 0.0f;
+    float stateTimerDuration = 0.0f;
+
     // ===== Start-up handshake =====
     float splashStartTime = 0.0f;
     float loginStartTime = 0.0f;
@@ -335,6 +490,8 @@ class GameManagerScript : public engine::Component {
     std::int64_t lastPlayTime = 0;
     ObjectHandle splashImage1;
     ObjectHandle splashImage2;
+    std::shared_ptr<const engine::Sprite> splashSprite1;
+    std::shared_ptr<const engine::Sprite> splashSprite2;
     ObjectHandle splashStatusText;
     ObjectHandle loadingScreen;
     ObjectHandle loadingScreenText;
@@ -396,11 +553,13 @@ class GameManagerScript : public engine::Component {
     void CreateRecords();
     void ApplyLoadedProfile();
     void ReadScreen();
+    void LoadSplashSprites();
+    void CollectMainButtons();
 
     // Screen stack.
     void SetMainButtonsInteractable(bool interactable);
 
-    // Steps that belong to pieces of the game built later; each does nothing yet.
+    // Steps that belong to features built later; each does nothing yet.
     void BuildTalentTable();
     void CreateBattleRecord();
     void StartPeriodicSave();
@@ -417,9 +576,9 @@ class GameManagerScript : public engine::Component {
     void UpdateHud();
     void RunStateMachine(GAME_STATE state);
     void WriteText(const ObjectHandle& textObject, std::string_view text);
-    void PlayPopupSound();
+    void ShowSprite(const ObjectHandle& imageObject, std::shared_ptr<const engine::Sprite> sprite);
 
-    // Links of the chain that belong to pieces built later; each answers false yet.
+    // Links of the chain that belong to features built later; each answers false yet.
     bool CheckServerForcedPopup();
     bool CheckPlayerAwayHelp();
     bool PopupCheckForBonusRound();
@@ -438,6 +597,8 @@ class GameManagerScript : public engine::Component {
     bool CheckPendingHelpPage();
 
     engine::Platform platform_;
+    // Popups opened through StartPopup and not yet completed, oldest first.
+    std::vector<ObjectHandle> openedPopups_;
     // What the trace last reported, so it reports changes only.
     int tracedConnectionStatus_ = -1;
     int tracedConnectionState_ = -1;

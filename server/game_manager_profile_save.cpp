@@ -10,9 +10,8 @@ namespace {
 
 // The slot of the server the game talks to; production before the server component is there.
 std::string ProfilePrefix(const GameManagerScript& manager) {
-    const auto* server = dynamic_cast<const ServerScript*>(manager.mainServer.get());
-    const ServerType type =
-        server ? server->ServerGetServerMode() : ServerType::SERVER_TYPE_PRODUCTION_SERVER;
+    const ServerType type = manager.mainServer ? manager.mainServer->ServerGetServerMode()
+                                               : ServerType::SERVER_TYPE_PRODUCTION_SERVER;
     return ProfileStore::KeyPrefix(ProfileSlotFor(type));
 }
 
