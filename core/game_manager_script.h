@@ -256,6 +256,8 @@ class GameManagerScript : public engine::Component {
     // reconnect's, or its own when the connection-failed popup asks again. Every way out of
     // the handshake pops it once.
     bool startupScreenHeld = true;
+    // The lake whose landscape the handshake placed as currentLandscape; -1 before.
+    int currentLandscapeLake = -1;
 
   private:
     void StartupStatusStep(ServerScript& server);

@@ -259,12 +259,14 @@ void GameManagerScript::StartAdServices(std::int32_t startFlags) {
 
 void GameManagerScript::LoadLakeLandscape() {
     const int lake = profile ? BoundLakeIndex(profile->currentLake) : 0;
-    const std::string name = "Landscape" + std::to_string(lake + 1);
-    // A settings reply that comes again (a reconnect) finds this lake's landscape in place.
-    if (currentLandscape && currentLandscape->name() == name) return;
+    // Settings that come again (a reconnect) find this lake's landscape in place.
+    if (currentLandscape && currentLandscapeLake == lake) return;
     // Scenes without landscapes yet: nothing to place, and nothing to take away.
-    if (!world().resources().HasTemplate("Landscape\\" + name)) return;
+    if (!world().resources().HasTemplate("Landscape\\Landscape" + std::to_string(lake + 1))) {
+        return;
+    }
     PlaceLakeLandscape(lake);
+    currentLandscapeLake = lake;
 }
 
 void GameManagerScript::StartBackgroundServerLoops() {
