@@ -94,6 +94,15 @@ TEST_F(OpenedHandshake, ARefusedUploadReportsFailure) {
     EXPECT_EQ(StatsPosts().size(), 1u);
 }
 
+TEST_F(OpenedHandshake, AnUploadTicketTheServerForgotEndsAsAFailure) {
+    Session().RequestStatsUpload(false, false, false, false);
+    Session().statsUploadTicket = 999;  // purged, or never made
+    g.Frames(2);
+    EXPECT_FALSE(Session().statsUploadPending);
+    EXPECT_EQ(Session().statsUploadResult, -1);
+    EXPECT_EQ(Session().statsUploadTicket, -1);
+}
+
 TEST_F(OpenedHandshake, WelcomeBackGiftComesOnlyWhenDueAndEarned) {
     constexpr std::int64_t kNow = 1700500000;
     constexpr std::int32_t kWait = 3600;  // the scripted settings' gift wait

@@ -103,6 +103,15 @@ TEST(StartupHandshake, EveryFailureEndsInThePopupWithItsCode) {
     }
 }
 
+TEST(StartupHandshake, ATicketTheServerDoesNotKnowIsAFailureNotAWait) {
+    HandshakeScene g;
+    Session().serverStatusTicket = 999;
+    g.RunUntilSettled();
+    EXPECT_EQ(g.StateNow(), State::STATE_BAD_CONNECTION);
+    EXPECT_EQ(g.failedPopup->values,
+              std::vector<int>{static_cast<int>(Error::SERVER_ERROR_GET_STATUS_CONNECT_FAILURE)});
+}
+
 TEST(StartupHandshake, ServerDownNeverSendsTheLogin) {
     HandshakeScene g;
     g.script.status = test_support::StatusReply("u-1", 1);
