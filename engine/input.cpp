@@ -37,7 +37,7 @@ void TouchFeed::Cancel(int fingerId) {
 }
 
 bool TouchFeed::idle() const {
-    if (!frames_.empty() || backPending_) return false;
+    if (!frames_.empty() || backPending_ || !textPending_.empty()) return false;
     return std::none_of(fingers_.begin(), fingers_.end(),
                         [](const Finger& f) { return f.down || !f.pending.empty(); });
 }
@@ -51,6 +51,8 @@ InputFrame TouchFeed::ReadFrame() {
     InputFrame frame;
     frame.backPressed = backPending_;
     backPending_ = false;
+    frame.text = std::move(textPending_);
+    textPending_.clear();
     for (Finger& f : fingers_) {
         Touch t;
         t.fingerId = f.id;
@@ -107,6 +109,7 @@ void Input::ReadFrom(TouchSource& source) {
     touches_ = std::move(frame.touches);
     if (touches_.size() > kMaxTouches) touches_.resize(kMaxTouches);
     backPressed_ = frame.backPressed;
+    typedText_ = std::move(frame.text);
 }
 
 }  // namespace engine

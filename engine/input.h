@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <deque>
 #include <glm/vec2.hpp>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -21,6 +23,8 @@ struct Touch {
 struct InputFrame {
     std::vector<Touch> touches;
     bool backPressed = false;
+    // Characters typed since the previous frame, UTF-8; '\b' is a backspace, '\n' the return key.
+    std::string text;
 };
 
 class TouchSource {
@@ -42,6 +46,8 @@ class TouchFeed : public TouchSource {
     void Release(int fingerId);
     void Cancel(int fingerId);
     void PressBack() { backPending_ = true; }
+    // Keys typed on the keyboard; they reach the next frame read (after any queued frames).
+    void Type(std::string_view text) { textPending_ += text; }
     // A whole frame given as is; queued frames are read, in order, before the fed fingers.
     void QueueFrame(InputFrame frame) { frames_.push_back(std::move(frame)); }
 
@@ -66,6 +72,7 @@ class TouchFeed : public TouchSource {
     std::vector<Finger> fingers_;
     std::deque<InputFrame> frames_;
     bool backPending_ = false;
+    std::string textPending_;
 };
 
 // The world's input state for the current frame.
@@ -78,6 +85,8 @@ class Input {
     Touch GetTouch(int index) const;
     const std::vector<Touch>& touches() const { return touches_; }
     bool backButtonPressed() const { return backPressed_; }
+    // What was typed since the previous frame (see InputFrame::text).
+    const std::string& typedText() const { return typedText_; }
 
     // Takes this frame's input from `source` (keeping the first five touches).
     void ReadFrom(TouchSource& source);
@@ -85,6 +94,7 @@ class Input {
   private:
     std::vector<Touch> touches_;
     bool backPressed_ = false;
+    std::string typedText_;
 };
 
 }  // namespace engine
