@@ -200,9 +200,11 @@ Handle<PopupLakeUnlockedExciter> BuildLakeUnlockedExciter(SceneObject& parent) {
                   {2.0f, glm::vec4(1.0f)},
                   {2.5f, glm::vec4(0.0f)}};
     exciter.curves.push_back(std::move(scale));
+    // The popup goes first, so that each frame it looks at the events of the frames before: it
+    // closes the frame after the animation reports its end.
+    Handle<PopupLakeUnlockedExciter> popup = root->AddComponent<PopupLakeUnlockedExciter>();
     Handle<engine::Animation> animation = root->AddComponent<engine::Animation>();
     animation->AddState("Exciter", std::move(exciter));
     animation->SetDefaultState("Exciter");
-
-    return root->AddComponent<PopupLakeUnlockedExciter>();
+    return popup;
 }
