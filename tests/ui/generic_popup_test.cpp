@@ -111,6 +111,7 @@ TEST(PopupBase, ThePopupOnTopTakesTouchesAndThoseUnderneathWaitUntilItCloses) {
     TestPopupParts under = w.BuildTestPopup("Under", false);
     TestPopupParts over = w.BuildTestPopup("Over", false);
 
+    ASSERT_TRUE(w.mainButton->interactable());
     w.Open(*under.popup);
     ExpectControls(under, true, "alone");
     w.Open(*over.popup);
@@ -121,6 +122,10 @@ TEST(PopupBase, ThePopupOnTopTakesTouchesAndThoseUnderneathWaitUntilItCloses) {
     over.popup->PopupCleanup();
     ExpectControls(under, true, "on top again");
     EXPECT_EQ(w.manager->GetButtonStackCount(), 1);
+    EXPECT_FALSE(w.mainButton->interactable());
+
+    under.popup->PopupCleanup();
+    EXPECT_TRUE(w.mainButton->interactable());
 }
 
 TEST(PopupBase, APopupReopenedAfterClosingIsLockedByTheNextPopupOverIt) {

@@ -114,6 +114,7 @@ TEST(ServerConnectFailedPopup, ReconnectStartsTheHandshakeAgainWithTheMainButton
     EXPECT_EQ(w.manager->openPopupCount, 0);
     // The layer the handshake takes off when it is through.
     EXPECT_EQ(w.manager->GetButtonStackCount(), 1);
+    EXPECT_FALSE(w.mainButton->interactable());
     EXPECT_TRUE(Shown(w.loadingScreen));
 
     // A second press of a closed popup does nothing.

@@ -103,6 +103,10 @@ class PopupWorld {
         fishingHud = world.CreateObject(SceneObjectName(SceneName::FishingHud), canvas);
         loadingScreen = world.CreateObject(SceneObjectName(SceneName::LoadingScreen), canvas);
         loadingScreen->SetActive(false);
+        auto cast = world.CreateObject("CastButton", canvas);
+        cast->AddComponent<engine::RectTransform>();
+        cast->AddComponent<engine::Image>();
+        mainButton = cast->AddComponent<engine::Button>();
 
         popups = world.CreateObject("Popups", canvas);
         auto layer = popups->AddComponent<engine::RectTransform>();
@@ -189,6 +193,8 @@ class PopupWorld {
     engine::Handle<engine::SceneObject> gestureHint;
     engine::Handle<engine::SceneObject> fishingHud;
     engine::Handle<engine::SceneObject> loadingScreen;
+    // A button of the fishing screen, which the manager's own stack locks.
+    engine::Handle<engine::Button> mainButton;
     engine::Handle<engine::SceneObject> popups;
     engine::Handle<engine::SceneObject> managerObject;
     engine::Handle<ServerScript> server;
