@@ -89,6 +89,6 @@ void PopupTitlePage::Update() {
 }
 
 void PopupTitlePage::PopupCleanup() {
-    world().Destroy(&gameObject());
+    if (isOpen) world().Destroy(&gameObject());
     GenericPopupScript::PopupCleanup();
 }
