@@ -26,10 +26,12 @@ constexpr std::int32_t kStartAdMediation = 2;
 
 enum class TicketOutcome { kPending, kReady, kFailed };
 
-// A ticket the server no longer knows (or never made) can never come good: waiting on it would
-// hold the start for ever, so it counts as failed like any other unknown status.
-TicketOutcome OutcomeOf(TicketStatus status) {
-    switch (status) {
+// -1 is no request out (the connection-failed popup forgets the failed one; a reconnect asks
+// again). A ticket the server no longer knows can never come good: waiting on it would hold the
+// start for ever, so it counts as failed like any other unknown status.
+TicketOutcome OutcomeOf(const ServerScript& server, std::int32_t ticket) {
+    if (ticket == -1) return TicketOutcome::kPending;
+    switch (server.GetTicketStatus(ticket)) {
         case TICKET_STATUS_IN_QUEUE:
         case TICKET_STATUS_SENT:
             return TicketOutcome::kPending;
@@ -57,11 +59,8 @@ int GameManagerScript::StartupServerStep() {
     if (!session) return 0;
     SessionRecord& s = *session;
     if (s.reconnectRequested) {
-        // From the connection-failed popup the failure has popped our screen already; a
-        // reconnect from the frame pushed a fresh one. Either way the handshake holds one now.
-        if (s.connectionState == State::STATE_BAD_CONNECTION && !startupScreenHeld) {
-            PushScreenOntoStack();
-        }
+        // Whoever asks for a reconnect (the frame on regaining focus, the connection-failed
+        // popup) lays a screen over the game for it; the handshake takes it off at its end.
         startupScreenHeld = true;
         if (mainServer) {
             s.serverStatusTicket = mainServer->QueueRequest(
@@ -110,7 +109,7 @@ int GameManagerScript::StartupServerStep() {
 
 void GameManagerScript::StartupStatusStep(ServerScript& server) {
     SessionRecord& s = *session;
-    const TicketOutcome outcome = OutcomeOf(server.GetTicketStatus(s.serverStatusTicket));
+    const TicketOutcome outcome = OutcomeOf(server, s.serverStatusTicket);
     if (outcome == TicketOutcome::kPending) return;
     if (outcome == TicketOutcome::kFailed) {
         StartupFailed(SERVER_ERROR::SERVER_ERROR_GET_STATUS_CONNECT_FAILURE);
@@ -153,7 +152,7 @@ void GameManagerScript::StartupStatusStep(ServerScript& server) {
 
 void GameManagerScript::StartupLoginStep(ServerScript& server) {
     SessionRecord& s = *session;
-    const TicketOutcome outcome = OutcomeOf(server.GetTicketStatus(s.loginTicket));
+    const TicketOutcome outcome = OutcomeOf(server, s.loginTicket);
     if (outcome == TicketOutcome::kPending) return;
     if (outcome == TicketOutcome::kFailed) {
         StartupFailed(SERVER_ERROR::SERVER_ERROR_GET_PLAYER_INFO_FAILURE);
@@ -205,7 +204,7 @@ void GameManagerScript::TakeLoginIntoProfile(const PlayerDataReply& reply) {
 
 void GameManagerScript::StartupSettingsStep(ServerScript& server) {
     SessionRecord& s = *session;
-    const TicketOutcome outcome = OutcomeOf(server.GetTicketStatus(s.gameSettingsTicket));
+    const TicketOutcome outcome = OutcomeOf(server, s.gameSettingsTicket);
     if (outcome == TicketOutcome::kPending) return;
     if (outcome == TicketOutcome::kFailed) {
         StartupFailed(SERVER_ERROR::SERVER_ERROR_GET_GAME_SETTINGS_FAILURE);

@@ -28,9 +28,15 @@ class ScreenPopupProbe : public engine::Component {
             manager_->PopupStarted();
         });
     }
-    // The popup's reconnect button.
+    // The popup's reconnect button: the failed run is forgotten, and the screen the handshake
+    // takes off at its end is laid again.
     void PressReconnect() {
-        GameManagerScript::session->reconnectRequested = true;
+        SessionRecord& s = *GameManagerScript::session;
+        s.settingsReceived = false;
+        s.loggedIn = false;
+        s.loginTicket = -1;
+        s.reconnectRequested = true;
+        manager_->PushScreenOntoStack();
         Close();
     }
     void Close() {

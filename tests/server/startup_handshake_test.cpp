@@ -209,34 +209,64 @@ TEST(StartupHandshake, TheConnectionFailedPopupsReconnectHoldsAScreenUntilItEnds
     EXPECT_TRUE(g.MainButtonsInteractable());
 }
 
-TEST(StartupHandshake, SettingsThatComeOnlyAfterAReconnectStartTheLoopsOnce) {
+TEST(StartupHandshake, ARunAgainAfterAFailureStartsTheLoopsOnceAndPlacesOneLandscape) {
     HandshakeScene g;
     g.world.resources().RegisterTemplate("Landscape\\Landscape1", [](engine::SceneObject&) {});
     g.script.settings.clear();
     g.RunUntilSettled(120.0);
     ASSERT_EQ(g.StateNow(), State::STATE_BAD_CONNECTION);
-    ASSERT_TRUE(Session().loggedIn);
     EXPECT_FALSE(Session().backgroundSequencesStarted);
 
-    // Logged in, no settings: the reconnect asks for the settings again, not the login.
     g.script.settings = test_support::SettingsReply();
     g.failedPopup->PressReconnect();
     g.RunUntilSettled();
     ASSERT_EQ(g.StateNow(), State::STATE_CONNECTED_AND_LOGGED_IN);
     EXPECT_TRUE(Session().backgroundSequencesStarted);
-    EXPECT_EQ(g.Posts("login"), 1);
+    EXPECT_EQ(g.Posts("login"), 2) << "the popup forgot the login";
+    EXPECT_EQ(GameManagerScript::profile->loginCount, 2);
     EXPECT_FALSE(g.manager->splashImage1);
+    EXPECT_EQ(g.manager->GetButtonStackCount(), 0);
 
-    // A second pass through the settings (once more from the popup) starts nothing again and
-    // places no second landscape.
+    // The game has opened; a reconnect fails, and the popup runs it all again.
+    g.Frames(1);
+    g.script.status.clear();
+    ASSERT_TRUE(g.manager->ReconnectToServer());
+    g.RunUntilSettled(120.0);
+    ASSERT_EQ(g.StateNow(), State::STATE_BAD_CONNECTION);
+    EXPECT_EQ(g.manager->GetButtonStackCount(), 1) << "only the popup's own screen";
     GameManagerScript::profile->lastGameSaved = 12345;
-    Session().connectionState = State::STATE_BAD_CONNECTION;
-    Session().settingsReceived = false;
+    const int settingsBefore = g.Posts("settings");
+    g.script.status = test_support::StatusReply("u-1");
     g.failedPopup->PressReconnect();
     g.RunUntilSettled();
     ASSERT_EQ(g.StateNow(), State::STATE_CONNECTED_AND_LOGGED_IN);
-    EXPECT_EQ(GameManagerScript::profile->lastGameSaved, 12345) << "the gift check ran once";
+    EXPECT_EQ(g.Posts("settings"), settingsBefore + 1);
+    EXPECT_EQ(GameManagerScript::profile->lastGameSaved, 12345)
+        << "the welcome-back check ran with the first settings only";
     EXPECT_EQ(g.Object(SceneName::LandscapeParent)->childCount(), 1u);
+    EXPECT_EQ(g.manager->GetButtonStackCount(), 0);
+    EXPECT_TRUE(g.MainButtonsInteractable());
+}
+
+TEST(StartupHandshake, AReconnectThatKeepsTheLoginAsksForTheSettingsAgain) {
+    HandshakeScene g;
+    g.script.settings.clear();
+    g.RunUntilSettled(120.0);
+    ASSERT_EQ(g.StateNow(), State::STATE_BAD_CONNECTION);
+    ASSERT_TRUE(Session().loggedIn);
+    g.failedPopup->Close();
+
+    // Logged in, no settings: rather than rest in state 0 with nothing to wait for, the
+    // handshake asks for the settings, not for a second login.
+    g.script.settings = test_support::SettingsReply();
+    const int settingsBefore = g.Posts("settings");
+    g.manager->PushScreenOntoStack();
+    Session().reconnectRequested = true;
+    g.RunUntilSettled();
+    ASSERT_EQ(g.StateNow(), State::STATE_CONNECTED_AND_LOGGED_IN);
+    EXPECT_EQ(g.Posts("login"), 1);
+    EXPECT_EQ(g.Posts("settings"), settingsBefore + 1);
+    EXPECT_TRUE(Session().backgroundSequencesStarted);
     EXPECT_EQ(g.manager->GetButtonStackCount(), 0);
 }
 
