@@ -259,6 +259,8 @@ class GameManagerScript : public engine::Component {
     int currentLandscapeLake = -1;
 
   private:
+    // Whether the ticket is ready; a failed one has ended the start-up with `failure`.
+    bool StartupTicketReady(const ServerScript& server, std::int32_t ticket, SERVER_ERROR failure);
     void StartupStatusStep(ServerScript& server);
     void StartupLoginStep(ServerScript& server);
     void StartupSettingsStep(ServerScript& server);

@@ -107,14 +107,25 @@ int GameManagerScript::StartupServerStep() {
     return 0;
 }
 
+bool GameManagerScript::StartupTicketReady(const ServerScript& server, std::int32_t ticket,
+                                           SERVER_ERROR failure) {
+    switch (OutcomeOf(server, ticket)) {
+        case TicketOutcome::kReady:
+            return true;
+        case TicketOutcome::kFailed:
+            StartupFailed(failure);
+            return false;
+        case TicketOutcome::kPending:
+            break;
+    }
+    return false;
+}
+
 void GameManagerScript::StartupStatusStep(ServerScript& server) {
     SessionRecord& s = *session;
-    const TicketOutcome outcome = OutcomeOf(server, s.serverStatusTicket);
-    if (outcome == TicketOutcome::kPending) return;
-    if (outcome == TicketOutcome::kFailed) {
-        StartupFailed(SERVER_ERROR::SERVER_ERROR_GET_STATUS_CONNECT_FAILURE);
+    if (!StartupTicketReady(server, s.serverStatusTicket,
+                            SERVER_ERROR::SERVER_ERROR_GET_STATUS_CONNECT_FAILURE))
         return;
-    }
 
     const ServerStatusReply& reply = server.messageServerStatus;
     s.connectionStatus = Status::STATUS_CONNECTED;
@@ -152,12 +163,9 @@ void GameManagerScript::StartupStatusStep(ServerScript& server) {
 
 void GameManagerScript::StartupLoginStep(ServerScript& server) {
     SessionRecord& s = *session;
-    const TicketOutcome outcome = OutcomeOf(server, s.loginTicket);
-    if (outcome == TicketOutcome::kPending) return;
-    if (outcome == TicketOutcome::kFailed) {
-        StartupFailed(SERVER_ERROR::SERVER_ERROR_GET_PLAYER_INFO_FAILURE);
+    if (!StartupTicketReady(server, s.loginTicket,
+                            SERVER_ERROR::SERVER_ERROR_GET_PLAYER_INFO_FAILURE))
         return;
-    }
     const PlayerDataReply& reply = server.messagePlayerData;
     if (reply.IsBanned()) {
         ShowPlayerBanned();
@@ -204,12 +212,9 @@ void GameManagerScript::TakeLoginIntoProfile(const PlayerDataReply& reply) {
 
 void GameManagerScript::StartupSettingsStep(ServerScript& server) {
     SessionRecord& s = *session;
-    const TicketOutcome outcome = OutcomeOf(server, s.gameSettingsTicket);
-    if (outcome == TicketOutcome::kPending) return;
-    if (outcome == TicketOutcome::kFailed) {
-        StartupFailed(SERVER_ERROR::SERVER_ERROR_GET_GAME_SETTINGS_FAILURE);
+    if (!StartupTicketReady(server, s.gameSettingsTicket,
+                            SERVER_ERROR::SERVER_ERROR_GET_GAME_SETTINGS_FAILURE))
         return;
-    }
     const GameSettingsReply& settings = server.messageGameSettings;
     s.settingsReceived = true;
     s.ApplyGameSettings(settings, profile ? profile->GetLevel() : 0);
