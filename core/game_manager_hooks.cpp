@@ -11,12 +11,9 @@ void GameManagerScript::WriteText(const ObjectHandle& /*textObject*/, std::strin
 void GameManagerScript::BuildTalentTable() {}
 void GameManagerScript::CreateBattleRecord() {}
 void GameManagerScript::ApplyAudioAndTouchSettings() {}
-void GameManagerScript::FindCamerasAndAnchors() {}
 void GameManagerScript::PrepareHudAndAreas() {}
 void GameManagerScript::BuildRateDialog() {}
 void GameManagerScript::BuildUpgradeTable() {}
-void GameManagerScript::ApplyFogAndLandscape() {}
-void GameManagerScript::FishingInitStateResets() {}
 void GameManagerScript::StartFishSpawning() {}
 void GameManagerScript::RespawnFish(bool /*immediate*/) {}
 void GameManagerScript::HideAttentionBadges() {}
