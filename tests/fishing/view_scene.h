@@ -9,6 +9,7 @@
 #include "core/game_manager_script.h"
 #include "engine/camera.h"
 #include "engine/light.h"
+#include "engine/ui_text.h"
 #include "engine/world.h"
 #include "fishing/blur_effect.h"
 #include "fishing/camera_script.h"
@@ -108,6 +109,7 @@ class ViewScene {
         underwaterRoot = w.CreateObject(Name(View::UnderwaterRoot));
         spotAnchor = w.CreateObject(Name(View::SpotAnchor));
         banner = w.CreateObject(Name(View::LakeNameBanner));
+        banner->AddComponent<engine::Text>();
         banner->SetActive(false);
         ObjectHandle lakes = w.CreateObject(Name(View::FishingSpots));
         for (int lake = 0; lake < 10; ++lake) {

@@ -359,6 +359,8 @@ TEST(LakeScenery, ANewLakeReloadsLandscapeAndFloorOnceANewSpotOnlyTheFloor) {
     EXPECT_EQ(s.profile().shownLake, L::LAKE_OKEECHOBEE);
     EXPECT_EQ(s.profile().shownSpot, 1);
     EXPECT_TRUE(s.banner->activeSelf());
+    EXPECT_EQ(s.banner->GetComponent<engine::Text>()->text(),
+              GetLake(s.manager->lakeDefinitions, L::LAKE_OKEECHOBEE).lakeShortName);
     EXPECT_TRUE(s.manager->currentLandscape->activeSelf());
     EXPECT_EQ(LiveChildren(s.landscapeParent()), 1);
 
