@@ -29,8 +29,13 @@ float UniformBetween(engine::Random& random, float lower, float upper) {
     return lower + (upper - lower) * random.Value();
 }
 
+BlurEffect* CameraScript::Blur() {
+    // Taken when first needed, so the scene may add the effect before or after this component.
+    if (!blur_) blur_ = GetComponent<BlurEffect>();
+    return blur_.get();
+}
+
 void CameraScript::Awake() {
-    blur_ = GetComponent<BlurEffect>();
     blurAnimating = false;
     wavePhase = glm::vec3(0.0f);
 }
@@ -54,7 +59,7 @@ void CameraScript::InitCameraBlur(float duration) {
     blurDuration = duration;
     blurAnimating = true;
     blurStartTime = world().time().time();
-    if (blur_) blur_->SetEnabled(true);
+    if (BlurEffect* blur = Blur()) blur->SetEnabled(true);
 }
 
 void CameraScript::AnimateBlur() {
@@ -62,13 +67,14 @@ void CameraScript::AnimateBlur() {
     const float elapsed = world().time().time() - blurStartTime;
     // A blur of no length is over as soon as it starts.
     float t = blurDuration > 0.0f ? elapsed / blurDuration : 2.0f;
+    BlurEffect* blur = Blur();
     if (t > 1.0f) {
         blurAnimating = false;
-        if (blur_) blur_->SetEnabled(false);
+        if (blur) blur->SetEnabled(false);
         t = 1.0f;
     }
-    if (blur_)
-        blur_->blurSize = blurSizeFrom + std::clamp(t, 0.0f, 1.0f) * (blurSizeTo - blurSizeFrom);
+    if (blur)
+        blur->blurSize = blurSizeFrom + std::clamp(t, 0.0f, 1.0f) * (blurSizeTo - blurSizeFrom);
 }
 
 void CameraScript::Drift() {

@@ -46,6 +46,7 @@ class CameraScript : public engine::Component {
     float blurStartTime = 0.0f;
 
   private:
+    BlurEffect* Blur();
     void AnimateBlur();
     void Drift();
 

@@ -24,9 +24,10 @@ class UnderwaterCamera {
         GameManagerScript::gameState = GAME_STATE_FISHING_INIT;
         auto object = world.CreateObject("Camera");
         object->transform().SetPosition({1, 2, 3});
+        script = object->AddComponent<CameraScript>();
+        // The scene may add the blur after the behaviour.
         blur = object->AddComponent<BlurEffect>();
         blur->SetEnabled(false);
-        script = object->AddComponent<CameraScript>();
     }
     engine::World world;
     engine::Handle<BlurEffect> blur;
