@@ -8,12 +8,9 @@
 void GameManagerScript::BuildTalentTable() {}
 void GameManagerScript::CreateBattleRecord() {}
 void GameManagerScript::ApplyAudioAndTouchSettings() {}
-void GameManagerScript::FindCamerasAndAnchors() {}
 void GameManagerScript::PrepareHudAndAreas() {}
 void GameManagerScript::BuildRateDialog() {}
 void GameManagerScript::BuildUpgradeTable() {}
-void GameManagerScript::ApplyFogAndLandscape() {}
-void GameManagerScript::FishingInitStateResets() {}
 void GameManagerScript::StartFishSpawning() {}
 void GameManagerScript::RespawnFish(bool /*immediate*/) {}
 void GameManagerScript::HideAttentionBadges() {}

@@ -41,10 +41,27 @@
 #include "server/server_enums.h"
 #include "server/server_script.h"
 
+// ===== Scene views, fog and light =====
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+#include "engine/light.h"
+// ===== Scene views, fog and light (end) =====
+
 namespace engine {
 class SceneObject;
 class Transform;
 }  // namespace engine
+
+// ===== Scene views, fog and light =====
+namespace engine {
+class Camera;
+class RectTransform;
+}  // namespace engine
+class CameraScript;
+class InputScript;
+// ===== Scene views, fog and light (end) =====
 
 class BattleRecord;
 
@@ -251,7 +268,6 @@ class GameManagerScript : public engine::Component {
     bool FillBattleFromLogin(const PlayerDataReply& reply);
     void RemoveFirstCatchHelpers();
     void DailyHousekeeping();
-    void PrepareLandscape();
     // Whether the handshake holds a screen on the stack: the one the scene start pushed, or the
     // one whoever asked for a reconnect pushed. Every way out of the handshake pops it once.
     bool startupScreenHeld = true;
@@ -269,7 +285,9 @@ class GameManagerScript : public engine::Component {
     void ReleaseStartupScreen();
     void TakeLoginIntoProfile(const PlayerDataReply& reply);
     void StartAdServices(std::int32_t startFlags);
-    void LoadLakeLandscape();
+    // The current lake's landscape, once: a lake whose landscape is in place, or that has no
+    // template yet, places nothing.
+    void LoadStartupLandscape();
     void StartBackgroundServerLoops();
 
   public:
@@ -622,4 +640,129 @@ class GameManagerScript : public engine::Component {
     int tracedConnectionStatus_ = -1;
     int tracedConnectionState_ = -1;
     int tracedGameState_ = -1;
+
+    // ===== Scene views, fog and light =====
+  public:
+    // The lake is looked at in three ways, each with its own camera, light and fog: above the
+    // water while aiming and waiting, underwater from the strike to the end of the fight, and
+    // through a jump camera while a hooked fish jumps. View objects that the scene did not set
+    // by hand are found at wake-up by the names of ViewObjectName (inactive ones too). The lake's
+    // landscape goes under landscapeParent, which is also the fish waypoints' parent.
+    enum class ViewObject {
+        UnderwaterCamera,
+        SpareCamera,
+        // The parent of the jump cameras; each child is one.
+        JumpCameras,
+        SunLight,
+        UnderwaterLight,
+        WaterSurfaceExtra,
+        RainEffect,
+        UnderwaterRoot,
+        SpotAnchor,
+        LakeNameBanner,
+        // One child per lake in lake order, each holding that lake's spot markers in spot order.
+        FishingSpots,
+        Count,
+    };
+    static std::string ViewObjectName(ViewObject object);
+
+    // One lake's spot markers, in spot order.
+    struct FishingSpots {
+        std::vector<engine::Handle<engine::Transform>> spotPositions;
+    };
+
+    // The template of a lake's floor at a spot; spot 0 names the lake's plain floor. A lake
+    // index outside the catalog names the first lake's.
+    static std::string LakeFloorPath(int lakeIndex, int spot);
+
+    // The scene fog for the current lake, spot and weather.
+    void ApplyLakeFog();
+    // The sun's colour for the lake and game state; in the fishing states the lake fog as well,
+    // so the underwater and jump views keep the fog their switch set.
+    void ApplyLakeLight();
+    void ShowAboveWaterView();
+    void ShowUnderwaterView();
+    // Without a jump camera the view stays as it is.
+    void ShowJumpView();
+    void HideCurrentLandscape();
+    // The water comes back with the landscape once the game settings have arrived; until then
+    // it stays hidden behind the splash.
+    void ShowCurrentLandscape();
+    void ShowCurrentUnderwaterLandscape();
+    void HideCurrentUnderwaterLandscape();
+    // Replaces the lake floor by the current lake's and spot's and moves the angler to the spot,
+    // then saves the profile.
+    void LoadLakeFloor();
+    // The current lake's landscape; the one shown before is taken away first.
+    void LoadLakeLandscape();
+    // The fishing run's check, each frame before touch input: a new lake reloads landscape and
+    // floor, a new spot only the floor; either way the scenery is reset and the fish respawn.
+    void CheckLakeAndSpotChange();
+    // Completion of the underwater camera's dive at the strike; the transform is not used.
+    void OnUnderwaterCameraArrived(engine::Transform& ignored);
+    // The rain follows the camera in use.
+    void PutRainEffectUnder(const ObjectHandle& camera);
+    void HideJumpCameras();
+    // Rain falls while the player allows weather and the current rain has catches left.
+    bool IsRaining() const;
+
+    ObjectHandle underwaterCamera;
+    ObjectHandle spareCamera;
+    std::vector<ObjectHandle> jumpCameras;
+    ObjectHandle activeJumpCamera;
+    engine::Handle<engine::Light> sunLight;
+    engine::Handle<engine::Light> underwaterLight;
+    // The sun's world pose, read at wake-up; the above-water view puts it back there.
+    glm::vec3 sunHomePosition{0.0f};
+    glm::quat sunHomeRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    ObjectHandle waterSurfaceExtra;
+    ObjectHandle rainEffect;
+    // Where the rain sits under a camera, read at wake-up.
+    glm::vec3 rainEffectLocalPosition{0.0f};
+    glm::quat rainEffectLocalRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    ObjectHandle underwaterRoot;
+    ObjectHandle currentLakeFloor;
+    ObjectHandle spotAnchor;
+    std::vector<FishingSpots> fishingSpots;
+    ObjectHandle lakeNameBanner;
+    // Set when the underwater camera has reached its place after a strike; the strike state
+    // reads and clears it.
+    bool cameraArrived = false;
+    // Catches for which the current rain still lasts; 0 when it is dry.
+    int rainCatchesLeft = 0;
+
+  private:
+    void MoveSpotAnchorToSpot();
+    void ShowLakeNameBanner();
+    void SetSunColor(glm::vec3 color);
+    // ===== Scene views, fog and light (end) =====
+
+    // ===== Camera and touch input =====
+  public:
+    // A short shake of `cam` (its object) within `range` on x and y; the caller starts it on its
+    // own component. Shakes of one camera that overlap share its rest position, and the last one
+    // to end (or be stopped) puts the camera back there.
+    engine::Sequence CameraShake(ObjectHandle cam, float range);
+    // The anchored position on `canvasRect` that shows `worldPoint` as `camera` sees it.
+    static glm::vec2 WorldToCanvasPosition(const engine::RectTransform& canvasRect,
+                                           const engine::Camera& camera, glm::vec3 worldPoint);
+    // The input component on this object, taken the first time it is asked for.
+    engine::Handle<InputScript> GetInput();
+    engine::Handle<CameraScript> GetUnderwaterCameraScript() const;
+
+  private:
+    struct CameraShakeRest {
+        engine::Handle<engine::Transform> camera;
+        glm::vec3 restPosition{0.0f};
+        int running = 0;
+    };
+    struct ShakeRelease;
+    static engine::Sequence ShakeSequence(engine::Handle<GameManagerScript> manager,
+                                          engine::Handle<engine::Transform> camera, float range);
+    // The camera's rest position, recorded by the first of overlapping shakes.
+    glm::vec3 BeginCameraShake(const engine::Handle<engine::Transform>& camera);
+    void EndCameraShake(const engine::Handle<engine::Transform>& camera);
+
+    std::vector<CameraShakeRest> cameraShakes_;
+    // ===== Camera and touch input (end) =====
 };

@@ -1,7 +1,7 @@
 // Steps of the start-up handshake that belong to features built later: the currency display,
-// the lures, the battle record, the scene views and the daily checks, and the six periodic
-// server loops. Each does nothing (a loop ends at once) until its feature lands; whoever defines
-// one in its own folder deletes it here.
+// the lures, the battle record, the first-catch helpers and the daily checks, and the six
+// periodic server loops. Each does nothing (a loop ends at once) until its feature lands; whoever
+// defines one in its own folder deletes it here.
 #include "core/game_manager_script.h"
 
 // --- The currency display (UICurrencyScript): its counting switch and its first amounts ---
@@ -16,10 +16,8 @@ bool GameManagerScript::FillBattleFromLogin(const PlayerDataReply& /*reply*/) {
     return false;
 }
 
-// --- Scene views: the helpers shown to a player who has caught nothing yet, and the scenery
-// of the landscape just placed ---
+// --- Scene views: the helpers shown to a player who has caught nothing yet ---
 void GameManagerScript::RemoveFirstCatchHelpers() {}
-void GameManagerScript::PrepareLandscape() {}
 
 // --- The profile's daily-gift and version checks, with their notifications ---
 void GameManagerScript::DailyHousekeeping() {}

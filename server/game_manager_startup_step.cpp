@@ -233,9 +233,10 @@ void GameManagerScript::StartupSettingsStep(ServerScript& server) {
     // The gear's price lists come with the upgrade table; until then there is none to fill.
     ApplyGearPriceSettings(settings, GearPriceLists{});
 
-    if (waterSurface) waterSurface->SetActive(true);
-    LoadLakeLandscape();
-    PrepareLandscape();
+    LoadStartupLandscape();
+    LoadLakeFloor();
+    // With the settings in, the water comes back with the landscape.
+    ShowCurrentLandscape();
     FishingInitStateResets();
 
     if (!s.backgroundSequencesStarted) {
@@ -261,7 +262,7 @@ void GameManagerScript::StartAdServices(std::int32_t startFlags) {
     }
 }
 
-void GameManagerScript::LoadLakeLandscape() {
+void GameManagerScript::LoadStartupLandscape() {
     const int lake = profile ? BoundLakeIndex(profile->currentLake) : 0;
     // Settings that come again (a reconnect) find this lake's landscape in place.
     if (currentLandscape && currentLandscapeLake == lake) return;
@@ -269,7 +270,7 @@ void GameManagerScript::LoadLakeLandscape() {
     if (!world().resources().HasTemplate("Landscape\\Landscape" + std::to_string(lake + 1))) {
         return;
     }
-    PlaceLakeLandscape(lake);
+    LoadLakeLandscape();
     currentLandscapeLake = lake;
 }
 
