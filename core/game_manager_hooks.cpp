@@ -1,0 +1,82 @@
+// Steps of the game manager that belong to pieces of the game built later. Each does nothing (or
+// answers false, for a link of the popup-check chain) until its piece replaces it; the piece that
+// defines one deletes it here.
+#include "core/game_manager_script.h"
+
+// --- The UI widgets: buttons and texts ---
+void GameManagerScript::SetMainButtonsInteractable(bool /*interactable*/) {}
+void GameManagerScript::WriteText(const ObjectHandle& /*textObject*/, std::string_view /*text*/) {}
+
+// --- Wake-up and scene start ---
+void GameManagerScript::BuildTalentTable() {}
+void GameManagerScript::CreateBattleRecord() {}
+void GameManagerScript::ApplyAudioAndTouchSettings() {}
+void GameManagerScript::FindCamerasAndAnchors() {}
+void GameManagerScript::PrepareHudAndAreas() {}
+void GameManagerScript::BuildRateDialog() {}
+void GameManagerScript::BuildUpgradeTable() {}
+void GameManagerScript::ApplyFogAndLandscape() {}
+void GameManagerScript::FishingInitStateResets() {}
+void GameManagerScript::StartFishSpawning() {}
+void GameManagerScript::RespawnFish(bool /*immediate*/) {}
+void GameManagerScript::HideAttentionBadges() {}
+
+// --- The frame ---
+void GameManagerScript::UpdateHud() {}
+void GameManagerScript::RunStateMachine(GAME_STATE /*state*/) {}
+
+// --- Handlers handed to popups: the screen areas, the fish timer and the aiming hint ---
+void GameManagerScript::ShowAllAreas(engine::Transform& /*popup*/) {}
+void GameManagerScript::RestartFishTimer(engine::Transform& /*popup*/) {}
+void GameManagerScript::ShowAimHint(engine::Transform& /*popup*/) {}
+void GameManagerScript::ShowAimHintNoText(engine::Transform& /*popup*/) {}
+
+// --- Links of the popup-check chain ---
+bool GameManagerScript::CheckServerForcedPopup() {
+    return false;
+}
+bool GameManagerScript::CheckPlayerAwayHelp() {
+    return false;
+}
+bool GameManagerScript::PopupCheckForBonusRound() {
+    return false;
+}
+bool GameManagerScript::CheckTutorialPopups() {
+    return false;
+}
+bool GameManagerScript::CheckDailyGiftPopup() {
+    return false;
+}
+bool GameManagerScript::PopupCheckCatchemReward() {
+    return false;
+}
+bool GameManagerScript::PopupCheckFishingTripComplete() {
+    return false;
+}
+bool GameManagerScript::PopupCheckForBattleBegins() {
+    return false;
+}
+bool GameManagerScript::PopupCheckForBattleComplete() {
+    return false;
+}
+bool GameManagerScript::PopupCheckForBattleResults() {
+    return false;
+}
+bool GameManagerScript::PopupCheckForBattleRefund() {
+    return false;
+}
+bool GameManagerScript::PopupCheckTalentUpgradeComplete() {
+    return false;
+}
+bool GameManagerScript::PopupCheckForWatchedAdForOrbs() {
+    return false;
+}
+bool GameManagerScript::CheckRatePrompt() {
+    return false;
+}
+bool GameManagerScript::PopupCheckAchievementComplete() {
+    return false;
+}
+bool GameManagerScript::CheckPendingHelpPage() {
+    return false;
+}

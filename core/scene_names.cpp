@@ -1,0 +1,77 @@
+#include "core/scene_names.h"
+
+#include <array>
+#include <cstddef>
+#include <functional>
+
+#include "engine/hidden_string.h"
+
+namespace {
+
+using Reveal = std::function<std::string()>;
+
+template <std::size_t N>
+Reveal Hidden(const engine::HiddenString<N>& text) {
+    return [text] { return text.Reveal(); };
+}
+
+// In SceneName order.
+const std::array<Reveal, static_cast<std::size_t>(SceneName::Count)>& Names() {
+    static const std::array<Reveal, static_cast<std::size_t>(SceneName::Count)> names = {
+        Hidden(engine::HiddenString("GameManagerObject")),
+        Hidden(engine::HiddenString("MainCanvas")),
+        Hidden(engine::HiddenString("MainCamera")),
+        Hidden(engine::HiddenString("WorldRoot")),
+        Hidden(engine::HiddenString("RodTarget")),
+        Hidden(engine::HiddenString("FishingHud")),
+        Hidden(engine::HiddenString("SharedBackdrop")),
+        Hidden(engine::HiddenString("GestureHint")),
+        Hidden(engine::HiddenString("WaterSurface")),
+        Hidden(engine::HiddenString("LandscapeParent")),
+        Hidden(engine::HiddenString("FirstAdService")),
+        Hidden(engine::HiddenString("LoadingScreen")),
+        Hidden(engine::HiddenString("LoadingScreenText")),
+        Hidden(engine::HiddenString("SplashImage1")),
+        Hidden(engine::HiddenString("SplashImage2")),
+        Hidden(engine::HiddenString("SplashStatusText")),
+        Hidden(engine::HiddenString("VersionText1")),
+        Hidden(engine::HiddenString("VersionText2")),
+        Hidden(engine::HiddenString("FrameRateText")),
+        Hidden(engine::HiddenString("TitlePagePopup")),
+        Hidden(engine::HiddenString("GiftPopup")),
+        Hidden(engine::HiddenString("TutorialPopup")),
+        Hidden(engine::HiddenString("ServerMessagePopup")),
+        Hidden(engine::HiddenString("LakesPopup")),
+        Hidden(engine::HiddenString("TalentUpgradesPopup")),
+        Hidden(engine::HiddenString("LevelUpPopup")),
+        Hidden(engine::HiddenString("ExciterPopup")),
+        Hidden(engine::HiddenString("FirstFishTodayPopup")),
+        Hidden(engine::HiddenString("LakeUnlockedPopup")),
+        Hidden(engine::HiddenString("ContestResultsPopup")),
+        Hidden(engine::HiddenString("HeartsReplenishedPopup")),
+        Hidden(engine::HiddenString("QuitGamePopup")),
+        Hidden(engine::HiddenString("OutOfCastsPopup")),
+        Hidden(engine::HiddenString("SettingsPopup")),
+        Hidden(engine::HiddenString("EnterNicknamePopup")),
+        Hidden(engine::HiddenString("ServerConnectFailedPopup")),
+    };
+    return names;
+}
+
+}  // namespace
+
+std::string SceneObjectName(SceneName name) {
+    const auto index = static_cast<std::size_t>(name);
+    if (index >= Names().size()) return {};
+    return Names()[index]();
+}
+
+std::string BootLogoSpriteName() {
+    return "Boot/LogoCompany";
+}
+std::string MainSceneName() {
+    return "MainScene";
+}
+std::string BootSceneName() {
+    return "Boot";
+}

@@ -1,0 +1,58 @@
+// The names under which the game manager finds its scene objects; the scene builder uses the same.
+#pragma once
+
+#include <string>
+
+// One entry per object the game looks up by name. The names themselves are kept hidden and
+// revealed by SceneObjectName, so the scene builder and the game can never disagree on a spelling.
+enum class SceneName {
+    // The object carrying the game manager, the server component and the notification manager;
+    // other components find the manager through it.
+    GameManagerObject,
+    MainCanvas,
+    MainCamera,
+    WorldRoot,
+    RodTarget,
+    FishingHud,
+    SharedBackdrop,
+    GestureHint,
+    WaterSurface,
+    LandscapeParent,
+    FirstAdService,
+    // Start-up screens.
+    LoadingScreen,
+    LoadingScreenText,
+    SplashImage1,
+    SplashImage2,
+    SplashStatusText,
+    VersionText1,
+    VersionText2,
+    FrameRateText,
+    // Popups, each on its own object, inactive while closed.
+    TitlePagePopup,
+    GiftPopup,
+    TutorialPopup,
+    ServerMessagePopup,
+    LakesPopup,
+    TalentUpgradesPopup,
+    LevelUpPopup,
+    ExciterPopup,
+    FirstFishTodayPopup,
+    LakeUnlockedPopup,
+    ContestResultsPopup,
+    HeartsReplenishedPopup,
+    QuitGamePopup,
+    OutOfCastsPopup,
+    SettingsPopup,
+    EnterNicknamePopup,
+    ServerConnectFailedPopup,
+    Count,
+};
+
+// The object's name as the scene spells it.
+std::string SceneObjectName(SceneName name);
+
+// The boot scene's logo sprite and the scene the boot scene hands over to.
+std::string BootLogoSpriteName();
+std::string MainSceneName();
+std::string BootSceneName();
