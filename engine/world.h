@@ -10,6 +10,10 @@
 //                    WaitSeconds(s), WaitSecondsRealtime(s), WaitUntil(pred), WaitEndOfFrame(),
 //                    or another Sequence.
 //   Time, Random, Input, Resources, DateSource, SettingsStore, HttpClient   the services.
+//   World pieces, state that the front end draws and plays and tests read: Camera, Light,
+//   Renderer, LineRenderer, ParticleSystem, BoxCollider and SphereCollider (ray casts in
+//   engine/physics.h), AudioSource playing AudioClips; per world, the screen size,
+//   RenderSettings (fog, ambient, sky) and AudioSettings (output, listener, audio backend).
 //
 // One frame, World::Step(dt), always runs in this order:
 //   1. time advances (frameCount + 1); input is read from the touch source; the HTTP client is
@@ -34,19 +38,23 @@
 // OnDestroy): whatever components report to must outlive the world.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <glm/vec2.hpp>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/audio_settings.h"
 #include "engine/component.h"
 #include "engine/date.h"
 #include "engine/handle.h"
 #include "engine/input.h"
 #include "engine/random.h"
+#include "engine/render_settings.h"
 #include "engine/resources.h"
 #include "engine/scene_object.h"
 #include "engine/sequence.h"
@@ -112,6 +120,9 @@ class World {
     std::vector<Handle<SceneObject>> FindGameObjectsWithTag(std::string_view tag) const;
     template <class T>
     Handle<T> FindObjectOfType(bool includeInactive = false) const;
+    // Every T, in creation order.
+    template <class T>
+    std::vector<Handle<T>> FindObjectsOfType(bool includeInactive = false) const;
     std::vector<Handle<SceneObject>> rootObjects() const;
     std::size_t objectCount() const { return objects_.size(); }
 
@@ -141,6 +152,18 @@ class World {
     SettingsStore* settings() const { return settings_; }
     void SetHttpClient(HttpClient* client) { http_ = client; }
     HttpClient* http() const { return http_; }
+
+    // --- World pieces ---
+    // The screen that cameras map to, in pixels; the desktop sets its window's size. Each side
+    // is at least 1.
+    glm::ivec2 screenSize() const { return screenSize_; }
+    void SetScreenSize(int width, int height) {
+        screenSize_ = glm::ivec2(std::max(width, 1), std::max(height, 1));
+    }
+    RenderSettings& renderSettings() { return renderSettings_; }
+    const RenderSettings& renderSettings() const { return renderSettings_; }
+    AudioSettings& audioSettings() { return audioSettings_; }
+    const AudioSettings& audioSettings() const { return audioSettings_; }
 
     detail::SequenceRunner& sequences() { return *sequences_; }
     bool inFrame() const { return inFrame_; }
@@ -172,6 +195,9 @@ class World {
     const DateSource* date_ = &fixedDate_;
     SettingsStore* settings_ = nullptr;
     HttpClient* http_ = nullptr;
+    glm::ivec2 screenSize_{1280, 720};
+    RenderSettings renderSettings_;
+    AudioSettings audioSettings_{*this};  // after time_: its null backend reads the clock
 
     std::vector<std::unique_ptr<SceneObject>> objects_;  // creation order
     std::vector<Component*> components_;                 // creation order
@@ -202,6 +228,16 @@ Handle<T> World::FindObjectOfType(bool includeInactive) const {
         if (T* t = dynamic_cast<T*>(c)) return Handle<T>(c->lifeAnchor(), t);
     }
     return {};
+}
+
+template <class T>
+std::vector<Handle<T>> World::FindObjectsOfType(bool includeInactive) const {
+    std::vector<Handle<T>> out;
+    for (Component* c : components_) {
+        if (!includeInactive && !c->gameObject().activeInHierarchy()) continue;
+        if (T* t = dynamic_cast<T*>(c)) out.emplace_back(c->lifeAnchor(), t);
+    }
+    return out;
 }
 
 }  // namespace engine
