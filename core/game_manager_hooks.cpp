@@ -10,7 +10,6 @@ void GameManagerScript::WriteText(const ObjectHandle& /*textObject*/, std::strin
 // --- Wake-up and scene start ---
 void GameManagerScript::BuildTalentTable() {}
 void GameManagerScript::CreateBattleRecord() {}
-void GameManagerScript::ApplyAudioAndTouchSettings() {}
 void GameManagerScript::FindCamerasAndAnchors() {}
 void GameManagerScript::PrepareHudAndAreas() {}
 void GameManagerScript::BuildRateDialog() {}
