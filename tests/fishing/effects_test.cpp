@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "core/game_audio.h"
 #include "core/game_manager_script.h"
 #include "engine/particle_system.h"
 #include "engine/ui_image.h"
@@ -23,7 +22,7 @@
 #include "fishing/ui_effect_move_over_time.h"
 #include "fishing/ui_effect_scale_over_time.h"
 #include "fishing/ui_effect_scale_up_down.h"
-#include "tests/core/game_scene.h"
+#include "tests/fishing/effect_scene.h"
 
 namespace {
 
@@ -31,39 +30,7 @@ using engine::Handle;
 using engine::RectTransform;
 using engine::SceneObject;
 using engine::Transform;
-
-// Runs the sequences a test starts, as a popup or a fish would run its own.
-class Runner : public engine::Component {};
-
-// The main scene with its audio; canvas elements are made inactive, so that their effects'
-// settings are in place before they wake, as a scene builder does.
-class EffectScene : public core_test::GameScene {
-  public:
-    EffectScene() : GameScene([](GameScene& g) { BuildGameAudio(g.world); }) {
-        runner = world.CreateObject("Runner")->AddComponent<Runner>();
-    }
-
-    Handle<SceneObject> Element(const char* name, glm::vec2 position = glm::vec2(0.0f)) {
-        Handle<SceneObject> element = world.CreateObject(name, canvas);
-        element->SetActive(false);
-        RectTransform::Ensure(*element)->SetAnchoredPosition(position);
-        return element;
-    }
-
-    // Effect sounds heard so far, by clip name.
-    std::vector<std::string> Sounds() {
-        std::vector<std::string> names;
-        for (const auto& e : world.audioSettings().nullBackend().plays()) {
-            if (e.kind == engine::AudioEventKind::PlayOneShot) names.push_back(e.clip);
-        }
-        return names;
-    }
-
-    float Now() const { return world.time().time(); }
-    void Step(double seconds) { world.Step(seconds); }
-
-    Handle<Runner> runner;
-};
+using fishing_test::EffectScene;
 
 // Counts a completion callback's calls and the transform it was given.
 struct Calls {
