@@ -1,5 +1,4 @@
-// The game's sounds by name: every effect, voice line and music track, with the waveform that the
-// desktop synthesises it from.
+// Every sound of the game by name, with the waveform that the desktop synthesises it from.
 #pragma once
 
 #include <span>

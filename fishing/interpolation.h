@@ -1,5 +1,4 @@
-// Curves and callback types shared by the game manager's interpolation sequences and the UI
-// effects.
+// Curves and callback types shared by the interpolation sequences and the UI effects.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,6 @@
-// Drops copies of a UI template at random places within its own rectangle, at random intervals
-// (sparkles, bubbles).
+// Drops copies of a UI template at random places in its rectangle, at random intervals.
+//
+// Sparkles and bubbles are made this way.
 #pragma once
 
 #include <string>

@@ -1,5 +1,4 @@
-// A currency display that shows a profile balance and can count towards a new one in ticking
-// steps.
+// A display of a profile balance that can count towards a new one in ticking steps.
 #pragma once
 
 #include "core/audio_clip_ids.h"

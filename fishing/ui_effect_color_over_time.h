@@ -1,5 +1,6 @@
-// A canvas element's colour run through a program of steps, with sounds; for hook-set and
-// rod-target feedback.
+// A canvas element's colour run through a program of steps with sounds.
+//
+// The hook-set and rod-target feedback uses it.
 #pragma once
 
 #include <glm/vec4.hpp>

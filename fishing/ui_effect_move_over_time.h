@@ -1,5 +1,6 @@
-// A canvas element moved through a program of steps, with sounds; the gesture hints and sliding
-// panels.
+// A canvas element moved through a program of steps with sounds.
+//
+// The gesture hints and sliding panels use it.
 #pragma once
 
 #include <glm/vec2.hpp>

@@ -1,5 +1,6 @@
-// A canvas element's scale run through a program of steps, with sounds; the pulses of popups and
-// the heads-up display.
+// A canvas element's scale run through a program of steps with sounds.
+//
+// The pulses of popups and of the heads-up display use it.
 #pragma once
 
 #include <glm/vec2.hpp>

@@ -1,5 +1,4 @@
-// An endless breathing of a canvas element's scale, between its own scale and that plus the
-// amplitude.
+// An endless breathing of a canvas element's scale, from its own scale up by the amplitude.
 #pragma once
 
 #include <glm/vec2.hpp>

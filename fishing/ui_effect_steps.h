@@ -1,5 +1,7 @@
-// The step program that the colour, scale and move effects share: steps run in order, each with
-// a sound at its start and end, then a completion callback, a loop or a rest.
+// The step program that the colour, scale and move effects share.
+//
+// Steps run in order, each with a sound at its start and end, then a completion callback, a
+// loop or a rest.
 #pragma once
 
 #include <cstddef>

@@ -1,6 +1,7 @@
-// A main scene for the effect and widget tests: the game manager with its audio, canvas elements
-// made inactive so that their settings are in place before they wake (as a scene builder does),
-// and a component to run sequences on.
+// A main scene for the effect and widget tests.
+//
+// The game manager with its audio, canvas elements made inactive so that their settings are in
+// place before they wake (as a scene builder does), and a component to run sequences on.
 #pragma once
 
 #include <string>
