@@ -1,7 +1,14 @@
 #include "core/boot_script.h"
 
 #include "core/scene_names.h"
+#include "engine/ui_image.h"
 #include "engine/world.h"
+
+namespace {
+engine::Handle<engine::Image> ImageOf(const engine::Handle<engine::SceneObject>& object) {
+    return object ? object->GetComponent<engine::Image>() : engine::Handle<engine::Image>();
+}
+}  // namespace
 
 void BootScript::Start() {
     startTime = world().time().time();
@@ -12,6 +19,7 @@ void BootScript::Start() {
         });
     }
     logoSprite = world().resources().LoadSprite(BootLogoSpriteName());
+    if (auto image = ImageOf(logoImage)) image->SetSprite(logoSprite);
 }
 
 void BootScript::Update() {
@@ -25,6 +33,7 @@ void BootScript::Update() {
 
 void BootScript::OnBootSceneUnloaded(const std::string& /*sceneName*/) {
     logoSprite.reset();
+    if (auto image = ImageOf(logoImage)) image->SetSprite(nullptr);
     if (logoImage) world().Destroy(logoImage);
     logoImage.reset();
     if (engine::SceneManager* scenes = engine::SceneManager::For(world())) {

@@ -1,11 +1,8 @@
-// Steps of the game manager that belong to pieces of the game built later. Each does nothing (or
-// answers false, for a link of the popup-check chain) until its piece replaces it; the piece that
-// defines one deletes it here.
+// Steps of the game manager that belong to features built later: the sound, the HUD, the cameras,
+// the fishing run, talents, battles, bonus rounds and the tutorial. Each does nothing (or answers
+// false, for a link of the popup-check chain) until its feature lands; whoever defines one in its
+// own folder deletes it here.
 #include "core/game_manager_script.h"
-
-// --- The UI widgets: buttons and texts ---
-void GameManagerScript::SetMainButtonsInteractable(bool /*interactable*/) {}
-void GameManagerScript::WriteText(const ObjectHandle& /*textObject*/, std::string_view /*text*/) {}
 
 // --- Wake-up and scene start ---
 void GameManagerScript::BuildTalentTable() {}

@@ -6,6 +6,17 @@
 #include "core/trace.h"
 #include "engine/scene_object.h"
 
+void GameManagerScript::CollectMainButtons() {
+    mainButtons.clear();
+    if (canvasObject) mainButtons = canvasObject->GetComponentsInChildren<engine::Button>();
+}
+
+void GameManagerScript::SetMainButtonsInteractable(bool interactable) {
+    for (const engine::Handle<engine::Button>& button : mainButtons) {
+        if (button) button->SetInteractable(interactable);
+    }
+}
+
 void GameManagerScript::PushScreenOntoStack() {
     if (buttonStackCount == 0) {
         SetMainButtonsInteractable(false);

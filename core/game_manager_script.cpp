@@ -6,7 +6,10 @@
 #include "core/scene_lookup.h"
 #include "engine/hidden_string.h"
 #include "engine/platform/device_info.h"
+#include "engine/scene_manager.h"
 #include "engine/scene_object.h"
+#include "engine/ui_image.h"
+#include "engine/ui_text.h"
 #include "engine/world.h"
 
 namespace {
@@ -36,6 +39,18 @@ constexpr SceneReference kSceneReferences[] = {
     {SceneName::VersionText1, &GameManagerScript::versionText1},
     {SceneName::VersionText2, &GameManagerScript::versionText2},
     {SceneName::FrameRateText, &GameManagerScript::frameRateText},
+    {SceneName::GestureHintText, &GameManagerScript::gestureHintText},
+    {SceneName::RodHint, &GameManagerScript::rodHint},
+    {SceneName::GemsButton, &GameManagerScript::gemsButton},
+    {SceneName::RodButton, &GameManagerScript::rodButton},
+    {SceneName::TalentButton, &GameManagerScript::talentButton},
+    {SceneName::GearButton, &GameManagerScript::gearButton},
+    {SceneName::CatchemRewardsButton, &GameManagerScript::catchemRewardsButton},
+    {SceneName::CatchemRewardsButtonText, &GameManagerScript::catchemRewardsButtonText},
+    {SceneName::GearHelpCover, &GameManagerScript::gearHelpCover},
+    {SceneName::CatchemHelpCover, &GameManagerScript::catchemHelpCover},
+    {SceneName::SetHookResultText, &GameManagerScript::setHookResultText},
+    {SceneName::AmbientSoundObject, &GameManagerScript::ambientSoundObject},
     {SceneName::TitlePagePopup, &GameManagerScript::titlePagePopup},
     {SceneName::GiftPopup, &GameManagerScript::giftPopup},
     {SceneName::TutorialPopup, &GameManagerScript::tutorialPopup},
@@ -53,6 +68,32 @@ constexpr SceneReference kSceneReferences[] = {
     {SceneName::SettingsPopup, &GameManagerScript::settingsPopup},
     {SceneName::EnterNicknamePopup, &GameManagerScript::enterNicknamePopup},
     {SceneName::ServerConnectFailedPopup, &GameManagerScript::serverConnectFailedPopup},
+    {SceneName::FindFriendPopup, &GameManagerScript::findFriendPopup},
+    {SceneName::FriendReminderPopup, &GameManagerScript::friendReminderPopup},
+    {SceneName::BattleBeginsPopup, &GameManagerScript::battleBeginsPopup},
+    {SceneName::BattleCompletePopup, &GameManagerScript::battleCompletePopup},
+    {SceneName::BattleResultsPopup, &GameManagerScript::battleResultsPopup},
+    {SceneName::BattlePageDaily, &GameManagerScript::battlePageDaily},
+    {SceneName::BattlePageQuick, &GameManagerScript::battlePageQuick},
+    {SceneName::BattlePageQuickDaily, &GameManagerScript::battlePageQuickDaily},
+    {SceneName::FirstBattlePageQuick, &GameManagerScript::firstBattlePageQuick},
+    {SceneName::FirstBattlePageDaily, &GameManagerScript::firstBattlePageDaily},
+    {SceneName::ChooseBonusRoundPopup, &GameManagerScript::chooseBonusRoundPopup},
+    {SceneName::BobbingBobberBonusPopup, &GameManagerScript::bobbingBobberBonusPopup},
+    {SceneName::TargetTimeBonusPopup, &GameManagerScript::targetTimeBonusPopup},
+    {SceneName::SkeeterSwatBonusPopup, &GameManagerScript::skeeterSwatBonusPopup},
+    {SceneName::BigSpinBonusPopup, &GameManagerScript::bigSpinBonusPopup},
+    {SceneName::PressYerLuckBonusPopup, &GameManagerScript::pressYerLuckBonusPopup},
+    {SceneName::CatchemRewardsPopup, &GameManagerScript::catchemRewardsPopup},
+    {SceneName::StartFishFrenzyPopup, &GameManagerScript::startFishFrenzyPopup},
+    {SceneName::CancelFishFrenzyPopup, &GameManagerScript::cancelFishFrenzyPopup},
+    {SceneName::ContestTopPlayersPopup, &GameManagerScript::contestTopPlayersPopup},
+    {SceneName::FishingTripCompletePopup, &GameManagerScript::fishingTripCompletePopup},
+    {SceneName::UpgradesPopup, &GameManagerScript::upgradesPopup},
+    {SceneName::OrbsToCoinsPopup, &GameManagerScript::orbsToCoinsPopup},
+    {SceneName::BuyGearPopup, &GameManagerScript::buyGearPopup},
+    {SceneName::OrbsStorePopup, &GameManagerScript::orbsStorePopup},
+    {SceneName::StatsPopup, &GameManagerScript::statsPopup},
 };
 
 }  // namespace
@@ -88,6 +129,10 @@ void GameManagerScript::FindSceneReferences() {
         // A reference the scene builder set by hand wins over the name.
         if (!(this->*ref.field)) this->*ref.field = FindSceneObject(world(), ref.name);
     }
+    if (!ambientSound && ambientSoundObject) {
+        ambientSound = ambientSoundObject->GetComponent<engine::AudioSource>();
+    }
+    if (gestureHint) gestureHintHome = gestureHint->transform().localPosition();
 }
 
 void GameManagerScript::BuildCatalogs() {
@@ -125,6 +170,7 @@ void GameManagerScript::ApplyLoadedProfile() {
     ApplyAudioAndTouchSettings();
     // A new player has nothing new to be told about.
     if (profile->whatsNewSeen == -1) profile->whatsNewSeen = PlayerProfile::kWhatsNewLatest;
+    if (profile->soundEffectsOption != 1 && ambientSound) ambientSound->SetEnabled(false);
 }
 
 void GameManagerScript::Awake() {
@@ -133,6 +179,7 @@ void GameManagerScript::Awake() {
     AdjustDragThresholdForDpi();
     DetectPlatformMarketplace();
     FillAdvertisingID();
+    LoadSplashSprites();
 
     session = std::make_shared<SessionRecord>();
     BuildCatalogs();
@@ -159,6 +206,7 @@ void GameManagerScript::Awake() {
     TurnBatterySaverOnOff();
     ReadScreen();
     FindCamerasAndAnchors();
+    CollectMainButtons();
     if (mainCamera) {
         session->cameraRestPosition = mainCamera->transform().localPosition();
         session->cameraRestRotation = mainCamera->transform().localRotation();
@@ -167,6 +215,28 @@ void GameManagerScript::Awake() {
     proTips =
         BuildProTips([] { return profile && profile->lureLevel > 0; },
                      [] { return profile && profile->currentTalentUpgrade == TALENT_TYPE_NONE; });
+}
+
+void GameManagerScript::LoadSplashSprites() {
+    if (engine::SceneManager* scenes = engine::SceneManager::For(world())) {
+        scenes->ReleaseUnusedAssets();
+    }
+    splashSprite1 = world().resources().LoadSprite(SplashSpriteName(1));
+    splashSprite2 = world().resources().LoadSprite(SplashSpriteName(2));
+    ShowSprite(splashImage1, splashSprite1);
+    ShowSprite(splashImage2, splashSprite2);
+}
+
+void GameManagerScript::ShowSprite(const ObjectHandle& imageObject,
+                                   std::shared_ptr<const engine::Sprite> sprite) {
+    if (!imageObject) return;
+    if (auto image = imageObject->GetComponent<engine::Image>())
+        image->SetSprite(std::move(sprite));
+}
+
+void GameManagerScript::WriteText(const ObjectHandle& textObject, std::string_view text) {
+    if (!textObject) return;
+    if (auto label = textObject->GetComponent<engine::Text>()) label->SetText(std::string(text));
 }
 
 void GameManagerScript::StartPeriodicSave() {

@@ -15,6 +15,7 @@
 
 #include <array>
 #include <cstdint>
+#include <glm/vec3.hpp>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -24,10 +25,13 @@
 #include "core/popup_launch_record.h"
 #include "core/scene_names.h"
 #include "core/session_record.h"
+#include "engine/audio_source.h"
 #include "engine/component.h"
 #include "engine/handle.h"
 #include "engine/platform/platform.h"
+#include "engine/resources.h"
 #include "engine/sequence.h"
+#include "engine/ui_button.h"
 #include "fishing/experience_table.h"
 #include "fishing/fishing_difficulty.h"
 #include "fishing/lake_definition.h"
@@ -51,7 +55,6 @@
 namespace engine {
 class SceneObject;
 class Transform;
-class Button;
 }  // namespace engine
 
 class BattleRecord;
@@ -142,7 +145,7 @@ class GameManagerScript : public engine::Component {
     const engine::Platform& platform() const { return platform_; }
 
     // ===== The frame =====
-    // Step 5 of the frame: the contest running at serverTimeNow; 0 while the period is unknown.
+    // The contest running at serverTimeNow; 0 while the contest period is unknown.
     static std::int64_t ContestIdAt(std::int64_t serverTimeNow, std::int64_t periodOffsetHours,
                                     std::int64_t periodSeconds);
     // A later server time (a statistics reply, a refresh) moves the clock on; an earlier one is
@@ -359,6 +362,13 @@ class GameManagerScript : public engine::Component {
     engine::Handle<engine::Component> notificationManager;
     engine::Handle<engine::Component> input;
     engine::Handle<engine::Component> rodTargetScript;
+    // The aiming hint's two movements and the hook-set result's icon and scale effect.
+    engine::Handle<engine::Component> gestureHintMoveEffect1;
+    engine::Handle<engine::Component> gestureHintMoveEffect2;
+    engine::Handle<engine::Component> setHookResultIcon;
+    engine::Handle<engine::Component> setHookResultEffect;
+    // Plays with the sound effects: off while they are off.
+    engine::Handle<engine::AudioSource> ambientSound;
 
     // ===== Scene objects (found by name at wake-up) =====
     ObjectHandle canvasObject;
@@ -372,6 +382,21 @@ class GameManagerScript : public engine::Component {
     ObjectHandle frameRateText;
     ObjectHandle versionText1;
     ObjectHandle versionText2;
+    ObjectHandle gestureHintText;
+    ObjectHandle rodHint;
+    ObjectHandle gemsButton;
+    ObjectHandle rodButton;
+    ObjectHandle talentButton;
+    ObjectHandle gearButton;
+    ObjectHandle catchemRewardsButton;
+    ObjectHandle catchemRewardsButtonText;
+    ObjectHandle gearHelpCover;
+    ObjectHandle catchemHelpCover;
+    ObjectHandle setHookResultText;
+    ObjectHandle ambientSoundObject;
+    // Where the aiming hint rests.
+    glm::vec3 gestureHintHome{0.0f};
+    // Every button under the main canvas at wake-up (closed popups' buttons are not among them).
     std::vector<engine::Handle<engine::Button>> mainButtons;
 
     // ===== Popup objects (one per popup, inactive while closed) =====
@@ -392,6 +417,32 @@ class GameManagerScript : public engine::Component {
     ObjectHandle settingsPopup;
     ObjectHandle enterNicknamePopup;
     ObjectHandle serverConnectFailedPopup;
+    ObjectHandle findFriendPopup;
+    ObjectHandle friendReminderPopup;
+    ObjectHandle battleBeginsPopup;
+    ObjectHandle battleCompletePopup;
+    ObjectHandle battleResultsPopup;
+    ObjectHandle battlePageDaily;
+    ObjectHandle battlePageQuick;
+    ObjectHandle battlePageQuickDaily;
+    ObjectHandle firstBattlePageQuick;
+    ObjectHandle firstBattlePageDaily;
+    ObjectHandle chooseBonusRoundPopup;
+    ObjectHandle bobbingBobberBonusPopup;
+    ObjectHandle targetTimeBonusPopup;
+    ObjectHandle skeeterSwatBonusPopup;
+    ObjectHandle bigSpinBonusPopup;
+    ObjectHandle pressYerLuckBonusPopup;
+    ObjectHandle catchemRewardsPopup;
+    ObjectHandle startFishFrenzyPopup;
+    ObjectHandle cancelFishFrenzyPopup;
+    ObjectHandle contestTopPlayersPopup;
+    ObjectHandle fishingTripCompletePopup;
+    ObjectHandle upgradesPopup;
+    ObjectHandle orbsToCoinsPopup;
+    ObjectHandle buyGearPopup;
+    ObjectHandle orbsStorePopup;
+    ObjectHandle statsPopup;
 
     // ===== Screen stack and popup counter =====
     int buttonStackCount = 0;
@@ -420,6 +471,56 @@ class GameManagerScript : public engine::Component {
     bool serverMessageShown = false;
     bool zoomNoticeShown = false;
 
+    // ===== Tutorial reminders and tips (the tutorial triggers show and clear them) =====
+    bool goFishPending = false;
+    bool lakesButtonPending = false;
+    bool buyGemsPending = false;
+    bool buyGearPending = false;
+    bool rememberAchievementsPending = false;
+    bool rememberTalentsPending = false;
+    bool buyGemsAgainPending = false;
+    bool battleButtonPending = false;
+    bool secondBattlePending = false;
+    bool chooseSpotsPending = false;
+    bool oldLakesPending = false;
+    bool changeLuresPending = false;
+    bool unfilledBattlesPending = false;
+    bool catchemRewardsPending = false;
+    bool perfectHooksetPending = false;
+    bool threeMissedFishPending = false;
+    // Turned into battleButtonPending at the next fishing init.
+    bool battleButtonQueued = false;
+    bool catchemRewardReady = false;
+    bool proTipPending = false;
+    int pendingProTipType = TUTORIAL_TYPE_PRO_TIP_OPEN_NEW_GIFT_EVERY_DAY;
+    bool talentTutorialActive = false;
+    bool lakesTutorialRunning = false;
+    bool catchAnotherFishShown = false;
+    bool slideHintShown = false;
+    bool advanceRequested = false;
+    // The next lakes popup opens at the player's highest unlocked lake.
+    bool lakesStartAtHighest = false;
+
+    // ===== Bonus-round requests =====
+    bool pendingChooseBonusRound = false;
+    bool pendingBobbinBobberRound = false;
+    bool pendingTargetTimeRound = false;
+    bool pendingSwattinSkeetersRound = false;
+    bool pendingBigSpinRound = false;
+    bool pendingPressYerLuckRound = false;
+
+    // ===== Battle notices =====
+    bool battleResultsPending = false;
+    bool battleBeginsShown = false;
+    bool battleCompleteShown = false;
+    bool battleRefundPending = false;
+
+    // ===== Fishing-run timers =====
+    // 0 while the set-hook meter rises, 1 after.
+    int setHookMeterPhase = 0;
+    float stateTimerStart = 0.0f;
+    float stateTimerDuration = 0.0f;
+
     // ===== Start-up handshake =====
     float splashStartTime = 0.0f;
     float loginStartTime = 0.0f;
@@ -432,6 +533,8 @@ class GameManagerScript : public engine::Component {
     std::int64_t lastPlayTime = 0;
     ObjectHandle splashImage1;
     ObjectHandle splashImage2;
+    std::shared_ptr<const engine::Sprite> splashSprite1;
+    std::shared_ptr<const engine::Sprite> splashSprite2;
     ObjectHandle splashStatusText;
     ObjectHandle loadingScreen;
     ObjectHandle loadingScreenText;
@@ -478,6 +581,22 @@ class GameManagerScript : public engine::Component {
     int crackleFixDspBufferSize = 64;
     int soundFixBufferSize = 0;
 
+    // ===== Popup objects and handlers =====
+    // What the popups ask of the manager beyond the popup chain. Sound and music, the screen
+    // areas and the store links belong to pieces not built yet: until they land, the stand-ins in
+    // ui/game_manager_popup_hooks.cpp write a trace line (the store links also open the page
+    // through the platform), and the piece that builds the real one deletes its stand-in there.
+    // The ints are AUDIO_CLIP, AUDIO_MUSIC_PLAY_TYPE, AUDIO_MUSIC (ui/audio_ids.h) and UI_AREA
+    // (ui/ui_area.h) values.
+    void PlaySound(int clip);
+    void PlayMusic(int playType, int music);
+    void ShowSideArea(bool show);
+    void ShowBottomArea(bool show);
+    void ShowUIArea(bool show, int area);
+    void GotoGamePageInStore();
+    void GotoDunkmereInStore();
+    // ===== End of popup objects and handlers =====
+
   private:
     // The frame's steps.
     void AdvanceServerClock();
@@ -493,11 +612,13 @@ class GameManagerScript : public engine::Component {
     void CreateRecords();
     void ApplyLoadedProfile();
     void ReadScreen();
+    void LoadSplashSprites();
+    void CollectMainButtons();
 
     // Screen stack.
     void SetMainButtonsInteractable(bool interactable);
 
-    // Steps that belong to pieces of the game built later; each does nothing yet.
+    // Steps that belong to features built later; each does nothing yet.
     void BuildTalentTable();
     void CreateBattleRecord();
     void StartPeriodicSave();
@@ -514,8 +635,9 @@ class GameManagerScript : public engine::Component {
     void UpdateHud();
     void RunStateMachine(GAME_STATE state);
     void WriteText(const ObjectHandle& textObject, std::string_view text);
+    void ShowSprite(const ObjectHandle& imageObject, std::shared_ptr<const engine::Sprite> sprite);
 
-    // Links of the chain that belong to pieces built later; each answers false yet.
+    // Links of the chain that belong to features built later; each answers false yet.
     bool CheckServerForcedPopup();
     bool CheckPlayerAwayHelp();
     bool PopupCheckForBonusRound();

@@ -37,6 +37,18 @@ const std::array<Reveal, static_cast<std::size_t>(SceneName::Count)>& Names() {
         Hidden(engine::HiddenString("VersionText1")),
         Hidden(engine::HiddenString("VersionText2")),
         Hidden(engine::HiddenString("FrameRateText")),
+        Hidden(engine::HiddenString("GestureHintText")),
+        Hidden(engine::HiddenString("RodHint")),
+        Hidden(engine::HiddenString("GemsButton")),
+        Hidden(engine::HiddenString("RodButton")),
+        Hidden(engine::HiddenString("TalentButton")),
+        Hidden(engine::HiddenString("GearButton")),
+        Hidden(engine::HiddenString("CatchemRewardsButton")),
+        Hidden(engine::HiddenString("CatchemRewardsButtonText")),
+        Hidden(engine::HiddenString("GearHelpCover")),
+        Hidden(engine::HiddenString("CatchemHelpCover")),
+        Hidden(engine::HiddenString("SetHookResultText")),
+        Hidden(engine::HiddenString("AmbientSoundObject")),
         Hidden(engine::HiddenString("TitlePagePopup")),
         Hidden(engine::HiddenString("GiftPopup")),
         Hidden(engine::HiddenString("TutorialPopup")),
@@ -54,6 +66,32 @@ const std::array<Reveal, static_cast<std::size_t>(SceneName::Count)>& Names() {
         Hidden(engine::HiddenString("SettingsPopup")),
         Hidden(engine::HiddenString("EnterNicknamePopup")),
         Hidden(engine::HiddenString("ServerConnectFailedPopup")),
+        Hidden(engine::HiddenString("FindFriendPopup")),
+        Hidden(engine::HiddenString("FriendReminderPopup")),
+        Hidden(engine::HiddenString("BattleBeginsPopup")),
+        Hidden(engine::HiddenString("BattleCompletePopup")),
+        Hidden(engine::HiddenString("BattleResultsPopup")),
+        Hidden(engine::HiddenString("BattlePageDaily")),
+        Hidden(engine::HiddenString("BattlePageQuick")),
+        Hidden(engine::HiddenString("BattlePageQuickDaily")),
+        Hidden(engine::HiddenString("FirstBattlePageQuick")),
+        Hidden(engine::HiddenString("FirstBattlePageDaily")),
+        Hidden(engine::HiddenString("ChooseBonusRoundPopup")),
+        Hidden(engine::HiddenString("BobbingBobberBonusPopup")),
+        Hidden(engine::HiddenString("TargetTimeBonusPopup")),
+        Hidden(engine::HiddenString("SkeeterSwatBonusPopup")),
+        Hidden(engine::HiddenString("BigSpinBonusPopup")),
+        Hidden(engine::HiddenString("PressYerLuckBonusPopup")),
+        Hidden(engine::HiddenString("CatchemRewardsPopup")),
+        Hidden(engine::HiddenString("StartFishFrenzyPopup")),
+        Hidden(engine::HiddenString("CancelFishFrenzyPopup")),
+        Hidden(engine::HiddenString("ContestTopPlayersPopup")),
+        Hidden(engine::HiddenString("FishingTripCompletePopup")),
+        Hidden(engine::HiddenString("UpgradesPopup")),
+        Hidden(engine::HiddenString("OrbsToCoinsPopup")),
+        Hidden(engine::HiddenString("BuyGearPopup")),
+        Hidden(engine::HiddenString("OrbsStorePopup")),
+        Hidden(engine::HiddenString("StatsPopup")),
     };
     return names;
 }
@@ -68,6 +106,10 @@ std::string SceneObjectName(SceneName name) {
 
 std::string BootLogoSpriteName() {
     return "Boot/LogoCompany";
+}
+std::string SplashSpriteName(int which) {
+    return which == 1 ? engine::HiddenString("Splash/SplashBackground").Reveal()
+                      : engine::HiddenString("Splash/SplashTitle").Reveal();
 }
 std::string MainSceneName() {
     return "MainScene";

@@ -28,6 +28,19 @@ enum class SceneName {
     VersionText1,
     VersionText2,
     FrameRateText,
+    // The fishing screen's controls and hints.
+    GestureHintText,
+    RodHint,
+    GemsButton,
+    RodButton,
+    TalentButton,
+    GearButton,
+    CatchemRewardsButton,
+    CatchemRewardsButtonText,
+    GearHelpCover,
+    CatchemHelpCover,
+    SetHookResultText,
+    AmbientSoundObject,
     // Popups, each on its own object, inactive while closed.
     TitlePagePopup,
     GiftPopup,
@@ -46,6 +59,32 @@ enum class SceneName {
     SettingsPopup,
     EnterNicknamePopup,
     ServerConnectFailedPopup,
+    FindFriendPopup,
+    FriendReminderPopup,
+    BattleBeginsPopup,
+    BattleCompletePopup,
+    BattleResultsPopup,
+    BattlePageDaily,
+    BattlePageQuick,
+    BattlePageQuickDaily,
+    FirstBattlePageQuick,
+    FirstBattlePageDaily,
+    ChooseBonusRoundPopup,
+    BobbingBobberBonusPopup,
+    TargetTimeBonusPopup,
+    SkeeterSwatBonusPopup,
+    BigSpinBonusPopup,
+    PressYerLuckBonusPopup,
+    CatchemRewardsPopup,
+    StartFishFrenzyPopup,
+    CancelFishFrenzyPopup,
+    ContestTopPlayersPopup,
+    FishingTripCompletePopup,
+    UpgradesPopup,
+    OrbsToCoinsPopup,
+    BuyGearPopup,
+    OrbsStorePopup,
+    StatsPopup,
     Count,
 };
 
@@ -54,5 +93,7 @@ std::string SceneObjectName(SceneName name);
 
 // The boot scene's logo sprite and the scene the boot scene hands over to.
 std::string BootLogoSpriteName();
+// The two pictures of the main scene's splash.
+std::string SplashSpriteName(int which);
 std::string MainSceneName();
 std::string BootSceneName();

@@ -6,6 +6,7 @@
 #include "core/boot_script.h"
 #include "core/scene_names.h"
 #include "engine/scene_manager.h"
+#include "engine/ui_image.h"
 #include "engine/world.h"
 
 namespace {
@@ -25,6 +26,7 @@ struct BootWorld {
         scenes.RegisterScene(BootSceneName(), [startDelay](World& w) {
             auto root = w.CreateObject("Boot");
             auto logo = w.CreateObject("Logo", root);
+            logo->AddComponent<engine::Image>();
             auto boot = root->AddComponent<BootScript>();
             boot->startDelay = startDelay;
             boot->logoImage = logo;
@@ -45,6 +47,7 @@ TEST(Boot, AsksForTheMainSceneOnceInTheFirstFrameAfterTheDelay) {
     EXPECT_FLOAT_EQ(boot->startTime, 0.25f);
     ASSERT_TRUE(boot->logoSprite);
     EXPECT_EQ(boot->logoSprite->name, BootLogoSpriteName());
+    EXPECT_EQ(boot->logoImage->GetComponent<engine::Image>()->sprite(), boot->logoSprite);
 
     // At t = 2.25 exactly 2 s have passed: not yet more than the delay.
     for (int i = 0; i < 8; ++i) b.world.Step(0.25);
@@ -64,7 +67,7 @@ TEST(Boot, UnloadLetsTheLogoGoAndUnregisters) {
     auto boot = b.world.FindObjectOfType<BootScript>();
     ASSERT_TRUE(boot);
     std::weak_ptr<const engine::Sprite> sprite = boot->logoSprite;
-    EXPECT_EQ(sprite.use_count(), 2);  // the registry's and the boot's
+    EXPECT_EQ(sprite.use_count(), 3);  // the registry, the boot component and the image
     auto logo = boot->logoImage;
     b.world.Step(0.25);  // asks and unloads
     EXPECT_FALSE(logo);

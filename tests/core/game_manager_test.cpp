@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "core/game_manager_script.h"
@@ -8,9 +9,7 @@
 
 namespace {
 
-using core_test::GameScene;
-using Status = SessionRecord::CONNECTION_STATUS;
-using State = SessionRecord::CONNECTION_STATE;
+using namespace core_test;
 
 GameScene::Prepare Screen(int width, int height, float dpi) {
     return [=](GameScene& g) {
@@ -197,6 +196,31 @@ TEST(GameManagerSceneStart, VersionLabelCarriesTheServerKind) {
     EXPECT_NE(GameManagerScript::VersionLabel(ServerType::SERVER_TYPE_DEV_SERVER), production);
     EXPECT_NE(GameManagerScript::VersionLabel(ServerType::SERVER_TYPE_LOCALHOST),
               GameManagerScript::VersionLabel(ServerType::SERVER_TYPE_DEV_SERVER));
+}
+
+TEST(SceneNames, EveryObjectHasItsOwnName) {
+    std::set<std::string> names;
+    for (int i = 0; i < static_cast<int>(SceneName::Count); ++i) {
+        const std::string name = SceneObjectName(static_cast<SceneName>(i));
+        EXPECT_FALSE(name.empty()) << i;
+        EXPECT_TRUE(names.insert(name).second) << name;
+    }
+    EXPECT_EQ(SceneObjectName(SceneName::GameManagerObject), "GameManagerObject");
+    EXPECT_EQ(SceneObjectName(SceneName::Count), "");
+}
+
+TEST(GameManagerWake, SoundEffectsOffSilencesTheAmbientSound) {
+    for (int option : {0, 1}) {
+        GameScene g([option](GameScene& g) {
+            PlayerProfile saved;
+            saved.soundEffectsOption = option;
+            ProfileStore(g.settings).Save(saved, ProfileStore::KeyPrefix(ProfileSlot::kProduction));
+            g.world.CreateObject(SceneObjectName(SceneName::AmbientSoundObject))
+                ->AddComponent<engine::AudioSource>();
+        });
+        ASSERT_TRUE(g.manager->ambientSound);
+        EXPECT_EQ(g.manager->ambientSound->enabled(), option == 1);
+    }
 }
 
 }  // namespace

@@ -8,15 +8,26 @@
 
 #include "core/game_manager_script.h"
 #include "core/popup_launch_record.h"
+#include "core/scene_lookup.h"
 #include "core/scene_names.h"
 #include "engine/date.h"
 #include "engine/fake_http_client.h"
 #include "engine/memory_settings_store.h"
 #include "engine/platform/fake_platform.h"
+#include "engine/ui_button.h"
+#include "engine/ui_image.h"
+#include "engine/ui_text.h"
 #include "engine/world.h"
 #include "server/server_script.h"
 
 namespace core_test {
+
+using Status = SessionRecord::CONNECTION_STATUS;
+using State = SessionRecord::CONNECTION_STATE;
+
+inline SessionRecord& Session() {
+    return *GameManagerScript::session;
+}
 
 // Stands in for the popup base on a popup's object: counts itself open with the manager as the
 // base does, remembers how it was launched, and closes on request.
@@ -79,10 +90,23 @@ class GameScene {
                                SceneName::SplashImage2, SceneName::SplashStatusText}) {
             world.CreateObject(SceneObjectName(name), canvas)->SetActive(false);
         }
+        Object(SceneName::SplashImage1)->AddComponent<engine::Image>();
+        Object(SceneName::SplashImage2)->AddComponent<engine::Image>();
+        Object(SceneName::SplashStatusText)->AddComponent<engine::Text>();
+        world
+            .CreateObject(SceneObjectName(SceneName::LoadingScreenText),
+                          Object(SceneName::LoadingScreen))
+            ->AddComponent<engine::Text>();
+        auto hud = world.CreateObject("Hud", canvas);
+        for (const char* name : {"CastButton", "LakesButton"}) {
+            mainButtons.push_back(world.CreateObject(name, hud)->AddComponent<engine::Button>());
+        }
         rodTarget = world.Find(SceneObjectName(SceneName::RodTarget));
         auto popups = world.CreateObject("Popups", canvas);
         for (SceneName name : kPopups) {
             auto popup = world.CreateObject(SceneObjectName(name), popups);
+            popupButtons.push_back(
+                world.CreateObject("OkButton", popup)->AddComponent<engine::Button>());
             popup->SetActive(false);
         }
 
@@ -97,8 +121,18 @@ class GameScene {
     engine::Handle<engine::SceneObject> Popup(SceneName name) const {
         return canvas->Find("Popups/" + SceneObjectName(name));
     }
+    // A named object anywhere in the scene.
     engine::Handle<engine::SceneObject> Object(SceneName name) const {
-        return canvas->Find(SceneObjectName(name));
+        return FindSceneObject(world, name);
+    }
+    std::string Text(SceneName name) const {
+        return Object(name)->GetComponent<engine::Text>()->text();
+    }
+    bool MainButtonsInteractable() const {
+        for (const auto& b : mainButtons) {
+            if (!b->interactable()) return false;
+        }
+        return true;
     }
     void ClosePopup(SceneName name) { Popup(name)->GetComponent<PopupProbe>()->Close(); }
 
@@ -129,6 +163,8 @@ class GameScene {
     engine::FakeHttpClient http;
     engine::FixedDateSource date;
     std::vector<PopupProbe::Opening> openings;
+    std::vector<engine::Handle<engine::Button>> mainButtons;
+    std::vector<engine::Handle<engine::Button>> popupButtons;
     // Declared last: it goes first, while what its components report to is still there.
     engine::World world;
     engine::Handle<engine::SceneObject> canvas;
@@ -136,6 +172,18 @@ class GameScene {
     engine::Handle<engine::SceneObject> managerObject;
     engine::Handle<ServerScript> server;
     engine::Handle<GameManagerScript> manager;
+};
+
+// A game that has opened for a player past the first tutorial: title page done, idle at the lake.
+class OpenedGame : public GameScene {
+  public:
+    explicit OpenedGame(const Prepare& prepare = {}) : GameScene(prepare) {
+        Frames(1);
+        GameManagerScript::profile->tutorialDone[TUTORIAL_TYPE_WELCOME] = true;
+        OpenGame();
+        manager->titlePageDismissed = true;
+        GameManagerScript::gameState = GAME_STATE_FISHING_RUN;
+    }
 };
 
 }  // namespace core_test
