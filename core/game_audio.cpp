@@ -2,13 +2,13 @@
 
 #include "core/audio_clip_table.h"
 #include "core/scene_lookup.h"
+#include "core/scene_names.h"
 #include "engine/scene_object.h"
 #include "engine/world.h"
 
 namespace {
 
 constexpr const char* kSoundEffects = "SoundEffects";
-constexpr const char* kAmbient = "Ambient";
 constexpr const char* kMusic = "Music";
 
 engine::Handle<engine::AudioSource> AddSource(engine::World& world, const std::string& name,
@@ -41,7 +41,7 @@ engine::Handle<engine::SceneObject> BuildGameAudio(engine::World& world,
     engine::Handle<engine::SceneObject> root = world.CreateObject(GameAudioObjectName(), parent);
     AddSource(world, kSoundEffects, *root, nullptr, false, false);
     const MusicRecipe& ambient = AmbientRecipe();
-    AddSource(world, kAmbient, *root,
+    AddSource(world, SceneObjectName(SceneName::AmbientSoundObject), *root,
               engine::MakeAudioClip(ambient.name, ambient.lengthSeconds, ambient.sound), true,
               true);
     engine::Handle<engine::SceneObject> music = world.CreateObject(kMusic, root);
@@ -58,7 +58,6 @@ GameAudioSources FindGameAudio(const engine::World& world) {
     engine::Handle<engine::SceneObject> root = FindSceneObject(world, GameAudioObjectName());
     if (!root) return found;
     found.soundEffects = SourceAt(*root, kSoundEffects);
-    found.ambient = SourceAt(*root, kAmbient);
     for (std::size_t track = 0; track < found.music.size(); ++track) {
         found.music[track] =
             SourceAt(*root, std::string(kMusic) + "/" + MusicRecipes()[track].name);

@@ -16,11 +16,11 @@ class World;
 struct GameAudioSources {
     engine::Handle<engine::AudioSource> soundEffects;
     std::array<engine::Handle<engine::AudioSource>, MAX_NUM_AUDIO_MUSIC> music;
-    engine::Handle<engine::AudioSource> ambient;
 };
 
-// The object that holds the sources; its children are "SoundEffects", "Ambient" and, under
-// "Music", one object per track named after the track's recipe.
+// The object that holds the sources; its children are "SoundEffects", the ambient sound's object
+// (SceneName::AmbientSoundObject, which the game manager finds on its own) and, under "Music", one
+// object per track named after the track's recipe.
 std::string GameAudioObjectName();
 
 // Builds that object (under `parent`, or as a root) with a source on each child: the effects
@@ -29,5 +29,6 @@ std::string GameAudioObjectName();
 engine::Handle<engine::SceneObject> BuildGameAudio(engine::World& world,
                                                    engine::SceneObject* parent = nullptr);
 
-// The sources under the object of that name, inactive ones included; missing ones stay empty.
+// The effects and music sources under the object of that name, inactive ones included; missing
+// ones stay empty.
 GameAudioSources FindGameAudio(const engine::World& world);

@@ -264,8 +264,11 @@ class GameManagerScript : public engine::Component {
     // Sound effects, one-shots on the effects source so that they overlap; nothing plays for
     // AUDIO_CLIP_NONE, a value outside the clip table, or while the profile has sound effects off.
     // The random pitch lies in [0.95, 1.05]; otherwise the scene's pitch is put back.
+    // Each sound played writes a "sound clip=N" trace line.
     void PlaySound(bool randomPitch, AUDIO_CLIP clip);
     void PlaySound(AUDIO_CLIP clip) { PlaySound(false, clip); }
+    // For clips that scenes and popups keep as plain ints.
+    void PlaySound(int clip) { PlaySound(false, static_cast<AUDIO_CLIP>(clip)); }
     // One entry of the list, drawn uniformly; an empty list plays nothing.
     void PlaySound(const std::vector<AUDIO_CLIP>& clips) { PlaySound(false, clips); }
     void PlaySound(bool randomPitch, const std::vector<AUDIO_CLIP>& clips);
@@ -276,9 +279,12 @@ class GameManagerScript : public engine::Component {
     void PlaySound(bool /*randomPitch*/, const std::vector<VOICE_CLIP>& /*clips*/) {}
 
     // One request on one track (see core/music_rules.h); requests outside the tables are
-    // dropped. While the profile has music off, other tracks ignore every request and the main
-    // theme only pauses.
+    // dropped, the others write a "music play=P track=T" trace line. While the profile has music
+    // off, other tracks ignore every request and the main theme only pauses.
     void PlayMusic(AUDIO_MUSIC_PLAY_TYPE playType, AUDIO_MUSIC track);
+    void PlayMusic(int playType, int track) {
+        PlayMusic(static_cast<AUDIO_MUSIC_PLAY_TYPE>(playType), static_cast<AUDIO_MUSIC>(track));
+    }
     using MusicDoneHandler = std::function<void(AUDIO_MUSIC)>;
     // Brings the source's volume to 0 over one second, then calls `onDone` with the track one
     // frame later. Ends without calling it if the source goes.
@@ -306,10 +312,10 @@ class GameManagerScript : public engine::Component {
     // One clip per AUDIO_CLIP value, made from the recipes at wake-up unless the scene set them.
     std::vector<engine::AudioClipRef> audioClips;
     std::vector<engine::AudioClipRef> voiceClips;
-    // Found at wake-up under the scene's audio object (core/game_audio.h) unless set before.
+    // Found at wake-up under the scene's audio object (core/game_audio.h) unless set before; the
+    // ambient sound is `ambientSound`, found by its own name.
     engine::Handle<engine::AudioSource> soundEffectsSource;
     std::array<engine::Handle<engine::AudioSource>, MAX_NUM_AUDIO_MUSIC> musicSources;
-    engine::Handle<engine::AudioSource> ambientSoundSource;
     // Read from the scene's sources at wake-up.
     float defaultSoundEffectsPitch = 1.0f;
     float caughtFishMusicVolume = 1.0f;
@@ -582,14 +588,11 @@ class GameManagerScript : public engine::Component {
     int soundFixBufferSize = 0;
 
     // ===== Popup objects and handlers =====
-    // What the popups ask of the manager beyond the popup chain. Sound and music, the screen
-    // areas and the store links belong to pieces not built yet: until they land, the stand-ins in
+    // What the popups ask of the manager beyond the popup chain. The screen areas and the store
+    // links belong to pieces not built yet: until they land, the stand-ins in
     // ui/game_manager_popup_hooks.cpp write a trace line (the store links also open the page
     // through the platform), and the piece that builds the real one deletes its stand-in there.
-    // The ints are AUDIO_CLIP, AUDIO_MUSIC_PLAY_TYPE, AUDIO_MUSIC (ui/audio_ids.h) and UI_AREA
-    // (ui/ui_area.h) values.
-    void PlaySound(int clip);
-    void PlayMusic(int playType, int music);
+    // The int is a UI_AREA (ui/ui_area.h) value.
     void ShowSideArea(bool show);
     void ShowBottomArea(bool show);
     void ShowUIArea(bool show, int area);

@@ -1,5 +1,6 @@
 // The game manager's sound effects and music, the fade, the crackle fix and the wake-up step
-// that brings the stored audio and touch settings into effect.
+// that brings the stored audio and touch settings into effect. The lake's ambient sound follows
+// the sound-effects option at wake-up (core/game_manager_script.cpp) and in the settings popup.
 #include <algorithm>
 #include <string>
 
@@ -8,6 +9,7 @@
 #include "core/game_manager_script.h"
 #include "core/music_rules.h"
 #include "core/touch_sensitivity.h"
+#include "core/trace.h"
 #include "engine/scene_object.h"
 #include "engine/ui_rect_transform.h"
 #include "engine/ui_slider.h"
@@ -36,6 +38,7 @@ void Adopt(engine::Handle<engine::AudioSource>& field,
 void GameManagerScript::PlaySound(bool randomPitch, AUDIO_CLIP clip) {
     if (clip == AUDIO_CLIP_NONE || !SoundEffectsOn()) return;
     if (clip < 0 || static_cast<std::size_t>(clip) >= audioClips.size()) return;
+    Trace("sound", {{"clip", std::to_string(clip)}});
     if (!soundEffectsSource) return;
     // The pitch belongs to the source as a whole: effects still sounding change with it.
     soundEffectsSource->SetPitch(randomPitch ? world().random().Range(0.95f, 1.05f)
@@ -51,6 +54,8 @@ void GameManagerScript::PlaySound(bool randomPitch, const std::vector<AUDIO_CLIP
 
 void GameManagerScript::PlayMusic(AUDIO_MUSIC_PLAY_TYPE playType, AUDIO_MUSIC track) {
     if (track < 0 || track >= MAX_NUM_AUDIO_MUSIC) return;
+    if (playType < 0 || playType >= MAX_NUM_AUDIO_MUSIC_PLAY_TYPES) return;
+    Trace("music", {{"play", std::to_string(playType)}, {"track", std::to_string(track)}});
     const engine::Handle<engine::AudioSource> source =
         musicSources[static_cast<std::size_t>(track)];
     if (track == AUDIO_MUSIC_MAIN_THEME) {
@@ -163,15 +168,11 @@ void GameManagerScript::ApplyAudioAndTouchSettings() {
     if (voiceClips.empty()) voiceClips = BuildVoiceClips();
     const GameAudioSources found = FindGameAudio(world());
     Adopt(soundEffectsSource, found.soundEffects);
-    Adopt(ambientSoundSource, found.ambient);
     for (std::size_t track = 0; track < musicSources.size(); ++track) {
         Adopt(musicSources[track], found.music[track]);
     }
 
     ApplyStoredAudioSettings();
-    if (ambientSoundSource && profile && profile->soundEffectsOption == 0) {
-        ambientSoundSource->SetEnabled(false);
-    }
     if (const auto& caught = musicSources[AUDIO_MUSIC_CAUGHT_FISH]) {
         caughtFishMusicVolume = caught->volume();
     }

@@ -86,22 +86,12 @@ TEST(SoundWake, FindsTheSceneSourcesAndReadsTheirLevels) {
         AudioGame::SourceIn("Music/CaughtFish").SetVolume(0.6f);
     });
     ASSERT_TRUE(g.manager->soundEffectsSource);
-    ASSERT_TRUE(g.manager->ambientSoundSource);
+    ASSERT_TRUE(g.manager->ambientSound);
     for (const auto& source : g.manager->musicSources) EXPECT_TRUE(source);
     EXPECT_FLOAT_EQ(g.manager->defaultSoundEffectsPitch, 0.8f);
     EXPECT_FLOAT_EQ(g.manager->caughtFishMusicVolume, 0.6f);
     EXPECT_EQ(g.manager->audioClips.size(), static_cast<std::size_t>(MAX_NUM_AUDIO_CLIPS));
-    EXPECT_TRUE(g.manager->ambientSoundSource->enabled());
-}
-
-TEST(SoundWake, AmbientSoundIsOffWhenSoundEffectsAreOff) {
-    AudioGame g([](core_test::GameScene& g) {
-        PlayerProfile saved;
-        saved.soundEffectsOption = 0;
-        ProfileStore(g.settings).Save(saved, ProfileStore::KeyPrefix(ProfileSlot::kProduction));
-    });
-    EXPECT_FALSE(g.manager->ambientSoundSource->enabled());
-    EXPECT_FALSE(g.manager->ambientSoundSource->isPlaying());
+    EXPECT_TRUE(g.manager->ambientSound->isPlaying());
 }
 
 TEST(SoundWake, StoredSensitivityIsBoundedBySliderAndSnappedToTheMiddle) {
