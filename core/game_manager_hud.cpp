@@ -33,7 +33,7 @@ void GameManagerScript::UpdateHud() {
     if (frameRateText) WriteText(frameRateText, OneDecimal(FramerateScript::GetFPS()));
     UpdateRodButtonEffect();
     RunHook(hudHooks.settleBattle);
-    SetShown(loadingScreen, false);
+    // The connecting overlay is the start-up step's to hide: it keeps it up for a banned player.
     TraceHudChange();
 }
 

@@ -14,8 +14,8 @@ struct HudBattleView {
 };
 
 // The HUD computes its texts, timers and badges itself; these slots are the answers and the
-// per-frame steps that belong to battles, hearts, fish, the rod, achievements, gear, talents, the
-// streak and sound. The features fill them when the game manager wakes. An empty query answers
+// per-frame steps that belong to battles, hearts, fish, the rod, achievements, gear, talents and
+// the streak. The features fill them when the game manager wakes. An empty query answers
 // "nothing" (no battle, no fish, badge hidden, no bonus) and an empty step does nothing.
 struct HudHooks {
     // The battle running now: filled, with the server time between its start and end.
@@ -48,6 +48,4 @@ struct HudHooks {
     std::function<bool(int talent)> isTalentRequirementMet;
     // The on-fire streak's coin bonus in percent.
     std::function<int()> streakBonusPercent;
-    // The tap sound of the coin counter.
-    std::function<void()> playCoinAreaSound;
 };

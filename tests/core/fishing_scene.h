@@ -104,6 +104,9 @@ class FishingScene : public GameScene {
         }
         Frames(1);
         FinishEveryTutorialStep(Profile());
+        // The lake is on screen already, as the handshake leaves it.
+        Profile().shownLake = Profile().currentLake;
+        Profile().shownSpot = Profile().currentSpot;
         OpenGame();
         manager->titlePageDismissed = true;
         GameManagerScript::gameState = GAME_STATE_FISHING_RUN;

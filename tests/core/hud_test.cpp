@@ -149,7 +149,6 @@ TEST(Hud, FromTheStrikeToTheEndOfTheFightOnlyTheFrameWideStepsRun) {
     g.SetState(GAME_STATE_STRIKE_RUN);
     g.Profile().curLevel = 7;
     g.Profile().todaysBassCount = 12;
-    g.Object(SceneName::LoadingScreen)->SetActive(true);
     g.Object(SceneName::FrameRateText)->GetComponent<engine::Text>()->SetText("");
     g.Frames(3);
     EXPECT_EQ(g.State(), GAME_STATE_STRIKE_RUN);
@@ -157,7 +156,6 @@ TEST(Hud, FromTheStrikeToTheEndOfTheFightOnlyTheFrameWideStepsRun) {
     EXPECT_EQ(g.ScreenText(Name::FishCaughtText), "Fish Caught: 0");
     EXPECT_FALSE(g.Text(SceneName::FrameRateText).empty()) << "still measured";
     EXPECT_EQ(settled, 4);
-    EXPECT_FALSE(g.Object(SceneName::LoadingScreen)->activeSelf());
     EXPECT_TRUE(
         g.Screen(Name::RodButtonEffect)->GetComponent<engine::ParticleSystem>()->isPlaying());
 
@@ -448,13 +446,13 @@ TEST(Hud, NestedBlursEndWithTheLastAndAStrayUnblurChangesNothing) {
 
 TEST(Hud, TappingTheCoinsExplainsThemAndBringsTheAreasBackAfterwards) {
     FishingScene g;
-    int taps = 0;
-    g.manager->hudHooks.playCoinAreaSound = [&] { ++taps; };
+    TraceCapture trace;
     g.Profile().curLevel = 6;
     g.manager->ShowUIArea(true, UI_AREA_MAIN_GAME);
 
     g.manager->ButtonPressedCoinArea();
-    EXPECT_EQ(taps, 1);
+    EXPECT_EQ(trace.Lines("sound"),
+              std::vector<std::string>{"sound clip=" + std::to_string(AUDIO_CLIP_HIT_02)});
     EXPECT_FALSE(g.manager->headerAreaShown || g.manager->sideAreaShown ||
                  g.manager->bottomAreaShown);
     const auto events = g.fake.analytics->EventsNamed("HELP_Coins");

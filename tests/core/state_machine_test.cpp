@@ -306,8 +306,6 @@ TEST(StateMachine, HookSetsAndFightsEndInTheirNextStatePageAndMissCount) {
 TEST(StateMachine, WithNoneOfTheFishingRunsPiecesATargetedCastStillLandsItsFish) {
     FishingScene g;
     TraceCapture trace;
-    int wavesStopped = 0;
-    g.manager->fishingRun.stopUnderwaterWaves = [&] { ++wavesStopped; };
     g.manager->targetFish = MakeFish(g.world);
     g.manager->castHadTarget = true;
     g.Cast();
@@ -318,7 +316,6 @@ TEST(StateMachine, WithNoneOfTheFishingRunsPiecesATargetedCastStillLandsItsFish)
     ASSERT_TRUE(g.FramesUntil([&] { return g.ResultsOpen(); }));
     EXPECT_TRUE(g.manager->phaseSucceeded);
     g.CloseResults();
-    EXPECT_EQ(wavesStopped, 1);
     g.Frames(2);
     EXPECT_EQ(trace.States(), (std::vector<int>{2, 3, 4, 9, 10, 11, 12, 13, 14, 15, 16, 17, 0, 1}));
 }
