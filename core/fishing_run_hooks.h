@@ -1,4 +1,4 @@
-// The work inside the game states that belongs to the fishing run's actors, meters and views.
+// The work inside the game states that belongs to the fishing run's actors, meters and rig.
 #pragma once
 
 #include <functional>
@@ -24,9 +24,9 @@ struct FishingRunHooks {
     // The hook-set and fight meters put away: their panels, the first-tap marker, the reel image
     // and its hint hidden; the touch-held and reel-sound flags cleared.
     std::function<void()> resetMeters;
-    // The rod and boat at the current spot of the current lake, the lure at rest, the casting
-    // rig placed.
-    std::function<void()> placeAtSpot;
+    // After the rod and boat are put at the current spot: the lure at rest, the casting rig
+    // placed.
+    std::function<void()> placeLureAndRig;
 
     // --- FishingInitStateResets (after the landscape is shown and the jump cameras hidden) ---
     // The casting rig hidden and the cast's splash flag cleared.

@@ -127,7 +127,8 @@ void GameManagerScript::FishingInitState() {
     // remainder is not tested again.
     CheckForLevelUp();
     UpdateExperienceBar();
-    RunHook(fishingRun.placeAtSpot);
+    MoveSpotAnchorToSpot();
+    RunHook(fishingRun.placeLureAndRig);
     PutCameraAtRest(mainCamera, *session);
     missReason = REASON_NONE;
     // Casts are free until the first fish is landed.

@@ -368,6 +368,18 @@ TEST(StateMachine, EachResetMakesOneStrikeFishModelChosenByTheLifetimeCount) {
     }
 }
 
+TEST(StateMachineRules, TheHudKeepsStillFromTheStrikeToTheEndOfTheFight) {
+    const struct {
+        GAME_STATE state;
+        bool calm;
+    } cases[] = {
+        {GAME_STATE_FISHING_RUN, true},     {GAME_STATE_CAST_MISSED_CLEANUP, true},
+        {GAME_STATE_STRIKE_INIT, false},    {GAME_STATE_SET_HOOK_RUN, false},
+        {GAME_STATE_FIGHT_FISH_RUN, false}, {GAME_STATE_FIGHT_FISH_CLEANUP, true},
+    };
+    for (const auto& c : cases) EXPECT_EQ(IsCalmGameState(c.state), c.calm) << c.state;
+}
+
 TEST(StateMachineRules, ExperienceBarAndModelChoiceStayInRangeOnBadInput) {
     EXPECT_FLOAT_EQ(ExperienceBarWidth(0, 960, 200.0f), 1.0f);
     EXPECT_FLOAT_EQ(ExperienceBarWidth(-50, 960, 200.0f), 1.0f);
