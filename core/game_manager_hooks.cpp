@@ -14,8 +14,6 @@ void GameManagerScript::BuildRateDialog() {}
 void GameManagerScript::BuildUpgradeTable() {}
 void GameManagerScript::ApplyFogAndLandscape() {}
 void GameManagerScript::FishingInitStateResets() {}
-void GameManagerScript::StartFishSpawning() {}
-void GameManagerScript::RespawnFish(bool /*immediate*/) {}
 void GameManagerScript::HideAttentionBadges() {}
 
 // --- The frame ---
