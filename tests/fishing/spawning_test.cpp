@@ -5,6 +5,8 @@
 #include <set>
 #include <tuple>
 
+#include "engine/audio_clip.h"
+#include "engine/audio_source.h"
 #include "engine/particle_system.h"
 #include "engine/random.h"
 #include "engine/renderer.h"
@@ -161,6 +163,17 @@ TEST(SpotRolls, GiantWeightsFollowTheLakeBands) {
         const FishRoll fish = RollFish(in, random);
         EXPECT_GE(fish.weight, static_cast<int>(8.5f / 5.0f * 80.0f) - 1);
         EXPECT_LE(fish.weight, static_cast<int>(10.0f / 5.0f * 80.0f));
+    });
+    // On the upper lakes the band sits just above the lake's heaviest fish: lake 5's row tops
+    // out at 352 oz (22 lb), and an epic adds 3 or 3.05 lb there.
+    ForSeeds(200, [](engine::Random& random) {
+        FishRollInputs in = Inputs(257, 352);
+        in.lake = 5;
+        in.rowMaxOunces = 352;
+        in.forceEpic = true;
+        const FishRoll fish = RollFish(in, random);
+        EXPECT_GE(fish.weight, static_cast<int>(26.0f / 22.0f * 352.0f) - 1);
+        EXPECT_LE(fish.weight, static_cast<int>(27.051f / 22.0f * 352.0f));
     });
     // A row without weights cannot scale: the fish takes the top of the range.
     engine::Random random(3);
@@ -382,6 +395,9 @@ TEST(FishSpawning, RespawnAfterTheFirstCatchReplacesTheTutorialFish) {
     for (std::size_t i = 0; i < game.live(); ++i) {
         FishSpotScript& fish = game.spot(i);
         EXPECT_NE(fish.activeSplash.get(), fish.tutorialSplash.get());
+        const glm::vec3 p = fish.transform().localPosition();
+        EXPECT_LE(std::abs(std::atan2(p.x, p.z) * 180.0f / 3.14159265f),
+                  game.manager->maxAimYaw + 1e-3f);
         if (!fish.IsGiant()) {
             EXPECT_GE(fish.GetSizeInOunces(), 33);
             EXPECT_LE(fish.GetSizeInOunces(), 80);
@@ -464,6 +480,66 @@ TEST(FishSpot, TheRingOfASpotWithAnExtraMarkerComesBackAndPulses) {
     }
     EXPECT_GT(scales.size(), 3u);
     EXPECT_GT(*scales.rbegin(), 1.0f);  // it reached the large half of the pulse
+}
+
+TEST(FishSpot, TheSplashAndTheSoundTellTheFishsWeight) {
+    struct Case {
+        int size, min, max;
+        bool tutorial;
+        const char* splash;
+        float pitch;  // from 1
+    };
+    const Case cases[] = {
+        {33, 33, 80, false, FishSpotScript::kSmallSplashName, 1.5f},
+        {60, 33, 80, false, FishSpotScript::kMediumSplashName, 1.5f - 27.0f / 47.0f},
+        {80, 33, 80, false, FishSpotScript::kLargeSplashName, 1.0f - 0.5f},
+        {32, 32, 32, false, FishSpotScript::kMediumSplashName, 1.0f},  // one weight: the middle
+        {32, 32, 32, true, FishSpotScript::kTutorialSplashName, 1.0f},
+        {200, 33, 80, false, FishSpotScript::kLargeSplashName, 0.5f},  // beyond the range
+    };
+    for (const Case& c : cases) {
+        SpotGame game;
+        auto spotObject = game.world.Instantiate(kSpotTemplate);
+        auto sound = spotObject->AddComponent<engine::AudioSource>();
+        sound->SetClip(engine::MakeAudioClip("spot", 2.0f));
+        FishSpotScript& fish = *spotObject->GetComponent<FishSpotScript>();
+        fish.spotSound = sound;
+        fish.SetFishInfo(true, c.size, c.min, c.max, c.tutorial, false, false);
+        EXPECT_EQ(fish.activeSplash->gameObject().name(), c.splash) << c.size;
+        EXPECT_NEAR(sound->pitch(), c.pitch, 1e-4) << c.size;
+        EXPECT_TRUE(sound->isPlaying());
+        EXPECT_FLOAT_EQ(fish.deathTime, game.world.time().time() + kSplashSeconds);
+        for (auto* other : {&fish.smallSplash, &fish.mediumSplash, &fish.largeSplash}) {
+            EXPECT_EQ((*other)->gameObject().activeSelf(), other->get() == fish.activeSplash.get());
+        }
+    }
+    // With the sound effects off the spot is silent.
+    SpotGame game;
+    game.profile().soundEffectsOption = 0;
+    auto spotObject = game.world.Instantiate(kSpotTemplate);
+    auto sound = spotObject->AddComponent<engine::AudioSource>();
+    sound->SetClip(engine::MakeAudioClip("spot", 2.0f));
+    FishSpotScript& fish = *spotObject->GetComponent<FishSpotScript>();
+    fish.spotSound = sound;
+    fish.SetFishInfo(true, 40, 33, 80, false, false, false);
+    EXPECT_FALSE(sound->isPlaying());
+}
+
+TEST(FishSpot, OnlyTheAimedSpotKeepsSplashingToTheEnd) {
+    SpotGame game;
+    ASSERT_TRUE(game.StepUntilSpots(2));
+    FishSpotScript& aimed = game.spot(0);
+    FishSpotScript& other = game.spot(1);
+    game.manager->targetFish = aimed.handle();
+    // Past both spots' fade-out point (4.5 s into a 10 s splash), before either splash is over.
+    game.Frames(22);
+    EXPECT_TRUE(aimed.activeSplash->isPlaying());
+    EXPECT_TRUE(aimed.activeSplash->emissionEnabled());
+    EXPECT_FALSE(other.activeSplash->emissionEnabled());  // past its fade-out point already
+    // Once the cast has missed, the aimed spot fades out too.
+    GameManagerScript::gameState = GAME_STATE_CAST_MISSED_INIT;
+    game.Frames(1);
+    EXPECT_FALSE(aimed.activeSplash->emissionEnabled());
 }
 
 TEST(FishSpot, APartMissingFromTheTemplateIsSkipped) {
