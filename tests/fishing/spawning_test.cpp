@@ -525,6 +525,30 @@ TEST(FishSpot, TheSplashAndTheSoundTellTheFishsWeight) {
     EXPECT_FALSE(sound->isPlaying());
 }
 
+TEST(FishSpot, TheMarkerFacesTheCameraAcrossTheWater) {
+    struct Case {
+        glm::vec3 spot;
+        float yaw;
+    };
+    const Case cases[] = {
+        {{3.0f, 0.0f, 4.0f}, 36.8699f},
+        {{-3.0f, 0.0f, 4.0f}, 360.0f - 36.8699f},
+        {{0.0f, 0.0f, 9.0f}, 0.0f},
+        {{0.0f, 2.0f, 0.0f}, 0.0f},  // right above the camera: no direction, no turn
+    };
+    for (const Case& c : cases) {
+        SpotGame game;
+        game.manager->mainCamera = game.world.CreateObject("Camera");
+        auto spotObject = game.world.Instantiate(kSpotTemplate);
+        spotObject->transform().SetPosition(c.spot);
+        FishSpotScript& fish = *spotObject->GetComponent<FishSpotScript>();
+        fish.SetFishInfo(false, 40, 33, 80, false, false, false);
+        ASSERT_TRUE(fish.targetMarker);
+        EXPECT_NEAR(fish.targetMarker->transform().eulerAngles().y, c.yaw, 1e-2) << c.spot.x;
+        EXPECT_FALSE(fish.targetMarker->activeSelf());
+    }
+}
+
 TEST(FishSpot, OnlyTheAimedSpotKeepsSplashingToTheEnd) {
     SpotGame game;
     ASSERT_TRUE(game.StepUntilSpots(2));
