@@ -16,9 +16,8 @@ class SceneObject;
 // meters, the fish, the casting rig) is done through these slots, which the aiming, strike and
 // fight code fill when the game manager wakes; the views and the music the machine calls itself.
 //
-// An empty slot does nothing. An empty "is it over" slot answers yes at once, and a hook set or a
-// fight with no meter to play counts as won, so that a game without those pieces still walks
-// through whole attempts instead of hanging in a state.
+// An empty slot does nothing, and an empty "is it over" slot answers no: a state whose piece is
+// missing goes on running (the machine never pretends a flight, a rush or a fight took place).
 struct FishingRunHooks {
     // --- Back at the lake (GAME_STATE_FISHING_INIT) ---
     // The hook-set and fight meters put away: their panels, the first-tap marker, the reel image
@@ -93,7 +92,7 @@ void RunHook(const std::function<void(Args...)>& hook, Given&&... args) {
     if (hook) hook(std::forward<Given>(args)...);
 }
 
-// An "is it over" slot: an empty one is over at once.
+// An "is it over" slot: an empty one is never over.
 inline bool HookSaysOver(const std::function<bool()>& hook) {
-    return !hook || hook();
+    return hook && hook();
 }

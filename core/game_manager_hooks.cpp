@@ -1,4 +1,4 @@
-// Steps of the game manager that belong to features built later: fish spawning, the aiming hint,
+// Steps of the game manager that belong to features built later: the aiming hint,
 // talents, gear, the rate dialog, battles, bonus rounds and the tutorial. Each does nothing (or
 // answers false, for a link of the popup-check chain) until its feature lands; whoever defines one
 // in its own folder deletes it here.
@@ -9,8 +9,6 @@ void GameManagerScript::BuildTalentTable() {}
 void GameManagerScript::CreateBattleRecord() {}
 void GameManagerScript::BuildRateDialog() {}
 void GameManagerScript::BuildUpgradeTable() {}
-void GameManagerScript::StartFishSpawning() {}
-void GameManagerScript::RespawnFish(bool /*immediate*/) {}
 
 // --- Handlers handed to popups: the fish timer and the aiming hint ---
 void GameManagerScript::RestartFishTimer(engine::Transform& /*popup*/) {}

@@ -80,6 +80,7 @@ class InputScript;
 // ===== Scene views, fog and light (end) =====
 
 class BattleRecord;
+class FishSpotScript;
 
 // The Android store the game was installed from.
 enum class AndroidMarketPlace : std::int32_t {
@@ -688,9 +689,7 @@ class GameManagerScript : public engine::Component {
     // The game settings as the server sent them; their defaults while there is no server.
     const GameSettingsReply& GameSettings() const;
 
-    // The attempt in progress. The targeted fish is a fish actor: the fish nearest the rod target
-    // and within range, empty when there is none.
-    engine::Handle<engine::Component> targetFish;
+    // The attempt in progress (the targeted fish, targetFish, is the fish spots').
     bool castHadTarget = false;
     int currentFishSize = 0;
     SessionRecord::FISH_TYPE currentFishType = SessionRecord::FISH_TYPE::FISH_TYPE_LARGEMOUTH_BASS;
@@ -732,8 +731,6 @@ class GameManagerScript : public engine::Component {
     bool sideAreaShown = false;
     bool bottomAreaShown = false;
     int blurCount = 0;
-    // Set when the find-a-fish page closes: the tutorial fish may spawn.
-    bool tutorialFishAllowed = false;
     // Found by name at scene start; any of them may be missing.
     ObjectHandle headerArea;
     std::array<ObjectHandle, 2> headerItems;
@@ -779,7 +776,45 @@ class GameManagerScript : public engine::Component {
     // The gift badge's scale as the scene set it; its pulse starts from here.
     glm::vec3 giftBadgeScale{1.0f};
 
+    // ===== Fish spots and spawning =====
+    // Starts FishSpawnLoop once, from the scene start.
+    void StartFishSpawning();
+    // Clears the lake (spots and queued spawns) and queues a full lake again.
+    void RespawnFish(bool immediate);
+    // One more spot, due now (immediate) or a few seconds from now on the server clock.
+    void QueueFishSpawn(bool immediate);
+    // Turns due spawn times into spots, one a pass, for as long as the manager lives.
+    engine::Sequence FishSpawnLoop();
+    // The spots the lake holds now: the base count plus the attractant's (all of it in a frenzy).
+    int FishCountForLake() const;
+    // The HUD's every-frame care of the spots: sizes hidden, dead spots removed (never under a
+    // cast in the air), the lake topped up, the targeted spot's size shown.
+    void UpkeepFishPopulation();
+    // Levels the attractant can be bought to.
+    static constexpr int kAttractantLevelCount = 5;
+
+    std::vector<engine::Handle<FishSpotScript>> liveFish;
+    // Template path of a spot and the object the spots are placed under (scene-set).
+    std::string fishTemplate;
+    ObjectHandle fishParent;
+    // Shared with aiming: the rod target's distance per rod power and the power chosen.
+    std::vector<float> rodRanges;
+    int rodPowerIndex = 0;
+    // Shared with the state machine: the spot the rod points at, and whether the first-fish
+    // tutorial may bring its fish in yet.
+    engine::Handle<engine::Component> targetFish;
+    bool tutorialFishAllowed = false;
+    // ===== End of fish spots and spawning =====
+
   private:
+    // ===== Fish spots and spawning (private) =====
+    bool FirstFishCaught() const;
+    int SpawnLakeIndex() const;
+    // Spots to queue so that the lake holds what it should, counting live and queued ones.
+    int FishStillWanted() const;
+    void SpawnOneFish();
+    // ===== End of fish spots and spawning (private) =====
+
     // The frame's steps.
     void AdvanceServerClock();
     bool ConnectedAndLoggedIn() const;
@@ -809,8 +844,6 @@ class GameManagerScript : public engine::Component {
     void BuildRateDialog();
     void BuildUpgradeTable();
     void ApplyFogAndLandscape();
-    void StartFishSpawning();
-    void RespawnFish(bool immediate);
     void WriteText(const ObjectHandle& textObject, std::string_view text);
     void ShowSprite(const ObjectHandle& imageObject, std::shared_ptr<const engine::Sprite> sprite);
 
@@ -842,8 +875,6 @@ class GameManagerScript : public engine::Component {
     void StrikeCleanupState();
     void SetHookCleanupState();
     void FightFishCleanupState();
-    // An "is it over" step of the hook set or the fight; with no meter to play it is won at once.
-    bool MeterPhaseOver(const std::function<bool()>& hook);
     // The results page of an attempt; its close restores the scenery.
     void OpenHookSetResults(PopupClosedHandler onClose);
     PopupClosedHandler ResetScenesAfterResults();
@@ -866,7 +897,6 @@ class GameManagerScript : public engine::Component {
     void UpdateTimers();
     void UpdateContestCountdown(const std::optional<HudBattleView>& battle);
     void UpdateGiftBadge();
-    void TopUpFish();
     void UpdateRodButtonEffect();
     void TraceHudChange();
     void SetTextColor(const ObjectHandle& textObject, glm::vec4 color);

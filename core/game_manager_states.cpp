@@ -81,7 +81,7 @@ void GameManagerScript::RunStateMachine(GAME_STATE state) {
             gameState = GAME_STATE_SET_HOOK_RUN;
             break;
         case GAME_STATE_SET_HOOK_RUN:
-            if (MeterPhaseOver(fishingRun.setHookRun)) gameState = GAME_STATE_SET_HOOK_CLEANUP;
+            if (HookSaysOver(fishingRun.setHookRun)) gameState = GAME_STATE_SET_HOOK_CLEANUP;
             break;
         case GAME_STATE_SET_HOOK_CLEANUP:
             SetHookCleanupState();
@@ -91,7 +91,7 @@ void GameManagerScript::RunStateMachine(GAME_STATE state) {
             gameState = GAME_STATE_FIGHT_FISH_RUN;
             break;
         case GAME_STATE_FIGHT_FISH_RUN:
-            if (MeterPhaseOver(fishingRun.fightRun)) gameState = GAME_STATE_FIGHT_FISH_CLEANUP;
+            if (HookSaysOver(fishingRun.fightRun)) gameState = GAME_STATE_FIGHT_FISH_CLEANUP;
             break;
         case GAME_STATE_FIGHT_FISH_CLEANUP:
             FightFishCleanupState();
@@ -106,12 +106,6 @@ void GameManagerScript::TraceGameStateChange() {
     if (gameState == tracedGameState_) return;
     tracedGameState_ = gameState;
     Trace("game_state", {{"state", std::to_string(gameState)}});
-}
-
-bool GameManagerScript::MeterPhaseOver(const std::function<bool()>& hook) {
-    if (hook) return hook();
-    phaseSucceeded = true;
-    return true;
 }
 
 void GameManagerScript::FishingInitState() {

@@ -141,7 +141,6 @@ TEST(Hud, FromTheStrikeToTheEndOfTheFightOnlyTheFrameWideStepsRun) {
     g.manager->hudHooks.settleBattle = [&] { ++settled; };
     g.manager->hudHooks.streakBonusPercent = [] { return 5; };
     g.manager->ShowSideArea(true);
-    g.manager->fishingRun.strikeRun = [] { return false; };
     g.Profile().curLevel = 3;
     FrameAt(g, kNow);
     EXPECT_EQ(g.ScreenText(Name::LevelText), "4");
@@ -269,54 +268,6 @@ TEST(Hud, TheLakeNameComesFromTheCatalogEvenForABadLakeIndex) {
     g.Profile().currentLake = 42;
     g.Frames(1);
     EXPECT_EQ(g.ScreenText(Name::LakeNameText), g.manager->lakeDefinitions[0].lakeName);
-}
-
-TEST(HudTimers, TheLakeHoldsTwoFishPlusTheAttractantAndOneTutorialFishBeforeTheFirstCatch) {
-    const struct {
-        bool firstFishCaught, frenzy;
-        int attractant;
-        bool anyFish, tutorialFishAllowed;
-        int target;
-    } cases[] = {
-        {false, false, 0, false, true, 1},
-        {false, false, 0, true, true, 0},
-        {false, false, 0, false, false, 0},
-        {false, true, 5, false, true, 1},
-        {true, false, 0, true, false, 2},
-        {true, false, 3, true, false, 5},
-        {true, true, 1, true, false, 7},
-        // A level from the server beyond the attractant's: never more fish than it can bring.
-        {true, false, 99, true, false, 7},
-        {true, false, -4, true, false, 2},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(FishTopUpTarget(c.firstFishCaught, c.frenzy, c.attractant, c.anyFish,
-                                  c.tutorialFishAllowed),
-                  c.target)
-            << c.firstFishCaught << c.frenzy << " attractant " << c.attractant;
-    }
-}
-
-TEST(Hud, MissingFishAreScheduledAtOnceForBeginnersAndFrenziesOnly) {
-    const struct {
-        int level;
-        bool frenzy;
-        int scheduled;
-        bool immediate;
-    } cases[] = {{1, false, 3, true}, {5, false, 3, false}, {5, true, 5, true}};
-    for (const auto& c : cases) {
-        FishingScene g;
-        std::vector<bool> asked;
-        g.manager->hudHooks.liveFishCount = [] { return 1; };
-        g.manager->hudHooks.scheduleFish = [&asked](bool immediate) { asked.push_back(immediate); };
-        g.manager->fishSpawnTimes = {kNow + 4};
-        g.Profile().attractantLevel = 3;
-        g.Profile().curLevel = c.level;
-        Session().fishFrenzyEndTime = c.frenzy ? kNow + 300 : 0;
-        FrameAt(g, kNow);
-        EXPECT_EQ(asked, std::vector<bool>(static_cast<std::size_t>(c.scheduled), c.immediate))
-            << "level " << c.level << (c.frenzy ? " in a frenzy" : "");
-    }
 }
 
 TEST(Hud, TheHeaderFollowsTheTutorialsTheFrenzySwitchAndTheCatchThreshold) {

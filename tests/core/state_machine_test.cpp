@@ -303,9 +303,17 @@ TEST(StateMachine, HookSetsAndFightsEndInTheirNextStatePageAndMissCount) {
     }
 }
 
-TEST(StateMachine, WithNoneOfTheFishingRunsPiecesATargetedCastStillLandsItsFish) {
+TEST(StateMachine, ALandedFishPassesEveryStateOnceAndWaitsOnlyForTheUploadAndThePage) {
     FishingScene g;
     TraceCapture trace;
+    const auto won = [&g] {
+        g.manager->phaseSucceeded = true;
+        return true;
+    };
+    g.manager->fishingRun.castRun = [] { return true; };
+    g.manager->fishingRun.strikeRun = [] { return true; };
+    g.manager->fishingRun.setHookRun = won;
+    g.manager->fishingRun.fightRun = won;
     g.manager->targetFish = MakeFish(g.world);
     g.manager->castHadTarget = true;
     g.Cast();
@@ -315,9 +323,21 @@ TEST(StateMachine, WithNoneOfTheFishingRunsPiecesATargetedCastStillLandsItsFish)
     FishingScene::UploadFinished(1);
     ASSERT_TRUE(g.FramesUntil([&] { return g.ResultsOpen(); }));
     EXPECT_TRUE(g.manager->phaseSucceeded);
+    EXPECT_EQ(g.manager->consecutiveMisses, 0);
     g.CloseResults();
     g.Frames(2);
     EXPECT_EQ(trace.States(), (std::vector<int>{2, 3, 4, 9, 10, 11, 12, 13, 14, 15, 16, 17, 0, 1}));
+}
+
+TEST(StateMachine, ARunStateWhosePieceIsMissingKeepsRunning) {
+    for (GAME_STATE state : {GAME_STATE_CAST_RUN, GAME_STATE_STRIKE_RUN, GAME_STATE_SET_HOOK_RUN,
+                             GAME_STATE_FIGHT_FISH_RUN}) {
+        FishingScene g;
+        g.SetState(state);
+        g.Frames(10);
+        EXPECT_EQ(g.State(), state);
+        EXPECT_FALSE(g.manager->phaseSucceeded) << "no hook set or fight is pretended";
+    }
 }
 
 TEST(StateMachine, EachResetMakesOneStrikeFishModelChosenByTheLifetimeCount) {
