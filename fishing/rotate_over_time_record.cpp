@@ -24,6 +24,7 @@ void RotateOverTimeRecord::Advance(float now) {
         return;
     }
     active = false;
+    if (target) target->transform().SetRotation(toRotation);
     // Taken out first: the callback may begin the next turn on this record.
     Completion done = std::move(onComplete);
     onComplete = nullptr;

@@ -21,7 +21,7 @@ struct RotateOverTimeRecord {
 
     void Begin(engine::Handle<engine::SceneObject> turnTarget, Completion callback, float start,
                float seconds, glm::quat from, glm::quat to, float now);
-    // The frame on which the turn is over only reports it: the last rotation set stays, so a
-    // caller that already turned the object elsewhere is not overruled.
+    // On the frame the turn is over the target is set to exactly the end rotation, then the
+    // callback runs: a turn never stops a few degrees short because of where a frame fell.
     void Advance(float now);
 };
