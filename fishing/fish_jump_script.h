@@ -64,3 +64,7 @@ class FishJumpScript : public engine::Component {
     void CopySurfaceSplash(glm::vec3 fish);
     void ShowFixedEffect(const engine::Handle<engine::SceneObject>& effect, glm::vec3 at);
 };
+
+// After the class: the manager holds a handle to this script, and this script one to the
+// manager; either header may come first.
+#include "core/game_manager_script.h"

@@ -5,12 +5,11 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
+#include "core/game_manager_script.h"
 #include "engine/component.h"
 #include "engine/handle.h"
 #include "engine/renderer.h"
 #include "engine/scene_object.h"
-
-class GameManagerScript;
 
 class RodTargetScript : public engine::Component {
   public:
