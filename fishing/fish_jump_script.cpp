@@ -98,7 +98,7 @@ void FishJumpScript::EnteredWater(glm::vec3 fish, float waterLevel) {
     ShowFixedEffect(fixedRippleIn, glm::vec3(fish.x, waterLevel + kRippleHeight, fish.z));
 }
 
-void FishJumpScript::PlayCrossingSound(const std::vector<int>& sounds) {
+void FishJumpScript::PlayCrossingSound(const std::vector<AUDIO_CLIP>& sounds) {
     if (sounds.empty() || !gameManager) return;
     const int pick = world().random().Range(0, static_cast<int>(sounds.size()));
     gameManager->PlaySound(sounds[static_cast<std::size_t>(pick)]);

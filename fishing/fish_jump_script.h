@@ -11,6 +11,7 @@
 #include "engine/particle_system.h"
 #include "engine/renderer.h"
 #include "engine/scene_object.h"
+#include "ui/audio_ids.h"
 
 class FishJumpPath;
 class GameManagerScript;
@@ -33,9 +34,8 @@ class FishJumpScript : public engine::Component {
     engine::Handle<engine::SceneObject> fixedSplashIn;
     engine::Handle<engine::SceneObject> fixedRippleOut;
     engine::Handle<engine::SceneObject> fixedRippleIn;
-    // AUDIO_CLIP values.
-    std::vector<int> jumpOutSounds;
-    std::vector<int> jumpInSounds;
+    std::vector<AUDIO_CLIP> jumpOutSounds;
+    std::vector<AUDIO_CLIP> jumpInSounds;
     engine::Handle<engine::SceneObject> waterObject;
     engine::Handle<engine::SceneObject> linePoint;
     engine::Handle<engine::SceneObject> bassLinePoint;
@@ -59,7 +59,7 @@ class FishJumpScript : public engine::Component {
     float WaterLevel() const;
     void LeftWater(glm::vec3 fish, float waterLevel);
     void EnteredWater(glm::vec3 fish, float waterLevel);
-    void PlayCrossingSound(const std::vector<int>& sounds);
+    void PlayCrossingSound(const std::vector<AUDIO_CLIP>& sounds);
     void CopyEffect(const std::string& templatePath, glm::vec3 at);
     void CopySurfaceSplash(glm::vec3 fish);
     void ShowFixedEffect(const engine::Handle<engine::SceneObject>& effect, glm::vec3 at);

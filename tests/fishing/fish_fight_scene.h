@@ -43,7 +43,7 @@ class FightScene {
         world.random().InitState(7);
         managerObject = world.CreateObject(SceneObjectName(SceneName::GameManagerObject));
         managerObject->SetActive(false);
-        manager = managerObject->AddComponent<GameManagerScript>();
+        manager = managerObject->AddComponent<GameManagerScript>(phone.platform);
         GameManagerScript::profile = std::make_shared<PlayerProfile>();
         Profile().welcomeTutorialShown = true;
         Profile().vibrationOption = 0;
@@ -125,6 +125,7 @@ class FightScene {
         return camera;
     }
 
+    engine::FakePlatform phone = engine::MakeFakePlatform();
     engine::World world;
     Obj managerObject;
     engine::Handle<GameManagerScript> manager;

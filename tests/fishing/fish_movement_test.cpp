@@ -170,6 +170,28 @@ TEST(FishSwim, TheCatchSpotLegTakesOverTwoSecondsBeforeTheEndAndIsTheLast) {
     EXPECT_EQ(scene.fish->transform().position(), FightScene::WaypointPosition(1));
 }
 
+TEST(FishSwim, LegEndsBuzzOnlyAtTheFullVibrationLevelAndNeverAfterAJumpLeg) {
+    for (int level : {0, 1, 2}) {
+        FightScene scene;
+        scene.Profile().vibrationOption = level;
+        scene.StartFight();
+        scene.FinishLeg();
+        scene.FinishLeg();
+        EXPECT_EQ(scene.phone.vibrator->calls.size(), level == 2 ? 2u : 0u) << "level " << level;
+    }
+
+    FightScene scene;
+    scene.Profile().vibrationOption = 2;
+    scene.manager->fishJumpChance = 100;
+    scene.manager->debugVariables.fishJumpPercentageMax = 100;
+    scene.StartFight();
+    scene.FinishLeg();
+    scene.FinishLeg();
+    ASSERT_EQ(scene.manager->currentFishWaypoint, FISH_WAY_POINT_JUMP);
+    scene.FinishLeg();  // the jump leg ends quietly
+    EXPECT_EQ(scene.phone.vibrator->calls.size(), 2u);
+}
+
 // ---- The turn ----
 
 TEST(FishTurn, TurnsSmoothlyAndEndsOnItsTargetRotation) {
