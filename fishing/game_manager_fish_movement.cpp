@@ -21,7 +21,7 @@ namespace {
 // no jump leg starts inside it.
 constexpr float kNoJumpLegSeconds = 6.0f;
 constexpr float kJumpAtLegFraction = 0.7f;
-constexpr float kJumpChanceStep = 5;
+constexpr int kJumpChanceStep = 5;
 // The line leaves the underwater view a little left of the camera, where the rod would be.
 constexpr glm::vec3 kLineStartOffset{-0.5f, 0.0f, 0.0f};
 constexpr const char* kPeacockModelName = "PeacockBass";
@@ -149,8 +149,8 @@ void GameManagerScript::StartNextLeg(float fightClock) {
         return;
     }
     // Each leg without a jump makes the next likelier, up to the debug ceiling.
-    fishJumpChance = std::max(0, std::min(fishJumpChance + static_cast<int>(kJumpChanceStep),
-                                          debugVariables.fishJumpPercentageMax));
+    fishJumpChance = std::max(
+        0, std::min(fishJumpChance + kJumpChanceStep, debugVariables.fishJumpPercentageMax));
     swimTo = GetNextFishWaypoint(FISH_WAY_POINT_TYPE_RANDOM);
     swimDuration = world().random().Range(swimDurationMin, swimDurationMax);
 }
