@@ -1,0 +1,35 @@
+#include "scenes/main_scene.h"
+
+#include "core/game_manager_script.h"
+#include "core/scene_names.h"
+#include "engine/world.h"
+#include "scenes/lake_objects.h"
+#include "scenes/main_canvas.h"
+#include "scenes/popup_objects.h"
+#include "scenes/scene_resources.h"
+#include "scenes/scene_values.h"
+#include "server/server_script.h"
+
+namespace scenes {
+
+void BuildMainScene(engine::World& world, const engine::Platform& platform,
+                    const std::string& serverAddress) {
+    RegisterSceneResources(world.resources());
+
+    // First among the roots, so that a search by name meets the manager before anything else.
+    auto managerObject = world.CreateObject(SceneObjectName(SceneName::GameManagerObject));
+    managerObject->SetActive(false);
+    // The server component wakes first: the manager's wake-up reads its tables.
+    auto server = managerObject->AddComponent<ServerScript>();
+    if (!serverAddress.empty()) server->SetBaseAddressOverride(serverAddress);
+    auto manager = managerObject->AddComponent<GameManagerScript>(platform);
+    manager->splashMinimumSeconds = scene_values::kSplashMinimumSeconds;
+
+    BuildLakeObjects(world);
+    const MainCanvas canvas = BuildMainCanvas(world);
+    BuildPopupObjects(world, canvas.popups);
+
+    managerObject->SetActive(true);
+}
+
+}  // namespace scenes

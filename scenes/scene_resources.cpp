@@ -1,0 +1,74 @@
+#include "scenes/scene_resources.h"
+
+#include <array>
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+
+#include "core/scene_names.h"
+#include "engine/renderer.h"
+#include "engine/resources.h"
+#include "engine/scene_object.h"
+#include "engine/world.h"
+#include "fishing/lake_definition.h"
+#include "scenes/scene_values.h"
+
+namespace scenes {
+
+namespace {
+
+// Each lake's far shore: its colour, and how high and how far off its hills stand.
+struct ShoreLook {
+    glm::vec4 color;
+    float height;
+    float distance;
+};
+
+constexpr std::array<ShoreLook, LakeDefinition::MAX_NUM_LAKES> kShores = {{
+    {{0.30f, 0.46f, 0.24f, 1.0f}, 40.0f, 600.0f},
+    {{0.36f, 0.42f, 0.30f, 1.0f}, 25.0f, 800.0f},
+    {{0.42f, 0.52f, 0.28f, 1.0f}, 15.0f, 700.0f},
+    {{0.28f, 0.40f, 0.22f, 1.0f}, 55.0f, 650.0f},
+    {{0.26f, 0.44f, 0.30f, 1.0f}, 70.0f, 550.0f},
+    {{0.34f, 0.48f, 0.26f, 1.0f}, 30.0f, 750.0f},
+    {{0.32f, 0.38f, 0.24f, 1.0f}, 60.0f, 600.0f},
+    {{0.30f, 0.42f, 0.28f, 1.0f}, 45.0f, 700.0f},
+    {{0.38f, 0.44f, 0.36f, 1.0f}, 90.0f, 900.0f},
+    {{0.33f, 0.45f, 0.25f, 1.0f}, 50.0f, 650.0f},
+}};
+
+void RegisterLandscape(engine::Resources& resources, int lakeIndex) {
+    const ShoreLook look = kShores[static_cast<std::size_t>(lakeIndex)];
+    resources.RegisterTemplate(LandscapeTemplatePath(lakeIndex), [look](engine::SceneObject& root) {
+        auto shore = root.world().CreateObject("Shore", &root);
+        shore->transform().SetLocalPosition(glm::vec3(0.0f, look.height * 0.5f, look.distance));
+        shore->transform().SetLocalScale(
+            glm::vec3(scene_values::kWaterSize, look.height, look.height));
+        auto renderer = shore->AddComponent<engine::Renderer>();
+        renderer->SetShape(engine::RenderShape::Box);
+        renderer->material().color = look.color;
+    });
+}
+
+engine::Sprite PlainSprite(std::string name, int width, int height, glm::vec4 color) {
+    return engine::Sprite{std::move(name), width, height, color};
+}
+
+}  // namespace
+
+std::string LandscapeTemplatePath(int lakeIndex) {
+    return "Landscape\\Landscape" + std::to_string(lakeIndex + 1);
+}
+
+void RegisterSceneResources(engine::Resources& resources) {
+    resources.RegisterSprite(BootLogoSpriteName(), PlainSprite(BootLogoSpriteName(), 512, 256,
+                                                               scene_values::kSplashBackground));
+    resources.RegisterSprite(SplashSpriteName(1), PlainSprite(SplashSpriteName(1), 1080, 1920,
+                                                              scene_values::kSplashBackground));
+    resources.RegisterSprite(SplashSpriteName(2), PlainSprite(SplashSpriteName(2), 900, 400,
+                                                              scene_values::kSplashTitle));
+    for (int lake = 0; lake < LakeDefinition::MAX_NUM_LAKES; ++lake) {
+        RegisterLandscape(resources, lake);
+    }
+}
+
+}  // namespace scenes

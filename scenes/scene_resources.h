@@ -1,0 +1,20 @@
+// The sprites and object templates the scenes register as resources.
+#pragma once
+
+#include <string>
+
+namespace engine {
+class Resources;
+}
+
+namespace scenes {
+
+// The resource path of a lake's landscape template ("Landscape\Landscape1" for the first lake);
+// the game places a copy under the landscape parent when the lake is shown.
+std::string LandscapeTemplatePath(int lakeIndex);
+
+// The boot logo, the two splash pictures and the ten landscapes. Registering again replaces
+// them, so every scene build may call it.
+void RegisterSceneResources(engine::Resources& resources);
+
+}  // namespace scenes

@@ -1,0 +1,37 @@
+// Every value the scenes set on the game's components, each in one place.
+#pragma once
+
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+
+namespace scene_values {
+
+// How long the company logo stays before the main scene is asked for.
+inline constexpr float kBootLogoSeconds = 1.5f;
+// The splash stays at least this long after the first server request, however fast the server.
+inline constexpr float kSplashMinimumSeconds = 1.5f;
+
+// The canvas is laid out for a portrait phone and scales to the screen it gets, halfway between
+// following the width and the height so that neither a tall nor a wide window crops it.
+inline constexpr glm::vec2 kCanvasReference{1080.0f, 1920.0f};
+inline constexpr float kCanvasMatchWidthOrHeight = 0.5f;
+
+// The look of the start-up screens.
+inline constexpr glm::vec4 kBootBackground{1.0f, 1.0f, 1.0f, 1.0f};
+inline constexpr glm::vec4 kSplashBackground{0.08f, 0.24f, 0.36f, 1.0f};
+inline constexpr glm::vec4 kSplashTitle{0.96f, 0.78f, 0.26f, 1.0f};
+inline constexpr glm::vec4 kOverlayDimmer{0.0f, 0.0f, 0.0f, 0.55f};
+inline constexpr glm::vec4 kBackdropDimmer{0.0f, 0.0f, 0.0f, 0.6f};
+inline constexpr glm::vec4 kStatusTextColor{1.0f, 1.0f, 1.0f, 1.0f};
+
+// The lake: a camera a little above the water looking out over it, the sun from behind it.
+inline constexpr float kCameraFieldOfView = 40.0f;
+inline constexpr float kCameraFarClip = 1500.0f;
+inline constexpr glm::vec4 kSkyColor{0.45f, 0.62f, 0.82f, 1.0f};
+inline constexpr glm::vec4 kWaterColor{0.16f, 0.36f, 0.42f, 1.0f};
+inline constexpr float kWaterSize = 2000.0f;
+// The quiet sound of the lake, on a loop under everything else.
+inline constexpr float kAmbientVolume = 0.25f;
+inline constexpr float kAmbientSeconds = 4.0f;
+
+}  // namespace scene_values
