@@ -491,6 +491,22 @@ class GameManagerScript : public engine::Component {
     int crackleFixDspBufferSize = 64;
     int soundFixBufferSize = 0;
 
+    // ===== Popup objects and handlers =====
+    // What the popups ask of the manager beyond the popup chain. Sound and music, the screen
+    // areas and the store links belong to pieces not built yet: until they land, the stand-ins in
+    // ui/game_manager_popup_hooks.cpp write a trace line (the store links also open the page
+    // through the platform), and the piece that builds the real one deletes its stand-in there.
+    // The ints are AUDIO_CLIP, AUDIO_MUSIC_PLAY_TYPE, AUDIO_MUSIC (ui/audio_ids.h) and UI_AREA
+    // (ui/ui_area.h) values.
+    void PlaySound(int clip);
+    void PlayMusic(int playType, int music);
+    void ShowSideArea(bool show);
+    void ShowBottomArea(bool show);
+    void ShowUIArea(bool show, int area);
+    void GotoGamePageInStore();
+    void GotoDunkmereInStore();
+    // ===== End of popup objects and handlers =====
+
   private:
     // The frame's steps.
     void AdvanceServerClock();
