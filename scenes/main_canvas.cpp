@@ -6,6 +6,7 @@
 #include "engine/world.h"
 #include "scenes/scene_values.h"
 #include "scenes/ui_parts.h"
+#include "ui/popup_builders.h"
 
 namespace scenes {
 
@@ -111,9 +112,7 @@ MainCanvas BuildMainCanvas(engine::World& world) {
     // Later children are drawn over earlier ones: the HUD at the bottom, the popups near the top.
     BuildHud(world, made.canvas);
     BuildStartupScreens(world, made.canvas);
-    auto backdrop = AddImage(world, Name(SceneName::SharedBackdrop), made.canvas, Stretch(),
-                             scene_values::kBackdropDimmer);
-    backdrop->gameObject().SetActive(false);
+    BuildSharedBackdrop(*made.canvas);
     made.popups = AddRect(world, "Popups", made.canvas, Stretch());
 
     AddText(world, Name(SceneName::VersionText2), made.canvas,

@@ -3,29 +3,27 @@
 #include "core/scene_names.h"
 #include "engine/world.h"
 #include "scenes/ui_parts.h"
+#include "ui/popup_builders.h"
 
 namespace scenes {
 
 namespace {
 
-constexpr SceneName kPopups[] = {
-    SceneName::TitlePagePopup,
+// Popups whose scripts are still to come: their objects stand ready under the names the game
+// manager looks up, closed, with nothing on them yet that could take a touch.
+constexpr SceneName kPopupsToCome[] = {
     SceneName::GiftPopup,
     SceneName::TutorialPopup,
-    SceneName::ServerMessagePopup,
     SceneName::LakesPopup,
     SceneName::TalentUpgradesPopup,
     SceneName::LevelUpPopup,
     SceneName::ExciterPopup,
     SceneName::FirstFishTodayPopup,
-    SceneName::LakeUnlockedPopup,
     SceneName::ContestResultsPopup,
     SceneName::HeartsReplenishedPopup,
-    SceneName::QuitGamePopup,
     SceneName::OutOfCastsPopup,
     SceneName::SettingsPopup,
     SceneName::EnterNicknamePopup,
-    SceneName::ServerConnectFailedPopup,
     SceneName::FindFriendPopup,
     SceneName::FriendReminderPopup,
     SceneName::BattleBeginsPopup,
@@ -57,7 +55,12 @@ constexpr SceneName kPopups[] = {
 }  // namespace
 
 void BuildPopupObjects(engine::World& world, const engine::Handle<engine::SceneObject>& parent) {
-    for (SceneName popup : kPopups) {
+    BuildTitlePage(*parent);
+    BuildServerMessagePopup(*parent);
+    BuildServerConnectFailedPopup(*parent);
+    BuildQuitGamePopup(*parent);
+    BuildLakeUnlockedExciter(*parent);
+    for (SceneName popup : kPopupsToCome) {
         AddRect(world, SceneObjectName(popup), parent, Stretch())->SetActive(false);
     }
 }

@@ -21,7 +21,6 @@ inline constexpr glm::vec4 kBootBackground{1.0f, 1.0f, 1.0f, 1.0f};
 inline constexpr glm::vec4 kSplashBackground{0.08f, 0.24f, 0.36f, 1.0f};
 inline constexpr glm::vec4 kSplashTitle{0.96f, 0.78f, 0.26f, 1.0f};
 inline constexpr glm::vec4 kOverlayDimmer{0.0f, 0.0f, 0.0f, 0.55f};
-inline constexpr glm::vec4 kBackdropDimmer{0.0f, 0.0f, 0.0f, 0.6f};
 inline constexpr glm::vec4 kStatusTextColor{1.0f, 1.0f, 1.0f, 1.0f};
 
 // The lake: a camera a little above the water looking out over it, the sun from behind it.

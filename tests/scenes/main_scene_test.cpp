@@ -11,13 +11,16 @@
 #include "core/game_manager_script.h"
 #include "core/scene_names.h"
 #include "engine/audio_source.h"
+#include "engine/camera.h"
 #include "engine/ui_button.h"
+#include "engine/ui_canvas.h"
 #include "engine/ui_image.h"
 #include "engine/ui_text.h"
 #include "fishing/lake_definition.h"
 #include "scene_world.h"
 #include "scenes/scene_resources.h"
 #include "scenes/scene_values.h"
+#include "ui/popup_builders.h"
 
 namespace {
 
@@ -56,32 +59,43 @@ TEST(MainScene, HasEveryLookedUpObjectExactlyOnce) {
     }
 }
 
+using Check = std::function<bool(const engine::SceneObject&)>;
+
+template <class T>
+Check Has() {
+    return [](const engine::SceneObject& object) { return bool(object.GetComponent<T>()); };
+}
+
 TEST(MainScene, LookedUpObjectsCarryWhatTheGameReads) {
     MainSceneWorld scene;
-    using Check = std::function<bool(const engine::SceneObject&)>;
-    const Check text = [](const auto& o) { return bool(o.template GetComponent<engine::Text>()); };
-    const Check image = [](const auto& o) {
-        return bool(o.template GetComponent<engine::Image>());
-    };
-    const Check button = [](const auto& o) {
-        return bool(o.template GetComponent<engine::Button>());
-    };
-    const Check sound = [](const auto& o) {
-        return bool(o.template GetComponent<engine::AudioSource>());
-    };
     const struct {
         SceneName name;
         Check has;
     } cases[] = {
-        {SceneName::LoadingScreenText, text},   {SceneName::SplashStatusText, text},
-        {SceneName::VersionText1, text},        {SceneName::VersionText2, text},
-        {SceneName::FrameRateText, text},       {SceneName::GestureHintText, text},
-        {SceneName::SetHookResultText, text},   {SceneName::CatchemRewardsButtonText, text},
-        {SceneName::SplashImage1, image},       {SceneName::SplashImage2, image},
-        {SceneName::SharedBackdrop, image},     {SceneName::RodButton, button},
-        {SceneName::GemsButton, button},        {SceneName::TalentButton, button},
-        {SceneName::GearButton, button},        {SceneName::CatchemRewardsButton, button},
-        {SceneName::AmbientSoundObject, sound},
+        {SceneName::LoadingScreenText, Has<engine::Text>()},
+        {SceneName::SplashStatusText, Has<engine::Text>()},
+        {SceneName::VersionText1, Has<engine::Text>()},
+        {SceneName::VersionText2, Has<engine::Text>()},
+        {SceneName::FrameRateText, Has<engine::Text>()},
+        {SceneName::GestureHintText, Has<engine::Text>()},
+        {SceneName::SetHookResultText, Has<engine::Text>()},
+        {SceneName::CatchemRewardsButtonText, Has<engine::Text>()},
+        {SceneName::SplashImage1, Has<engine::Image>()},
+        {SceneName::SplashImage2, Has<engine::Image>()},
+        {SceneName::SharedBackdrop, Has<engine::Image>()},
+        {SceneName::RodButton, Has<engine::Button>()},
+        {SceneName::GemsButton, Has<engine::Button>()},
+        {SceneName::TalentButton, Has<engine::Button>()},
+        {SceneName::GearButton, Has<engine::Button>()},
+        {SceneName::CatchemRewardsButton, Has<engine::Button>()},
+        {SceneName::AmbientSoundObject, Has<engine::AudioSource>()},
+        {SceneName::MainCamera, Has<engine::Camera>()},
+        {SceneName::MainCanvas, Has<engine::Canvas>()},
+        {SceneName::TitlePagePopup, Has<PopupTitlePage>()},
+        {SceneName::ServerMessagePopup, Has<PopupServerMessageScript>()},
+        {SceneName::ServerConnectFailedPopup, Has<PopupServerConnectFailedScript>()},
+        {SceneName::QuitGamePopup, Has<PopupQuitGameScript>()},
+        {SceneName::LakeUnlockedPopup, Has<PopupLakeUnlockedExciter>()},
     };
     for (const auto& c : cases) {
         auto object = scene.Object(c.name);
