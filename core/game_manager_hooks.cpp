@@ -1,4 +1,4 @@
-// Steps of the game manager that belong to features built later: the sound, the HUD, the cameras,
+// Steps of the game manager that belong to features built later: the HUD, the cameras,
 // the fishing run, talents, battles, bonus rounds and the tutorial. Each does nothing (or answers
 // false, for a link of the popup-check chain) until its feature lands; whoever defines one in its
 // own folder deletes it here.
@@ -7,13 +7,9 @@
 // --- Wake-up and scene start ---
 void GameManagerScript::BuildTalentTable() {}
 void GameManagerScript::CreateBattleRecord() {}
-void GameManagerScript::ApplyAudioAndTouchSettings() {}
-void GameManagerScript::FindCamerasAndAnchors() {}
 void GameManagerScript::PrepareHudAndAreas() {}
 void GameManagerScript::BuildRateDialog() {}
 void GameManagerScript::BuildUpgradeTable() {}
-void GameManagerScript::ApplyFogAndLandscape() {}
-void GameManagerScript::FishingInitStateResets() {}
 void GameManagerScript::StartFishSpawning() {}
 void GameManagerScript::RespawnFish(bool /*immediate*/) {}
 void GameManagerScript::HideAttentionBadges() {}

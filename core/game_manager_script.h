@@ -41,10 +41,37 @@
 #include "server/server_enums.h"
 #include "server/server_script.h"
 
+// ===== Scene views, fog and light =====
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+#include "engine/light.h"
+// ===== Scene views, fog and light (end) =====
+// ===== Interpolation sequences; sound, music and vibration =====
+#include <functional>
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+
+#include "core/audio_clip_ids.h"
+#include "engine/audio_clip.h"
+#include "engine/audio_source.h"
+#include "fishing/interpolation.h"
+// ===== end of interpolation sequences; sound, music and vibration =====
+
 namespace engine {
 class SceneObject;
 class Transform;
 }  // namespace engine
+
+// ===== Scene views, fog and light =====
+namespace engine {
+class Camera;
+class RectTransform;
+}  // namespace engine
+class CameraScript;
+class InputScript;
+// ===== Scene views, fog and light (end) =====
 
 class BattleRecord;
 
@@ -224,6 +251,91 @@ class GameManagerScript : public engine::Component {
     // The current lake's landscape, placed under the landscape parent. A landscape already
     // placed is replaced, never doubled; a bad lake index places the first lake's.
     void PlaceLakeLandscape(int lakeIndex);
+
+    // ===== Interpolation sequences =====
+    // Each drives `interpTransform` from the start to the end value over `interpSeconds` counted
+    // from `startTime` on the game clock (callers pass now): the object reaches the end value on
+    // the last running frame and `func` (if any) runs one frame later. Start the sequence on a
+    // component of your own; it stops when that component's object goes inactive or is
+    // destroyed. It also ends, without calling `func`, once the transform is gone. A duration
+    // that is not positive counts as already over: nothing is set and `func` runs at once.
+    static engine::Sequence InterpolateLocalPositionOverTime(
+        float startTime, float interpSeconds, glm::vec3 startVector, glm::vec3 endVector,
+        engine::Handle<engine::Transform> interpTransform, PopupClosedHandler func);
+    static engine::Sequence InterpolateWorldPositionOverTime(
+        float startTime, float interpSeconds, glm::vec3 startVector, glm::vec3 endVector,
+        engine::Handle<engine::Transform> interpTransform, PopupClosedHandler func);
+    static engine::Sequence InterpolateScaleOverTime(
+        float startTime, float interpSeconds, glm::vec3 startScale, glm::vec3 endScale,
+        engine::Handle<engine::Transform> interpTransform, PopupClosedHandler func);
+    // Turns the world rotation; when `earlyOutCheck` answers true after a turn, `func` runs and
+    // the sequence ends at once.
+    static engine::Sequence InterpolateRotationOverTime(
+        float startTime, float interpSeconds, glm::quat startRotation, glm::quat endRotation,
+        engine::Handle<engine::Transform> interpTransform, PopupClosedHandler func,
+        TransformCheck earlyOutCheck = {});
+    // ===== end of interpolation sequences =====
+
+    // ===== Sound, music and vibration =====
+    // Sound effects, one-shots on the effects source so that they overlap; nothing plays for
+    // AUDIO_CLIP_NONE, a value outside the clip table, or while the profile has sound effects off.
+    // The random pitch lies in [0.95, 1.05]; otherwise the scene's pitch is put back.
+    // Each sound played writes a "sound clip=N" trace line.
+    void PlaySound(bool randomPitch, AUDIO_CLIP clip);
+    void PlaySound(AUDIO_CLIP clip) { PlaySound(false, clip); }
+    // For clips that scenes and popups keep as plain ints.
+    void PlaySound(int clip) { PlaySound(false, static_cast<AUDIO_CLIP>(clip)); }
+    // One entry of the list, drawn uniformly; an empty list plays nothing.
+    void PlaySound(const std::vector<AUDIO_CLIP>& clips) { PlaySound(false, clips); }
+    void PlaySound(bool randomPitch, const std::vector<AUDIO_CLIP>& clips);
+    // Voice lines are accepted and never played.
+    void PlaySound(bool /*randomPitch*/, VOICE_CLIP /*clip*/) {}
+    void PlaySound(VOICE_CLIP /*clip*/) {}
+    void PlaySound(const std::vector<VOICE_CLIP>& /*clips*/) {}
+    void PlaySound(bool /*randomPitch*/, const std::vector<VOICE_CLIP>& /*clips*/) {}
+
+    // One request on one track (see core/music_rules.h); requests outside the tables are
+    // dropped, the others write a "music play=P track=T" trace line. While the profile has music
+    // off, other tracks ignore every request and the main theme only pauses.
+    void PlayMusic(AUDIO_MUSIC_PLAY_TYPE playType, AUDIO_MUSIC track);
+    void PlayMusic(int playType, int track) {
+        PlayMusic(static_cast<AUDIO_MUSIC_PLAY_TYPE>(playType), static_cast<AUDIO_MUSIC>(track));
+    }
+    using MusicDoneHandler = std::function<void(AUDIO_MUSIC)>;
+    // Brings the source's volume to 0 over one second, then calls `onDone` with the track one
+    // frame later. Ends without calling it if the source goes.
+    static engine::Sequence FadeMusicVolumeOut(engine::Handle<engine::AudioSource> source,
+                                               AUDIO_MUSIC track, MusicDoneHandler onDone);
+    // Around rewarded videos: the main theme and the effects source together.
+    void MuteAllSounds() { PlayMusic(AUDIO_MUSIC_PLAY_TYPE_MUTE, AUDIO_MUSIC_MAIN_THEME); }
+    void UnMuteAllSounds() { PlayMusic(AUDIO_MUSIC_PLAY_TYPE_UNMUTE, AUDIO_MUSIC_MAIN_THEME); }
+    // After the music switch changed: starts the main theme, or pauses it when music is off.
+    void TurnMusicOnOff() { PlayMusic(AUDIO_MUSIC_PLAY_TYPE_PLAY, AUDIO_MUSIC_MAIN_THEME); }
+    // Restarts the audio output with this buffer size, keeping the rest of its configuration; a
+    // size the output cannot run with leaves it as it was.
+    void SetDSPForSoundIssueFix(int dspBufferSize);
+    // Wake-up: the stored touch sensitivity onto the settings slider, and the crackle fix.
+    void ApplyStoredAudioSettings();
+
+    // Level 0 never buzzes. A plain buzz is 100 ms; with a random pattern it is 50 ms at level 1
+    // and one of four patterns at level 2.
+    void HandheldVibrate(bool randomPattern);
+    // The strike's long rumble, at level 2 only.
+    void HandheldVibrateEpic();
+    // The level-2 pattern for a draw from [0, 100).
+    static engine::VibrationPattern HandheldVibrationPattern(int draw);
+
+    // One clip per AUDIO_CLIP value, made from the recipes at wake-up unless the scene set them.
+    std::vector<engine::AudioClipRef> audioClips;
+    std::vector<engine::AudioClipRef> voiceClips;
+    // Found at wake-up under the scene's audio object (core/game_audio.h) unless set before; the
+    // ambient sound is `ambientSound`, found by its own name.
+    engine::Handle<engine::AudioSource> soundEffectsSource;
+    std::array<engine::Handle<engine::AudioSource>, MAX_NUM_AUDIO_MUSIC> musicSources;
+    // Read from the scene's sources at wake-up.
+    float defaultSoundEffectsPitch = 1.0f;
+    float caughtFishMusicVolume = 1.0f;
+    // ===== end of sound, music and vibration =====
 
     // ===== Class-wide state (reset by every new game manager) =====
     static void ResetStatics();
@@ -492,14 +604,11 @@ class GameManagerScript : public engine::Component {
     int soundFixBufferSize = 0;
 
     // ===== Popup objects and handlers =====
-    // What the popups ask of the manager beyond the popup chain. Sound and music, the screen
-    // areas and the store links belong to pieces not built yet: until they land, the stand-ins in
+    // What the popups ask of the manager beyond the popup chain. The screen areas and the store
+    // links belong to pieces not built yet: until they land, the stand-ins in
     // ui/game_manager_popup_hooks.cpp write a trace line (the store links also open the page
     // through the platform), and the piece that builds the real one deletes its stand-in there.
-    // The ints are AUDIO_CLIP, AUDIO_MUSIC_PLAY_TYPE, AUDIO_MUSIC (ui/audio_ids.h) and UI_AREA
-    // (ui/ui_area.h) values.
-    void PlaySound(int clip);
-    void PlayMusic(int playType, int music);
+    // The int is a UI_AREA (ui/ui_area.h) value.
     void ShowSideArea(bool show);
     void ShowBottomArea(bool show);
     void ShowUIArea(bool show, int area);
@@ -572,4 +681,129 @@ class GameManagerScript : public engine::Component {
     int tracedConnectionStatus_ = -1;
     int tracedConnectionState_ = -1;
     int tracedGameState_ = -1;
+
+    // ===== Scene views, fog and light =====
+  public:
+    // The lake is looked at in three ways, each with its own camera, light and fog: above the
+    // water while aiming and waiting, underwater from the strike to the end of the fight, and
+    // through a jump camera while a hooked fish jumps. View objects that the scene did not set
+    // by hand are found at wake-up by the names of ViewObjectName (inactive ones too). The lake's
+    // landscape goes under landscapeParent, which is also the fish waypoints' parent.
+    enum class ViewObject {
+        UnderwaterCamera,
+        SpareCamera,
+        // The parent of the jump cameras; each child is one.
+        JumpCameras,
+        SunLight,
+        UnderwaterLight,
+        WaterSurfaceExtra,
+        RainEffect,
+        UnderwaterRoot,
+        SpotAnchor,
+        LakeNameBanner,
+        // One child per lake in lake order, each holding that lake's spot markers in spot order.
+        FishingSpots,
+        Count,
+    };
+    static std::string ViewObjectName(ViewObject object);
+
+    // One lake's spot markers, in spot order.
+    struct FishingSpots {
+        std::vector<engine::Handle<engine::Transform>> spotPositions;
+    };
+
+    // The template of a lake's floor at a spot; spot 0 names the lake's plain floor. A lake
+    // index outside the catalog names the first lake's.
+    static std::string LakeFloorPath(int lakeIndex, int spot);
+
+    // The scene fog for the current lake, spot and weather.
+    void ApplyLakeFog();
+    // The sun's colour for the lake and game state; in the fishing states the lake fog as well,
+    // so the underwater and jump views keep the fog their switch set.
+    void ApplyLakeLight();
+    void ShowAboveWaterView();
+    void ShowUnderwaterView();
+    // Without a jump camera the view stays as it is.
+    void ShowJumpView();
+    void HideCurrentLandscape();
+    // The water comes back with the landscape once the game settings have arrived; until then
+    // it stays hidden behind the splash.
+    void ShowCurrentLandscape();
+    void ShowCurrentUnderwaterLandscape();
+    void HideCurrentUnderwaterLandscape();
+    // Replaces the lake floor by the current lake's and spot's and moves the angler to the spot,
+    // then saves the profile.
+    void LoadLakeFloor();
+    // The current lake's landscape; the one shown before is taken away first.
+    void LoadLakeLandscape();
+    // The fishing run's check, each frame before touch input: a new lake reloads landscape and
+    // floor, a new spot only the floor; either way the scenery is reset and the fish respawn.
+    void CheckLakeAndSpotChange();
+    // Completion of the underwater camera's dive at the strike; the transform is not used.
+    void OnUnderwaterCameraArrived(engine::Transform& ignored);
+    // The rain follows the camera in use.
+    void PutRainEffectUnder(const ObjectHandle& camera);
+    void HideJumpCameras();
+    // Rain falls while the player allows weather and the current rain has catches left.
+    bool IsRaining() const;
+
+    ObjectHandle underwaterCamera;
+    ObjectHandle spareCamera;
+    std::vector<ObjectHandle> jumpCameras;
+    ObjectHandle activeJumpCamera;
+    engine::Handle<engine::Light> sunLight;
+    engine::Handle<engine::Light> underwaterLight;
+    // The sun's world pose, read at wake-up; the above-water view puts it back there.
+    glm::vec3 sunHomePosition{0.0f};
+    glm::quat sunHomeRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    ObjectHandle waterSurfaceExtra;
+    ObjectHandle rainEffect;
+    // Where the rain sits under a camera, read at wake-up.
+    glm::vec3 rainEffectLocalPosition{0.0f};
+    glm::quat rainEffectLocalRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    ObjectHandle underwaterRoot;
+    ObjectHandle currentLakeFloor;
+    ObjectHandle spotAnchor;
+    std::vector<FishingSpots> fishingSpots;
+    ObjectHandle lakeNameBanner;
+    // Set when the underwater camera has reached its place after a strike; the strike state
+    // reads and clears it.
+    bool cameraArrived = false;
+    // Catches for which the current rain still lasts; 0 when it is dry.
+    int rainCatchesLeft = 0;
+
+  private:
+    void MoveSpotAnchorToSpot();
+    void ShowLakeNameBanner();
+    void SetSunColor(glm::vec3 color);
+    // ===== Scene views, fog and light (end) =====
+
+    // ===== Camera and touch input =====
+  public:
+    // A short shake of `cam` (its object) within `range` on x and y; the caller starts it on its
+    // own component. Shakes of one camera that overlap share its rest position, and the last one
+    // to end (or be stopped) puts the camera back there.
+    engine::Sequence CameraShake(ObjectHandle cam, float range);
+    // The anchored position on `canvasRect` that shows `worldPoint` as `camera` sees it.
+    static glm::vec2 WorldToCanvasPosition(const engine::RectTransform& canvasRect,
+                                           const engine::Camera& camera, glm::vec3 worldPoint);
+    // The input component on this object, taken the first time it is asked for.
+    engine::Handle<InputScript> GetInput();
+    engine::Handle<CameraScript> GetUnderwaterCameraScript() const;
+
+  private:
+    struct CameraShakeRest {
+        engine::Handle<engine::Transform> camera;
+        glm::vec3 restPosition{0.0f};
+        int running = 0;
+    };
+    struct ShakeRelease;
+    static engine::Sequence ShakeSequence(engine::Handle<GameManagerScript> manager,
+                                          engine::Handle<engine::Transform> camera, float range);
+    // The camera's rest position, recorded by the first of overlapping shakes.
+    glm::vec3 BeginCameraShake(const engine::Handle<engine::Transform>& camera);
+    void EndCameraShake(const engine::Handle<engine::Transform>& camera);
+
+    std::vector<CameraShakeRest> cameraShakes_;
+    // ===== Camera and touch input (end) =====
 };

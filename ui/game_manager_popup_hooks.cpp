@@ -1,5 +1,5 @@
-// Stand-ins for the manager's sound, music, screen-area and store-link services, which the popups
-// call before the pieces that own them are built. Each writes what was asked to the trace; the
+// Stand-ins for the manager's screen-area and store-link services, which the popups call before
+// the pieces that own them are built. Each writes what was asked to the trace; the
 // store links also open the page. The piece that builds the real one deletes it here.
 #include <string>
 
@@ -15,15 +15,6 @@ std::string Flag(bool on) {
 }
 
 }  // namespace
-
-void GameManagerScript::PlaySound(int clip) {
-    if (clip < 0) return;
-    Trace("sound", {{"clip", std::to_string(clip)}});
-}
-
-void GameManagerScript::PlayMusic(int playType, int music) {
-    Trace("music", {{"play", std::to_string(playType)}, {"track", std::to_string(music)}});
-}
 
 void GameManagerScript::ShowSideArea(bool show) {
     Trace("area", {{"side", Flag(show)}});
