@@ -1,5 +1,6 @@
-// The main scene's world: the camera, the water, the landscape's place, the rod target, the sun
-// and the lake's sound.
+// The main scene's world: the cameras of the three views, the water, the places of the landscape
+// and the lake floor, the angler's anchor and the fishing spots, the lights, the rain and the
+// game's sound sources.
 #pragma once
 
 namespace engine {

@@ -1,6 +1,7 @@
 #include "scenes/main_canvas.h"
 
 #include "core/framerate_script.h"
+#include "core/game_manager_script.h"
 #include "core/scene_names.h"
 #include "engine/ui_event_system.h"
 #include "engine/world.h"
@@ -20,6 +21,7 @@ constexpr glm::vec2 kHeaderButton{160.0f, 160.0f};
 constexpr int kHeaderTextSize = 30;
 constexpr int kHintTextSize = 44;
 constexpr int kResultTextSize = 72;
+constexpr int kBannerTextSize = 64;
 constexpr int kStatusTextSize = 40;
 constexpr int kSmallTextSize = 24;
 
@@ -79,6 +81,11 @@ void BuildHud(engine::World& world, const ObjectHandle& canvas) {
 
     AddText(world, Name(SceneName::SetHookResultText), hud,
             At(kCentre, {1000.0f, 160.0f}, {0.0f, 400.0f}), "", kResultTextSize);
+    // Shown with the short name of a lake the player has just moved to.
+    auto banner = AddText(
+        world, GameManagerScript::ViewObjectName(GameManagerScript::ViewObject::LakeNameBanner),
+        hud, At(kTop, {1000.0f, 140.0f}, {0.0f, -400.0f}), "", kBannerTextSize);
+    banner->gameObject().SetActive(false);
 }
 
 // What covers the lake until the game opens: the two splash pictures with their status line,

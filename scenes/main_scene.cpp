@@ -3,6 +3,7 @@
 #include "core/game_manager_script.h"
 #include "core/scene_names.h"
 #include "engine/world.h"
+#include "fishing/input_script.h"
 #include "scenes/lake_objects.h"
 #include "scenes/main_canvas.h"
 #include "scenes/popup_objects.h"
@@ -19,9 +20,10 @@ void BuildMainScene(engine::World& world, const engine::Platform& platform,
     // First among the roots, so that a search by name meets the manager before anything else.
     auto managerObject = world.CreateObject(SceneObjectName(SceneName::GameManagerObject));
     managerObject->SetActive(false);
-    // The server component wakes first: the manager's wake-up reads its tables.
+    // The server component and the input wake first: the manager's wake-up reads them.
     auto server = managerObject->AddComponent<ServerScript>();
     if (!serverAddress.empty()) server->SetBaseAddressOverride(serverAddress);
+    managerObject->AddComponent<InputScript>(platform.device);
     auto manager = managerObject->AddComponent<GameManagerScript>(platform);
     manager->splashMinimumSeconds = scene_values::kSplashMinimumSeconds;
 

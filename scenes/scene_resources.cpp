@@ -4,12 +4,14 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
+#include "core/game_manager_script.h"
 #include "core/scene_names.h"
 #include "engine/renderer.h"
 #include "engine/resources.h"
 #include "engine/scene_object.h"
 #include "engine/world.h"
 #include "fishing/lake_definition.h"
+#include "fishing/landscape_script.h"
 #include "scenes/scene_values.h"
 
 namespace scenes {
@@ -36,17 +38,40 @@ constexpr std::array<ShoreLook, LakeDefinition::MAX_NUM_LAKES> kShores = {{
     {{0.33f, 0.45f, 0.25f, 1.0f}, 50.0f, 650.0f},
 }};
 
+constexpr glm::vec4 kDockColor{0.45f, 0.32f, 0.2f, 1.0f};
+constexpr glm::vec3 kDockPosition{-40.0f, 1.0f, 120.0f};
+constexpr glm::vec3 kDockSize{6.0f, 1.0f, 30.0f};
+
+engine::Handle<engine::SceneObject> AddBox(engine::SceneObject& parent, std::string name,
+                                           glm::vec3 position, glm::vec3 size, glm::vec4 color,
+                                           engine::RenderShape shape = engine::RenderShape::Box) {
+    auto object = parent.world().CreateObject(std::move(name), &parent);
+    object->transform().SetLocalPosition(position);
+    object->transform().SetLocalScale(size);
+    auto renderer = object->AddComponent<engine::Renderer>();
+    renderer->SetShape(shape);
+    renderer->material().color = color;
+    return object;
+}
+
+// The far shore, and a dock that stands there some of the times the lake is shown.
 void RegisterLandscape(engine::Resources& resources, int lakeIndex) {
     const ShoreLook look = kShores[static_cast<std::size_t>(lakeIndex)];
     resources.RegisterTemplate(LandscapeTemplatePath(lakeIndex), [look](engine::SceneObject& root) {
-        auto shore = root.world().CreateObject("Shore", &root);
-        shore->transform().SetLocalPosition(glm::vec3(0.0f, look.height * 0.5f, look.distance));
-        shore->transform().SetLocalScale(
-            glm::vec3(scene_values::kWaterSize, look.height, look.height));
-        auto renderer = shore->AddComponent<engine::Renderer>();
-        renderer->SetShape(engine::RenderShape::Box);
-        renderer->material().color = look.color;
+        AddBox(root, "Shore", glm::vec3(0.0f, look.height * 0.5f, look.distance),
+               glm::vec3(scene_values::kWaterSize, look.height, look.height), look.color);
+        auto dock = AddBox(root, "Dock", kDockPosition, kDockSize, kDockColor);
+        root.AddComponent<LandscapeScript>()->optionalObjects.push_back(dock);
     });
+}
+
+void RegisterLakeFloor(engine::Resources& resources, int lakeIndex) {
+    resources.RegisterTemplate(
+        GameManagerScript::LakeFloorPath(lakeIndex, 0), [](engine::SceneObject& root) {
+            AddBox(root, "Floor", glm::vec3(0.0f, -scene_values::kLakeFloorDepth, 0.0f),
+                   glm::vec3(scene_values::kWaterSize, 1.0f, scene_values::kWaterSize),
+                   scene_values::kLakeFloorColor, engine::RenderShape::Plane);
+        });
 }
 
 engine::Sprite PlainSprite(std::string name, int width, int height, glm::vec4 color) {
@@ -68,6 +93,7 @@ void RegisterSceneResources(engine::Resources& resources) {
                                                               scene_values::kSplashTitle));
     for (int lake = 0; lake < LakeDefinition::MAX_NUM_LAKES; ++lake) {
         RegisterLandscape(resources, lake);
+        RegisterLakeFloor(resources, lake);
     }
 }
 

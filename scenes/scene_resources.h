@@ -13,7 +13,8 @@ namespace scenes {
 // the game places a copy under the landscape parent when the lake is shown.
 std::string LandscapeTemplatePath(int lakeIndex);
 
-// The boot logo, the two splash pictures and the ten landscapes. Registering again replaces
+// The boot logo, the two splash pictures, and the ten lakes' landscapes and floors (one floor a
+// lake: every spot of a lake shares it). Registering again replaces
 // them, so every scene build may call it.
 void RegisterSceneResources(engine::Resources& resources);
 

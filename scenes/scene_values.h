@@ -2,6 +2,7 @@
 #pragma once
 
 #include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
 namespace scene_values {
@@ -29,8 +30,11 @@ inline constexpr float kCameraFarClip = 1500.0f;
 inline constexpr glm::vec4 kSkyColor{0.45f, 0.62f, 0.82f, 1.0f};
 inline constexpr glm::vec4 kWaterColor{0.16f, 0.36f, 0.42f, 1.0f};
 inline constexpr float kWaterSize = 2000.0f;
-// The quiet sound of the lake, on a loop under everything else.
-inline constexpr float kAmbientVolume = 0.25f;
-inline constexpr float kAmbientSeconds = 4.0f;
+inline constexpr glm::vec4 kLakeFloorColor{0.55f, 0.5f, 0.36f, 1.0f};
+inline constexpr float kLakeFloorDepth = 15.0f;
+inline constexpr float kRainDropsPerSecond = 400.0f;
+// The underwater camera's swell (its fastest drift on each axis) and the blur it settles to.
+inline constexpr glm::vec3 kUnderwaterWaveSpeedMax{0.6f, 0.4f, 0.6f};
+inline constexpr float kUnderwaterBlurSize = 0.0f;
 
 }  // namespace scene_values

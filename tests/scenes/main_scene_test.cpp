@@ -7,7 +7,9 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "core/game_audio.h"
 #include "core/game_manager_script.h"
 #include "core/scene_names.h"
 #include "engine/audio_source.h"
@@ -25,6 +27,7 @@
 namespace {
 
 using scenes_test::SceneWorld;
+using View = GameManagerScript::ViewObject;
 
 // The main scene built and woken: one frame runs its Awake and Start.
 struct MainSceneWorld : SceneWorld {
@@ -52,8 +55,15 @@ std::size_t CountNamed(const engine::World& world, const std::string& name) {
 
 TEST(MainScene, HasEveryLookedUpObjectExactlyOnce) {
     MainSceneWorld scene;
+    std::vector<std::string> names;
     for (int i = 0; i < static_cast<int>(SceneName::Count); ++i) {
-        const std::string name = SceneObjectName(static_cast<SceneName>(i));
+        names.push_back(SceneObjectName(static_cast<SceneName>(i)));
+    }
+    for (int i = 0; i < static_cast<int>(View::Count); ++i) {
+        names.push_back(GameManagerScript::ViewObjectName(static_cast<View>(i)));
+    }
+    names.push_back(GameAudioObjectName());
+    for (const std::string& name : names) {
         // A second object of the same name would leave the game holding whichever came first.
         EXPECT_EQ(CountNamed(scene.world, name), 1u) << name;
     }
@@ -141,6 +151,38 @@ TEST(MainScene, GameManagerWakesHoldingTheSceneObjects) {
     }
 }
 
+TEST(MainScene, GameManagerWakesHoldingTheViewsSoundsAndInput) {
+    MainSceneWorld scene;
+    GameManagerScript& manager = *scene.manager;
+    for (const auto* held :
+         {&manager.underwaterCamera, &manager.spareCamera, &manager.waterSurfaceExtra,
+          &manager.rainEffect, &manager.underwaterRoot, &manager.spotAnchor,
+          &manager.lakeNameBanner}) {
+        EXPECT_TRUE(*held);
+    }
+    EXPECT_TRUE(manager.sunLight);
+    EXPECT_TRUE(manager.underwaterLight);
+    EXPECT_FALSE(manager.jumpCameras.empty());
+    EXPECT_TRUE(manager.GetUnderwaterCameraScript());
+    ASSERT_EQ(manager.fishingSpots.size(), static_cast<std::size_t>(LakeDefinition::MAX_NUM_LAKES));
+    for (const auto& lake : manager.fishingSpots) EXPECT_EQ(lake.spotPositions.size(), 3u);
+
+    EXPECT_TRUE(manager.soundEffectsSource);
+    for (const auto& music : manager.musicSources) EXPECT_TRUE(music);
+    EXPECT_TRUE(manager.GetInput());
+
+    // Only the view above the water is on.
+    auto on = [](const GameManagerScript::ObjectHandle& camera) {
+        return camera->activeInHierarchy() && camera->GetComponent<engine::Camera>()->enabled();
+    };
+    EXPECT_TRUE(on(manager.mainCamera));
+    EXPECT_FALSE(on(manager.underwaterCamera));
+    EXPECT_FALSE(on(manager.spareCamera));
+    for (const auto& camera : manager.jumpCameras) EXPECT_FALSE(on(camera));
+    EXPECT_EQ(engine::Camera::main(scene.world),
+              manager.mainCamera->GetComponent<engine::Camera>());
+}
+
 TEST(MainScene, StartUpScreensShowWhatTheGameGaveThem) {
     MainSceneWorld scene;
     auto sprite = [&](SceneName name) {
@@ -177,13 +219,24 @@ TEST(MainScene, PopupsStartClosedAndTheirButtonsAreNotMainButtons) {
     }
 }
 
-TEST(MainScene, EveryLakeHasALandscapeTheGameCanPlace) {
+TEST(MainScene, EveryLakeAndSpotHasALandscapeAndAFloorTheGameCanPlace) {
     MainSceneWorld scene;
+    GameManagerScript& manager = *scene.manager;
     for (int lake = 0; lake < LakeDefinition::MAX_NUM_LAKES; ++lake) {
         EXPECT_TRUE(scene.world.resources().HasTemplate(scenes::LandscapeTemplatePath(lake)));
-        scene.manager->PlaceLakeLandscape(lake);
-        ASSERT_TRUE(scene.manager->currentLandscape) << lake;
-        EXPECT_TRUE(scene.manager->currentLandscape->IsChildOf(*scene.manager->landscapeParent));
+        manager.PlaceLakeLandscape(lake);
+        ASSERT_TRUE(manager.currentLandscape) << lake;
+        EXPECT_TRUE(manager.currentLandscape->IsChildOf(*manager.landscapeParent));
+        for (int spot = 0; spot < 3; ++spot) {
+            GameManagerScript::profile->currentLake = lake;
+            GameManagerScript::profile->currentSpot = spot;
+            manager.LoadLakeFloor();
+            ASSERT_TRUE(manager.currentLakeFloor) << lake << " " << spot;
+            EXPECT_TRUE(manager.currentLakeFloor->IsChildOf(*manager.underwaterRoot));
+            // The angler stands at the spot's marker.
+            EXPECT_EQ(manager.spotAnchor->transform().localPosition(),
+                      manager.fishingSpots[lake].spotPositions[spot]->localPosition());
+        }
     }
 }
 
