@@ -252,6 +252,57 @@ class GameManagerScript : public engine::Component {
     // placed is replaced, never doubled; a bad lake index places the first lake's.
     void PlaceLakeLandscape(int lakeIndex);
 
+    // ===== Start-up handshake and server sync =====
+    // Defined in server/. The banned player: the connection-failed popup with
+    // SERVER_ERROR_PLAYER_BANNED and a bad connection; the connecting overlay stays up.
+    void ShowPlayerBanned();
+    // Opens the connection-failed popup with `code` as its value; closing it does nothing here.
+    void OpenServerConnectFailedPopup(SERVER_ERROR code);
+    // One look of the periodic statistics upload: takes a pending upload up, or reads how the
+    // one in flight ended.
+    void StatsUploadStep();
+    static constexpr float kStatsUploadCheckSeconds = 0.2f;
+    // The six periodic server loops, started once per run by the first game settings, in this
+    // order. Each ends at once until its feature lands.
+    engine::Sequence ContestCloserLoop();
+    engine::Sequence ContestResultsLoop();
+    engine::Sequence BattleInfoLoop();
+    engine::Sequence BattleCloserLoop();
+    engine::Sequence GameSettingsRefreshLoop();
+    engine::Sequence GiftCheckLoop();
+    // Steps of the handshake that belong to features built later; each does nothing yet (the
+    // battle answers that the login brought no battle).
+    void AllowCurrencyCounting(bool allowed);
+    void InitializeCurrencyDisplay();
+    void ShowCurrentLure();
+    bool FillBattleFromLogin(const PlayerDataReply& reply);
+    void RemoveFirstCatchHelpers();
+    void DailyHousekeeping();
+    // Whether the handshake holds a screen on the stack: the one the scene start pushed, or the
+    // one whoever asked for a reconnect pushed. Every way out of the handshake pops it once.
+    bool startupScreenHeld = true;
+    // The lake whose landscape the handshake placed as currentLandscape; -1 before.
+    int currentLandscapeLake = -1;
+
+  private:
+    // Whether the ticket is ready; a failed one has ended the start-up with `failure`.
+    bool StartupTicketReady(const ServerScript& server, std::int32_t ticket, SERVER_ERROR failure);
+    void StartupStatusStep(ServerScript& server);
+    void StartupLoginStep(ServerScript& server);
+    void StartupSettingsStep(ServerScript& server);
+    void StartupSplashStep();
+    void StartupFailed(SERVER_ERROR code);
+    void ReleaseStartupScreen();
+    void TakeLoginIntoProfile(const PlayerDataReply& reply);
+    void StartAdServices(std::int32_t startFlags);
+    // The current lake's landscape, once: a lake whose landscape is in place, or that has no
+    // template yet, places nothing.
+    void LoadStartupLandscape();
+    void StartBackgroundServerLoops();
+
+  public:
+    // ===== End of the start-up handshake and server sync =====
+
     // ===== Interpolation sequences =====
     // Each drives `interpTransform` from the start to the end value over `interpSeconds` counted
     // from `startTime` on the game clock (callers pass now): the object reaches the end value on
