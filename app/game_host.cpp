@@ -1,5 +1,6 @@
 #include "app/game_host.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 #include <utility>
@@ -8,6 +9,7 @@
 #include "core/scene_names.h"
 #include "scenes/build_game.h"
 #include "server/server_script.h"
+#include "ui/popup_server_connect_failed_script.h"
 
 namespace app {
 
@@ -118,6 +120,19 @@ bool GameHost::ConnectedAndLoggedIn() const {
 bool GameHost::BadConnection() const {
     const SessionRecord* s = session();
     return s != nullptr && s->connectionState == State::STATE_BAD_CONNECTION;
+}
+
+std::string GameHost::ConnectionFailureText() const {
+    engine::Handle<GameManagerScript> game = manager();
+    if (!game || !game->serverConnectFailedPopup ||
+        !game->serverConnectFailedPopup->activeInHierarchy()) {
+        return {};
+    }
+    auto popup = game->serverConnectFailedPopup->GetComponent<PopupServerConnectFailedScript>();
+    if (!popup || !popup->messageText) return {};
+    std::string text = popup->messageText->text();
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    return text;
 }
 
 }  // namespace app

@@ -61,6 +61,8 @@ class GameHost {
     bool ConnectedAndLoggedIn() const;
     // The handshake gave up (and showed the connection-failed popup).
     bool BadConnection() const;
+    // What the connection-failed popup tells the player, on one line; empty while it is closed.
+    std::string ConnectionFailureText() const;
 
   private:
     void WaitForPostsInFlight();

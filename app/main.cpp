@@ -60,8 +60,9 @@ int main(int argc, char** argv) {
                   << host.settings()->LastError() << "\n";
     }
     if (outcome.end == app::RunEnd::BadConnection) {
+        const std::string shown = host.ConnectionFailureText();
         return Fail("could not start a session with the game's server at " + host.serverAddress() +
-                    "; the connection-failed notice is up");
+                    (shown.empty() ? std::string() : ": " + shown));
     }
     return saved ? app::ExitCodeFor(outcome) : 1;
 }

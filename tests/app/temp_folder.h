@@ -1,7 +1,9 @@
-// A fresh folder under the test's temporary directory, removed again when the test ends.
+// A fresh folder under the test's temporary directory, removed again when the test ends; the
+// process id in its name keeps test processes running side by side apart.
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -11,7 +13,8 @@ namespace app_test {
 class TempFolder {
   public:
     explicit TempFolder(const std::string& name)
-        : path_(std::filesystem::path(testing::TempDir()) / ("brindlecove-" + name)) {
+        : path_(std::filesystem::path(testing::TempDir()) /
+                ("brindlecove-" + name + "-" + std::to_string(::getpid()))) {
         std::filesystem::remove_all(path_);
         std::filesystem::create_directories(path_);
     }
