@@ -1,11 +1,10 @@
 #include "app/headless_run.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <thread>
 
+#include "app/frame_pacer.h"
 #include "app/game_host.h"
 #include "engine/time.h"
 
@@ -35,29 +34,6 @@ const char* ConnectionStateName(SessionRecord::CONNECTION_STATE state) {
     }
     return "STATE_UNKNOWN";
 }
-
-// Keeps frames to the wall clock at the world's step.
-class FramePacer {
-  public:
-    explicit FramePacer(double step)
-        : step_(std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(step))),
-          next_(Clock::now()) {}
-    void Wait() {
-        next_ += step_;
-        const auto now = Clock::now();
-        // After a stall, start counting again from now rather than rushing to catch up.
-        if (next_ < now) {
-            next_ = now;
-            return;
-        }
-        std::this_thread::sleep_until(next_);
-    }
-
-  private:
-    using Clock = std::chrono::steady_clock;
-    Clock::duration step_;
-    Clock::time_point next_;
-};
 
 }  // namespace
 
