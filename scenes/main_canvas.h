@@ -1,5 +1,6 @@
 // The main scene's canvas: the event system, the fishing screen's HUD, the start-up screens and
-// the version texts, with a place for the popups above them all but the version texts.
+// the version texts, with a place for the popups above them all but the version and frame-rate
+// texts.
 #pragma once
 
 #include "engine/handle.h"
