@@ -10,8 +10,6 @@ void GameManagerScript::CreateBattleRecord() {}
 void GameManagerScript::PrepareHudAndAreas() {}
 void GameManagerScript::BuildRateDialog() {}
 void GameManagerScript::BuildUpgradeTable() {}
-void GameManagerScript::StartFishSpawning() {}
-void GameManagerScript::RespawnFish(bool /*immediate*/) {}
 void GameManagerScript::HideAttentionBadges() {}
 
 // --- The frame ---

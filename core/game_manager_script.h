@@ -74,6 +74,7 @@ class InputScript;
 // ===== Scene views, fog and light (end) =====
 
 class BattleRecord;
+class FishSpotScript;
 
 // The Android store the game was installed from.
 enum class AndroidMarketPlace : std::int32_t {
@@ -667,7 +668,45 @@ class GameManagerScript : public engine::Component {
     void GotoDunkmereInStore();
     // ===== End of popup objects and handlers =====
 
+    // ===== Fish spots and spawning =====
+    // Starts FishSpawnLoop once, from the scene start.
+    void StartFishSpawning();
+    // Clears the lake (spots and queued spawns) and queues a full lake again.
+    void RespawnFish(bool immediate);
+    // One more spot, due now (immediate) or a few seconds from now on the server clock.
+    void QueueFishSpawn(bool immediate);
+    // Turns due spawn times into spots, one a pass, for as long as the manager lives.
+    engine::Sequence FishSpawnLoop();
+    // The spots the lake holds now: the base count plus the attractant's (all of it in a frenzy).
+    int FishCountForLake() const;
+    // The HUD's every-frame care of the spots: sizes hidden, dead spots removed (never under a
+    // cast in the air), the lake topped up, the targeted spot's size shown.
+    void UpkeepFishPopulation();
+    // Levels the attractant can be bought to.
+    static constexpr int kAttractantLevelCount = 5;
+
+    std::vector<engine::Handle<FishSpotScript>> liveFish;
+    // Template path of a spot and the object the spots are placed under (scene-set).
+    std::string fishTemplate;
+    ObjectHandle fishParent;
+    // Shared with aiming: the rod target's distance per rod power and the power chosen.
+    std::vector<float> rodRanges;
+    int rodPowerIndex = 0;
+    // Shared with the state machine: the spot the rod points at, and whether the first-fish
+    // tutorial may bring its fish in yet.
+    engine::Handle<engine::Component> targetFish;
+    bool tutorialFishAllowed = false;
+    // ===== End of fish spots and spawning =====
+
   private:
+    // ===== Fish spots and spawning (private) =====
+    bool FirstFishCaught() const;
+    int SpawnLakeIndex() const;
+    // Spots to queue so that the lake holds what it should, counting live and queued ones.
+    int FishStillWanted() const;
+    void SpawnOneFish();
+    // ===== End of fish spots and spawning (private) =====
+
     // The frame's steps.
     void AdvanceServerClock();
     bool ConnectedAndLoggedIn() const;
@@ -699,8 +738,6 @@ class GameManagerScript : public engine::Component {
     void BuildUpgradeTable();
     void ApplyFogAndLandscape();
     void FishingInitStateResets();
-    void StartFishSpawning();
-    void RespawnFish(bool immediate);
     void HideAttentionBadges();
     void UpdateHud();
     void RunStateMachine(GAME_STATE state);
