@@ -85,7 +85,7 @@ ObjectHandle AddSurface(engine::World& world, std::string name, const ObjectHand
 
 // The angler's place: the main camera with the rain around it, and the rod target out on the
 // water. The anchor moves to the chosen spot.
-void AddAngler(engine::World& world, const ObjectHandle& root) {
+ObjectHandle AddAngler(engine::World& world, const ObjectHandle& root) {
     auto anchor = world.CreateObject(Name(View::SpotAnchor), root);
     auto camera = AddCamera(world, Name(SceneName::MainCamera), anchor, true);
     camera->SetTag(std::string(engine::Camera::kMainCameraTag));
@@ -105,6 +105,7 @@ void AddAngler(engine::World& world, const ObjectHandle& root) {
     auto renderer = target->AddComponent<engine::Renderer>();
     renderer->SetShape(engine::RenderShape::Sphere);
     renderer->material().color = kRodTargetColor;
+    return anchor;
 }
 
 void AddLights(engine::World& world, const ObjectHandle& root) {
@@ -157,7 +158,8 @@ void AddFishingSpots(engine::World& world, const ObjectHandle& root) {
 
 }  // namespace
 
-void BuildLakeObjects(engine::World& world) {
+LakeObjects BuildLakeObjects(engine::World& world) {
+    LakeObjects made;
     world.renderSettings().skyColor = scene_values::kSkyColor;
 
     auto root = world.CreateObject(Name(SceneName::WorldRoot));
@@ -167,7 +169,7 @@ void BuildLakeObjects(engine::World& world) {
     AddSurface(world, Name(View::WaterSurfaceExtra), root, kWaterExtraColor, 0.05f);
     world.CreateObject(Name(SceneName::LandscapeParent), root);
     world.CreateObject(Name(View::UnderwaterRoot), root);
-    AddAngler(world, root);
+    made.spotAnchor = AddAngler(world, root);
     AddLights(world, root);
     AddViewCameras(world, root);
     AddFishingSpots(world, root);
@@ -175,6 +177,7 @@ void BuildLakeObjects(engine::World& world) {
     BuildGameAudio(world);
     // Switched on by the game settings when the server lets the first ad service run.
     world.CreateObject(Name(SceneName::FirstAdService))->SetActive(false);
+    return made;
 }
 
 }  // namespace scenes

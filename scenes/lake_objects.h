@@ -3,12 +3,20 @@
 // game's sound sources.
 #pragma once
 
+#include "engine/handle.h"
+#include "engine/scene_object.h"
+
 namespace engine {
 class World;
 }
 
 namespace scenes {
 
-void BuildLakeObjects(engine::World& world);
+struct LakeObjects {
+    // The angler's place, which the fish spots are made under.
+    engine::Handle<engine::SceneObject> spotAnchor;
+};
+
+LakeObjects BuildLakeObjects(engine::World& world);
 
 }  // namespace scenes

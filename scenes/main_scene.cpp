@@ -26,8 +26,10 @@ void BuildMainScene(engine::World& world, const engine::Platform& platform,
     managerObject->AddComponent<InputScript>(platform.device);
     auto manager = managerObject->AddComponent<GameManagerScript>(platform);
     manager->splashMinimumSeconds = scene_values::kSplashMinimumSeconds;
+    manager->fishTemplate = FishSpotTemplatePath();
+    manager->rodRanges.assign(scene_values::kRodRanges.begin(), scene_values::kRodRanges.end());
 
-    BuildLakeObjects(world);
+    manager->fishParent = BuildLakeObjects(world).spotAnchor;
     const MainCanvas canvas = BuildMainCanvas(world);
     BuildPopupObjects(world, canvas.popups);
 

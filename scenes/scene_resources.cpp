@@ -4,12 +4,17 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
+#include "core/audio_clip_ids.h"
+#include "core/audio_clip_table.h"
 #include "core/game_manager_script.h"
 #include "core/scene_names.h"
+#include "engine/audio_source.h"
+#include "engine/particle_system.h"
 #include "engine/renderer.h"
 #include "engine/resources.h"
 #include "engine/scene_object.h"
 #include "engine/world.h"
+#include "fishing/fish_spot_script.h"
 #include "fishing/lake_definition.h"
 #include "fishing/landscape_script.h"
 #include "scenes/scene_values.h"
@@ -74,11 +79,66 @@ void RegisterLakeFloor(engine::Resources& resources, int lakeIndex) {
         });
 }
 
+constexpr const char* kSpotMarkerPath = "Fish\\SpotMarker";
+constexpr glm::vec4 kSplashColor{0.95f, 0.97f, 1.0f, 0.9f};
+constexpr glm::vec4 kRingColor{1.0f, 1.0f, 1.0f, 0.6f};
+constexpr glm::vec4 kMarkerColor{1.0f, 0.85f, 0.2f, 0.8f};
+constexpr glm::vec3 kRingSize{4.0f, 1.0f, 4.0f};
+constexpr glm::vec3 kMarkerSize{3.0f, 0.1f, 3.0f};
+// Light fish splash a little, heavy ones a lot.
+constexpr struct {
+    const char* name;
+    int particles;
+} kSplashes[] = {
+    {FishSpotScript::kSmallSplashName, 12},
+    {FishSpotScript::kMediumSplashName, 24},
+    {FishSpotScript::kLargeSplashName, 48},
+    {FishSpotScript::kTutorialSplashName, 24},
+};
+
+// A fish giving itself away: a splash of its weight, a pulsing ring, its size when aimed at, the
+// sound of it, and a marker on the water.
+void RegisterFishSpot(engine::Resources& resources) {
+    const SoundRecipe& sound = AudioClipRecipes()[AUDIO_CLIP_FISH_SPAWN];
+    const engine::AudioClipRef clip =
+        engine::MakeAudioClip(sound.name, sound.lengthSeconds, sound.sound);
+    resources.RegisterTemplate(FishSpotTemplatePath(), [clip](engine::SceneObject& root) {
+        engine::World& world = root.world();
+        for (const auto& look : kSplashes) {
+            auto splash =
+                world.CreateObject(look.name, &root)->AddComponent<engine::ParticleSystem>();
+            splash->SetPlayOnAwake(false);
+            splash->SetLoop(false);
+            splash->SetBurstCount(look.particles);
+            splash->SetStartColor(kSplashColor);
+            const bool tutorial = std::string(look.name) == FishSpotScript::kTutorialSplashName;
+            splash->SetDuration(tutorial ? scene_values::kTutorialSpotSplashSeconds
+                                         : scene_values::kSpotSplashSeconds);
+        }
+        AddBox(root, FishSpotScript::kSplashRingName, glm::vec3(0.0f), kRingSize, kRingColor,
+               engine::RenderShape::Plane);
+        // Shown while the rod points at the spot.
+        world.CreateObject(FishSpotScript::kSizeDisplayName, &root);
+        auto source = root.AddComponent<engine::AudioSource>();
+        source->SetClip(clip);
+        source->SetPlayOnAwake(false);
+        root.AddComponent<FishSpotScript>()->markerTemplate = kSpotMarkerPath;
+    });
+    resources.RegisterTemplate(kSpotMarkerPath, [](engine::SceneObject& root) {
+        AddBox(root, "Marker", glm::vec3(0.0f), kMarkerSize, kMarkerColor,
+               engine::RenderShape::Plane);
+    });
+}
+
 engine::Sprite PlainSprite(std::string name, int width, int height, glm::vec4 color) {
     return engine::Sprite{std::move(name), width, height, color};
 }
 
 }  // namespace
+
+std::string FishSpotTemplatePath() {
+    return "Fish\\FishSpot";
+}
 
 std::string LandscapeTemplatePath(int lakeIndex) {
     return "Landscape\\Landscape" + std::to_string(lakeIndex + 1);
@@ -95,6 +155,7 @@ void RegisterSceneResources(engine::Resources& resources) {
         RegisterLandscape(resources, lake);
         RegisterLakeFloor(resources, lake);
     }
+    RegisterFishSpot(resources);
 }
 
 }  // namespace scenes

@@ -1,6 +1,7 @@
 // Every value the scenes set on the game's components, each in one place.
 #pragma once
 
+#include <array>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
@@ -36,5 +37,11 @@ inline constexpr float kRainDropsPerSecond = 400.0f;
 // The underwater camera's swell (its fastest drift on each axis) and the blur it settles to.
 inline constexpr glm::vec3 kUnderwaterWaveSpeedMax{0.6f, 0.4f, 0.6f};
 inline constexpr float kUnderwaterBlurSize = 0.0f;
+
+// How far out the rod reaches at each rod power; fish spots are spawned at these distances.
+inline constexpr std::array<float, 3> kRodRanges{20.0f, 35.0f, 50.0f};
+// How long a spot splashes before it goes; the first fish's spot waits for the new player.
+inline constexpr float kSpotSplashSeconds = 15.0f;
+inline constexpr float kTutorialSpotSplashSeconds = 120.0f;
 
 }  // namespace scene_values

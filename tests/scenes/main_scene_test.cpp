@@ -18,6 +18,7 @@
 #include "engine/ui_canvas.h"
 #include "engine/ui_image.h"
 #include "engine/ui_text.h"
+#include "fishing/fish_spot_script.h"
 #include "fishing/lake_definition.h"
 #include "scene_world.h"
 #include "scenes/scene_resources.h"
@@ -237,6 +238,38 @@ TEST(MainScene, EveryLakeAndSpotHasALandscapeAndAFloorTheGameCanPlace) {
             EXPECT_EQ(manager.spotAnchor->transform().localPosition(),
                       manager.fishingSpots[lake].spotPositions[spot]->localPosition());
         }
+    }
+}
+
+TEST(MainScene, FishSpotsAreMadeUnderTheAnglerWithEveryPart) {
+    MainSceneWorld scene;
+    GameManagerScript& manager = *scene.manager;
+    EXPECT_EQ(manager.fishParent, manager.spotAnchor);
+    EXPECT_EQ(manager.rodRanges.size(), scene_values::kRodRanges.size());
+    const struct {
+        bool tutorial;
+        float lasts;
+    } cases[] = {{false, scene_values::kSpotSplashSeconds},
+                 {true, scene_values::kTutorialSpotSplashSeconds}};
+    for (const auto& c : cases) {
+        auto object = scene.world.Instantiate(manager.fishTemplate, manager.fishParent);
+        ASSERT_TRUE(object);
+        auto spot = object->GetComponent<FishSpotScript>();
+        ASSERT_TRUE(spot);
+        for (const auto* splash :
+             {&spot->smallSplash, &spot->mediumSplash, &spot->largeSplash, &spot->tutorialSplash}) {
+            EXPECT_TRUE(*splash);
+        }
+        EXPECT_TRUE(spot->splashRingRenderer);
+        EXPECT_TRUE(spot->sizeDisplay);
+        ASSERT_TRUE(spot->spotSound);
+        EXPECT_TRUE(spot->spotSound->clip());
+        EXPECT_TRUE(scene.world.resources().HasTemplate(spot->markerTemplate));
+
+        spot->SetFishInfo(false, 24, 16, 32, c.tutorial, false, false);
+        ASSERT_TRUE(spot->activeSplash);
+        EXPECT_FLOAT_EQ(spot->deathTime - scene.world.time().time(), c.lasts);
+        EXPECT_TRUE(spot->targetMarker);
     }
 }
 
