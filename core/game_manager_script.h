@@ -16,6 +16,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 #include <memory>
@@ -34,14 +35,17 @@
 #include "engine/audio_source.h"
 #include "engine/component.h"
 #include "engine/handle.h"
+#include "engine/line_renderer.h"
 #include "engine/platform/platform.h"
 #include "engine/resources.h"
 #include "engine/sequence.h"
 #include "engine/ui_button.h"
 #include "fishing/experience_table.h"
+#include "fishing/fish_jump_script.h"
 #include "fishing/fishing_difficulty.h"
 #include "fishing/lake_definition.h"
 #include "fishing/pro_tips.h"
+#include "fishing/rotate_over_time_record.h"
 #include "profile/player_profile.h"
 #include "profile/talent_definition.h"
 #include "server/server_enums.h"
@@ -689,10 +693,10 @@ class GameManagerScript : public engine::Component {
     // The game settings as the server sent them; their defaults while there is no server.
     const GameSettingsReply& GameSettings() const;
 
-    // The attempt in progress (the targeted fish, targetFish, is the fish spots').
+    // The attempt in progress (the targeted fish, targetFish, is the fish spots'; the species,
+    // currentFishType, the fish movement's).
     bool castHadTarget = false;
     int currentFishSize = 0;
-    SessionRecord::FISH_TYPE currentFishType = SessionRecord::FISH_TYPE::FISH_TYPE_LARGEMOUTH_BASS;
     int albinoFish = 0;
     int difficultyRow = 0;
     bool phaseSucceeded = false;
@@ -805,6 +809,66 @@ class GameManagerScript : public engine::Component {
     engine::Handle<engine::Component> targetFish;
     bool tutorialFishAllowed = false;
     // ===== End of fish spots and spawning =====
+
+    // ===== Fish movement and jumps =====
+    // The hooked fish of the underwater view swims straight legs between the waypoints, turning
+    // smoothly toward each new one; once in a fight it may leap, filmed by a jump camera.
+    // Every index into the waypoint and camera lists is checked: the scene may hold fewer than
+    // the fight expects, and a missing entry leaves the fish where it is.
+    void SaveWaypoints();
+    // A kind outside the list (or an empty list) keeps the fish where it is.
+    glm::vec3 GetNextFishWaypoint(int kind);
+    void StartFightSwim();
+    void StepFightSwim();
+    void SwimAwayEscapedFish();
+    void StartFishJump();
+    void FishJumpComplete();
+    // Every fight starts with its one jump still to come; StartFightSwim calls it.
+    void ResetFightJumps() { fightJumpCount = 0; }
+    // The free-swim target for a draw from [MAX_NUM_FISH_WAY_POINT_TYPES, count - 1): a repeat
+    // of the current target moves on by one, wrapping before the last entry.
+    static int NextFreeSwimIndex(int draw, int currentIndex, int waypointCount);
+
+    std::vector<ObjectHandle> fishWaypointMarkers;
+    std::vector<ObjectHandle> fishWaypoints;
+    ObjectHandle fishWaypointParent;
+    int currentFishWaypoint = -1;
+    ObjectHandle underwaterFish;
+    ObjectHandle fishRestMarker;
+    glm::vec3 swimFrom{0.0f};
+    glm::vec3 swimTo{0.0f};
+    float swimStartTime = 0.0f;
+    float swimDuration = 0.0f;
+    RotateOverTimeRecord fishTurnSequence;
+    bool headingToCatchSpot = false;
+    int fightJumpCount = 0;
+    int fishJumpChance = 0;
+    float phaseStartTime = 0.0f;
+    float phaseStartDelay = 0.0f;
+    float fightDuration = 0.0f;
+    SessionRecord::FISH_TYPE currentFishType = SessionRecord::FISH_TYPE::FISH_TYPE_LARGEMOUTH_BASS;
+    ObjectHandle jumpingFishObject;
+    engine::Handle<FishJumpScript> fishJump;
+    ObjectHandle jumpViewRodTip;
+    engine::Handle<engine::LineRenderer> fishingLine;
+    // The underwater camera closes a quarter of its turn toward the fish each frame.
+    static constexpr float kCameraFollowFactor = 0.25f;
+    static constexpr float kCatchSpotLegSeconds = 2.0f;
+    static constexpr float kEscapeSwimSeconds = 5.0f;
+
+
+  private:
+    void StartNextLeg(float fightClock);
+    bool JumpLegDue(float fightClock);
+    void PrepareJumpCameras();
+    void StartFishTurn();
+    void DrawFishingLine(glm::vec3 cameraPosition);
+    ObjectHandle CopyOfUnderwaterFish();
+    // "On" and "off" for a camera mean its component and its object together.
+    static void SetCameraOn(const ObjectHandle& cameraObject, bool on);
+
+  public:
+    // ===== End of fish movement and jumps =====
 
   private:
     // ===== Fish spots and spawning (private) =====
