@@ -24,6 +24,10 @@ namespace {
 std::atomic<long long> allocationCount{0};
 }  // namespace
 
+// The replaced global allocator counts; it hands out and takes back malloc's memory, which GCC
+// cannot see through when it checks that new and delete match.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size) {
     allocationCount.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
@@ -35,6 +39,7 @@ void operator delete(void* p) noexcept {
 void operator delete(void* p, std::size_t) noexcept {
     std::free(p);
 }
+#pragma GCC diagnostic pop
 
 namespace {
 
