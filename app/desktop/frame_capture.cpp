@@ -3,6 +3,8 @@
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb/stb_image_write.h>
 
+#include "engine/platform/share_service.h"
+
 namespace desktop {
 
 std::optional<CapturedFrame> ReadFrame(SDL_Renderer* renderer) {
@@ -26,6 +28,11 @@ bool WritePng(const CapturedFrame& frame, const std::string& path) {
     if (frame.width < 1 || frame.height < 1 || frame.rgba.size() != expected) return false;
     return stbi_write_png(path.c_str(), frame.width, frame.height, 4, frame.rgba.data(),
                           frame.width * 4) != 0;
+}
+
+bool WritePngAndShare(const CapturedFrame& frame, const std::string& path,
+                      engine::ShareService& sharing) {
+    return WritePng(frame, path) && sharing.SharePng(path);
 }
 
 }  // namespace desktop

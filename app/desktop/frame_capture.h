@@ -8,6 +8,10 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class ShareService;
+}
+
 namespace desktop {
 
 struct CapturedFrame {
@@ -20,5 +24,9 @@ struct CapturedFrame {
 std::optional<CapturedFrame> ReadFrame(SDL_Renderer* renderer);
 // False for an empty frame or a file that cannot be written.
 bool WritePng(const CapturedFrame& frame, const std::string& path);
+// The share path: the picture is written to `path` and only then handed to `sharing`; a picture
+// that could not be written is never shared.
+bool WritePngAndShare(const CapturedFrame& frame, const std::string& path,
+                      engine::ShareService& sharing);
 
 }  // namespace desktop

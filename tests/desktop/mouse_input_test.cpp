@@ -150,6 +150,12 @@ TEST_F(PlatformOverlayTest, AlertButtonsAnswerTheAlertAndTheGameSeesNoTouch) {
     EXPECT_EQ(world.input().touchCount(), 0) << "the release belongs to the alert's press";
 }
 
+TEST_F(PlatformOverlayTest, FramesArePacedToTheDevicesTargetRate) {
+    EXPECT_EQ(frontEnd->targetFrameRate(), 60);
+    platform->device->SetTargetFrameRate(30);  // the battery saver
+    EXPECT_EQ(frontEnd->targetFrameRate(), 30);
+}
+
 TEST_F(PlatformOverlayTest, SkipButtonEndsTheAdCountdown) {
     std::optional<engine::AdResult> result;
     ASSERT_TRUE(
