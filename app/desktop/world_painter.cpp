@@ -125,7 +125,12 @@ void AddRenderer(const View& view, const engine::Renderer& renderer, std::vector
     const glm::mat4 model = renderer.transform().localToWorldMatrix();
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
     const glm::mat4 toCamera = view.viewMatrix * model;
-    const glm::vec4 base = renderer.material().color;
+    glm::vec4 base = renderer.material().color;
+    // A sprite's own colour stands in for its art, as on the canvas.
+    if (renderer.shape() == engine::RenderShape::Sprite && !renderer.sprite().empty()) {
+        const auto sprite = view.world.resources().LoadSprite(renderer.sprite());
+        if (sprite && sprite->color) base *= *sprite->color;
+    }
     const engine::RenderSettings& settings = view.world.renderSettings();
     std::vector<CameraVertex> polygon(3);
     for (const ShapeTriangle& t : shape.triangles) {

@@ -103,6 +103,37 @@ TEST_F(WindowTest, FogTurnsFarWaterTowardsTheFogColour) {
     EXPECT_LT(nearWater.r, 60) << "the near water keeps its blue";
 }
 
+TEST_F(WindowTest, SpritesShowTheirColourOrTheirName) {
+    box->SetShape(engine::RenderShape::Sprite);
+    box->SetSprite("fx/bobber");
+    world.resources().RegisterSprite("fx/bobber",
+                                     {"bobber", 8, 8, glm::vec4(0.0f, 1.0f, 1.0f, 1.0f)});
+    // A canvas image whose sprite has no colour: the art is missing, its name stands in.
+    auto icon = world.CreateObject("Icon", canvas->gameObject());
+    auto iconRect = icon->AddComponent<engine::RectTransform>();
+    iconRect->SetSizeDelta({600.0f, 300.0f});
+    iconRect->SetAnchoredPosition({0.0f, 600.0f});
+    world.resources().RegisterSprite("ui/lure", {"lure_spinner", 64, 64, std::nullopt});
+    icon->AddComponent<engine::Image>()->SetSprite(world.resources().LoadSprite("ui/lure"));
+    ASSERT_TRUE(frontEnd->RunFrame());
+
+    const auto frame = frontEnd->CaptureFrame();
+    ASSERT_TRUE(frame);
+    auto pixel = [&](glm::ivec2 p) {
+        const std::size_t i = (static_cast<std::size_t>(p.y) * frame->width + p.x) * 4;
+        return glm::ivec3(frame->rgba[i], frame->rgba[i + 1], frame->rgba[i + 2]);
+    };
+    // Red material times a cyan sprite is black.
+    ExpectColour(pixel(PixelOf(camera->WorldToScreenPoint(box->transform().position()))),
+                 {0.0f, 0.1f, 0.1f, 1.0f}, "sprite");
+    const engine::Rect label = iconRect->screenRect();
+    int dark = 0;
+    for (int x = static_cast<int>(label.min.x); x < label.max().x; ++x) {
+        if (pixel(PixelOf({static_cast<float>(x), label.center().y})).r < 128) ++dark;
+    }
+    EXPECT_GT(dark, 0) << "the sprite's name is written on the white image";
+}
+
 TEST_F(WindowTest, ResizedWindowResizesTheWorldTheCanvasAndTheCapture) {
     ASSERT_TRUE(frontEnd->RunFrame());
     SDL_SetWindowSize(frontEnd->window(), 600, 800);
