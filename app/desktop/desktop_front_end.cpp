@@ -50,6 +50,9 @@ bool DesktopFrontEnd::Open() {
     if (!options_.renderDriver.empty()) {
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, options_.renderDriver.c_str());
     }
+    // Drawing in software, the finished picture goes straight to the window: sending it through
+    // a GL texture first costs a quarter of the frame on a machine without a GPU.
+    if (options_.renderDriver == "software") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error_ = SDL_GetError();
         return false;

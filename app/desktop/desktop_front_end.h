@@ -23,7 +23,8 @@ class TextCache;
 // A view of the world: it reads the scene to draw it and writes only touches, typed keys, the
 // back button, the screen size and the application's focus, pause and quit. The mouse is finger
 // 0; Escape is the back button. While the platform shows an ad or an alert, the mouse answers
-// that instead of reaching the game.
+// that instead of reaching the game. The world (and the options' platform) must outlive it: on
+// its way out it gives the world its own clock back.
 class DesktopFrontEnd {
   public:
     DesktopFrontEnd(engine::World& world, DesktopOptions options);
