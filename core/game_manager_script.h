@@ -41,6 +41,10 @@
 #include "server/server_enums.h"
 #include "server/server_script.h"
 
+// ===== Hook-set results popup =====
+#include "fishing/catchem_prize_table.h"
+#include "fishing/streak_record.h"
+// ===== Hook-set results popup (end) =====
 // ===== Scene views, fog and light =====
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>
@@ -806,4 +810,26 @@ class GameManagerScript : public engine::Component {
 
     std::vector<CameraShakeRest> cameraShakes_;
     // ===== Camera and touch input (end) =====
+
+    // ===== Hook-set results popup =====
+  public:
+    StreakRecord streak;
+    CatchemPrizeTable catchemPrizeTable;
+    // The attempt the results page reads, and the awards it clears. The game-state machine and
+    // the fishing run own these and write them before the page opens; until their pieces land
+    // they are held here, and whichever lands second keeps one copy.
+    int currentFishSize = 0;
+    SessionRecord::FISH_TYPE currentFishType = SessionRecord::FISH_TYPE::FISH_TYPE_LARGEMOUTH_BASS;
+    int albinoFish = 0;
+    bool phaseSucceeded = false;
+    // Attempts in a row that ended in a miss.
+    int consecutiveMisses = 0;
+    // Casts in a row made with no fish targeted.
+    int RunningMissCountCast = 0;
+    // Perfect hook-set stages of the attempt (0, 1 or 2) and the orbs the hook set earned.
+    int perfectCount = 0;
+    bool perfectAnglerAward = false;
+    bool albinoTreasureAward = false;
+    ObjectHandle hookSetResultsPopup;
+    // ===== Hook-set results popup (end) =====
 };
