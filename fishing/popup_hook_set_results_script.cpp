@@ -327,8 +327,9 @@ void PopupHookSetResultsScript::OpenCatch() {
     Show(coinsPanel, true);
     Show(experiencePanel, true);
     SetText(weightText, "");
-    SetText(speciesText, texts::SpeciesName(
-                             fishType, manager.albinoFish == 1 && fishType != 5 && fishType != 6));
+    // Only the bass model comes in albino.
+    const bool albino = manager.albinoFish == 1 && SpeciesModelFor(manager.currentFishType) == 0;
+    SetText(speciesText, texts::SpeciesName(fishType, albino));
     SetText(messageText, "");
     SetText(coinsText, std::to_string(baseCoins));
     SetText(experienceText, std::to_string(baseExperience));
@@ -361,12 +362,14 @@ void PopupHookSetResultsScript::OpenCatch() {
     session.RequestStatsUpload(false, false, false, false);
 }
 
+std::size_t PopupHookSetResultsScript::SpeciesModelFor(SessionRecord::FISH_TYPE type) {
+    if (type == FishType::FISH_TYPE_PEACOCK_BASS) return kPeacockModel;
+    if (type == FishType::FISH_TYPE_STRIPED_BASS) return kStripedModel;
+    return kBassModel;
+}
+
 void PopupHookSetResultsScript::ShowSpecies() {
-    const FishType type = gameManager->currentFishType;
-    std::size_t model = kBassModel;
-    if (type == FishType::FISH_TYPE_PEACOCK_BASS) model = kPeacockModel;
-    if (type == FishType::FISH_TYPE_STRIPED_BASS) model = kStripedModel;
-    Show(speciesModels[model], true);
+    Show(speciesModels[SpeciesModelFor(gameManager->currentFishType)], true);
 }
 
 void PopupHookSetResultsScript::OpenMiss() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <functional>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "core/game_state.h"
+#include "core/session_record.h"
 #include "engine/handle.h"
 #include "engine/platform/analytics.h"
 #include "engine/scene_object.h"
@@ -83,6 +85,9 @@ class PopupHookSetResultsScript : public GenericPopupScript {
     static float LureBonusFraction(int lureLevel);
     // Whether this opening may show a pro tip; `draw` is a uniform whole number from 0..99.
     static bool ProTipAllowedFor(int curLevel, int draw);
+    // Which of speciesModels shows a fish type: 0 bass (every species but these two), 1 peacock,
+    // 2 striped.
+    static std::size_t SpeciesModelFor(SessionRecord::FISH_TYPE type);
     // The ounces one step of the weight count adds.
     static int WeightCountStep(float weightFraction);
 

@@ -2,6 +2,9 @@
 // wait for the statistics upload and the close.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
 #include <map>
 #include <string>
 #include <variant>
@@ -479,6 +482,107 @@ TEST_F(ResultsPopupTest, ContestHistoryKeepsTheLastFiveIds) {
     popup->PopupCleanup();
     OpenCatch(40);  // already listed: unchanged
     EXPECT_EQ(profile().previousContests, (std::vector<std::int64_t>{2, 3, 4, 5, 6}));
+}
+
+TEST_F(ResultsPopupTest, SpeciesTextAndModelByFishType) {
+    using T = SessionRecord::FISH_TYPE;
+    struct Case {
+        T type;
+        int albino;
+        std::string name;
+        std::size_t model;
+    };
+    const Case cases[] = {
+        {T::FISH_TYPE_LARGEMOUTH_BASS, 0, "Largemouth Bass", 0},
+        {T::FISH_TYPE_SMALLMOUTH_BASS, 0, "Smallmouth Bass", 0},
+        {T::FISH_TYPE_LARGEMOUTH_BASS, 1, "Albino Bass", 0},
+        {T::FISH_TYPE_PEACOCK_BASS, 0, "Peacock Bass", 1},
+        {T::FISH_TYPE_STRIPED_BASS, 1, "Striped Bass", 2},  // only the bass model is albino
+        {static_cast<T>(42), 0, "Largemouth Bass", 0},      // a type from nowhere
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        manager().currentFishType = c.type;
+        manager().albinoFish = c.albino;
+        OpenCatch(40);
+        EXPECT_EQ(popup->speciesText->text(), c.name);
+        for (std::size_t m = 0; m < popup->speciesModels.size(); ++m) {
+            EXPECT_EQ(Shown(popup->speciesModels[m]), m == c.model) << m;
+        }
+        popup->PopupCleanup();
+    }
+}
+
+TEST_F(ResultsPopupTest, NewRecordBannerOnlyForABiggerFishAfterTheTalentTutorial) {
+    struct Case {
+        int biggest;
+        bool tutorialShown;
+        bool banner;
+    };
+    const Case cases[] = {{30, true, true}, {40, true, false}, {30, false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.biggest << " " << c.tutorialShown);
+        manager().currentFishType = SessionRecord::FISH_TYPE::FISH_TYPE_LARGEMOUTH_BASS;
+        profile().SetBiggestFish(c.biggest, 0);
+        profile().talentTutorialShown = c.tutorialShown;
+        OpenCatch(40);
+        ASSERT_TRUE(RunUntil(RESULT_STATE_COUNTING_WEIGHT_RUN));
+        EXPECT_EQ(Shown(popup->newRecordBanner), c.banner);
+        popup->PopupCleanup();
+    }
+}
+
+TEST_F(ResultsPopupTest, CatchDuringABattleCountsForTheBattle) {
+    profile().battleOunces = 100;
+    GameManagerScript::castDuringBattle = true;
+    OpenCatch(40);
+    EXPECT_EQ(profile().battleOunces, 140);
+    popup->PopupCleanup();
+    GameManagerScript::castDuringBattle = false;
+    OpenCatch(40);
+    EXPECT_EQ(profile().battleOunces, 140);
+}
+
+TEST_F(ResultsPopupTest, WeightCountStepsAndFishOutsideTheScaleStillArrive) {
+    EXPECT_EQ(PopupHookSetResultsScript::WeightCountStep(0.0f), 3);
+    EXPECT_EQ(PopupHookSetResultsScript::WeightCountStep(0.5f), 5);
+    EXPECT_EQ(PopupHookSetResultsScript::WeightCountStep(1.0f), 7);
+    // Lighter than the tutorial fish, heavier than the heaviest row, nothing at all, and a
+    // negative weight from a broken attempt: the count ends at the weight every time.
+    for (int ounces : {1, 5, 5000, 0, -8}) {
+        SCOPED_TRACE(ounces);
+        OpenCatch(ounces);
+        EXPECT_GE(popup->weightFraction, 0.0f);
+        EXPECT_LE(popup->weightFraction, 1.0f);
+        ASSERT_TRUE(RunUntil(RESULT_STATE_READY_FOR_EXIT, 20000));
+        EXPECT_EQ(popup->countedOunces, std::max(0, ounces));
+        popup->PopupCleanup();
+    }
+}
+
+TEST_F(ResultsPopupTest, FightHintDemonstrationFlipsTheReelIconAndItsLabels) {
+    profile().curLevel = 0;
+    OpenMiss(REASON_FIGHT_FISH);
+    ASSERT_TRUE(Shown(popup->fightHint));
+    EXPECT_EQ(popup->reelIcon->imageIndex, 0);
+    EXPECT_TRUE(Shown(popup->fightMarker));
+    EXPECT_FALSE(Shown(popup->fightLabel1));
+    EXPECT_FALSE(Shown(popup->fightLabel2));
+
+    popup->FightMeterAnimationStepComplete();
+    EXPECT_EQ(popup->reelIcon->imageIndex, 1);
+    EXPECT_FALSE(Shown(popup->fightMarker));
+    EXPECT_TRUE(Shown(popup->fightLabel1));
+    EXPECT_FALSE(Shown(popup->fightLabel2));
+
+    popup->FightMeterAnimationStepComplete();
+    EXPECT_EQ(popup->reelIcon->imageIndex, 0);
+    EXPECT_FALSE(Shown(popup->fightLabel1));
+    EXPECT_TRUE(Shown(popup->fightLabel2));
+
+    popup->FightMeterAnimationsComplete();
+    EXPECT_FALSE(Shown(popup->fightMeterDemo));
+    EXPECT_FALSE(Shown(popup->fightLabel2));
 }
 
 }  // namespace
