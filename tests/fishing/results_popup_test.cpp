@@ -585,4 +585,38 @@ TEST_F(ResultsPopupTest, FightHintDemonstrationFlipsTheReelIconAndItsLabels) {
     EXPECT_FALSE(Shown(popup->fightLabel2));
 }
 
+TEST_F(ResultsPopupTest, ProTipsGrowOnceAndOneIsShownWhileWaitingForOk) {
+    // A player with everything still to get: all ten conditional tips apply.
+    profile().curLevel = 6;
+    OpenMiss(REASON_CAST);
+    const std::size_t first = popup->proTips.size();
+    EXPECT_EQ(first, 24u);
+    popup->PopupCleanup();
+    OpenMiss(REASON_CAST);
+    EXPECT_EQ(popup->proTips.size(), first);
+
+    ASSERT_TRUE(popup->proTipAllowed);
+    session().statsUploadResult = 1;
+    ASSERT_TRUE(RunUntil(RESULT_STATE_READY_FOR_EXIT_FINAL));
+    w.Frames(1);
+    ASSERT_TRUE(Shown(popup->proTipPanel));
+    const std::string tip = popup->proTipText->text();
+    EXPECT_NE(std::find(popup->proTips.begin(), popup->proTips.end(), tip), popup->proTips.end());
+    w.Frames(5);
+    EXPECT_EQ(popup->proTipText->text(), tip);  // drawn once, not every frame
+}
+
+TEST_F(ResultsPopupTest, MissOpensWithThePageSoundAndOkSoundsOnce) {
+    ui_test::TraceLog trace;
+    session().statsUploadResult = 1;
+    OpenMiss(REASON_SET_HOOK_LEFT);
+    const std::string open = "sound clip=" + std::to_string(AUDIO_CLIP_PAGE_OPEN);
+    const std::string close = "sound clip=" + std::to_string(AUDIO_CLIP_PAGE_CLOSE);
+    EXPECT_TRUE(trace.Has(open));
+    trace.Clear();
+    popup->OkButtonPressed();
+    popup->OkButtonPressed();
+    EXPECT_EQ(trace.Of("sound"), (std::vector<std::string>{close}));
+}
+
 }  // namespace
