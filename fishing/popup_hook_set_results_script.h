@@ -1,5 +1,6 @@
-// The results page every fishing attempt ends in: pays a landed fish and tallies it, or says why
-// the fish was missed; waits for the statistics upload before it offers OK.
+// The results page every fishing attempt ends in: pays and tallies a catch, or explains a miss.
+//
+// Either way it waits until the statistics upload has succeeded before it offers OK.
 #pragma once
 
 #include <array>
@@ -53,7 +54,7 @@ class PopupHookSetResultsScript : public GenericPopupScript {
     enum ExperienceRow { EXPERIENCE_ROW_LURE, EXPERIENCE_ROW_WISE, NUM_EXPERIENCE_ROWS };
     enum CoinRow { COIN_ROW_LURE, COIN_ROW_RICH, COIN_ROW_PERFECT, COIN_ROW_STREAK, NUM_COIN_ROWS };
 
-    static inline int proTipMinLevel = 4;
+    static constexpr int proTipMinLevel = 4;
 
     PopupHookSetResultsScript();
 

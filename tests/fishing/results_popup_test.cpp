@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <map>
 #include <string>
+#include <utility>
 #include <variant>
 
 #include "core/game_manager_script.h"
@@ -617,6 +618,14 @@ TEST_F(ResultsPopupTest, MissOpensWithThePageSoundAndOkSoundsOnce) {
     popup->OkButtonPressed();
     popup->OkButtonPressed();
     EXPECT_EQ(trace.Of("sound"), (std::vector<std::string>{close}));
+}
+
+TEST(ResultsPopupBonusTest, LureBonusByLevel) {
+    const std::pair<int, float> cases[] = {{-1, 0.0f}, {0, 0.0f},  {1, 0.03f},  {2, 0.06f},
+                                           {5, 0.25f}, {9, 0.36f}, {10, 0.03f}, {99, 0.03f}};
+    for (const auto& [level, fraction] : cases) {
+        EXPECT_FLOAT_EQ(PopupHookSetResultsScript::LureBonusFraction(level), fraction) << level;
+    }
 }
 
 }  // namespace
