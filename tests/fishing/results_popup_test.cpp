@@ -628,4 +628,20 @@ TEST(ResultsPopupBonusTest, LureBonusByLevel) {
     }
 }
 
+TEST(ResultsPopupScreenTest, CatchPanelShrinksOnVeryTallScreensOnly) {
+    struct Case {
+        float aspect;
+        float scale;
+    };
+    for (const Case& c : {Case{16.0f / 9.0f, 1.0f}, Case{2.0f, 0.85f}, Case{0.45f, 0.85f}}) {
+        SCOPED_TRACE(c.aspect);
+        ui_test::PopupWorld tall;
+        tall.manager->screenAspectRatio = c.aspect;
+        auto page = BuildHookSetResultsPopup(*tall.popups);
+        tall.Open(*page, false);
+        tall.Frames(1);
+        EXPECT_FLOAT_EQ(page->catchPanel->transform().localScale().x, c.scale);
+    }
+}
+
 }  // namespace
