@@ -89,10 +89,7 @@ void GameManagerScript::WatchConnection() {
         tracedConnectionState_ = state;
         Trace("connection", {{"state", std::to_string(state)}, {"status", std::to_string(status)}});
     }
-    if (gameState != tracedGameState_) {
-        tracedGameState_ = gameState;
-        Trace("game_state", {{"state", std::to_string(gameState)}});
-    }
+    TraceGameStateChange();
 }
 
 bool GameManagerScript::CheckForLevelUp() {

@@ -1,25 +1,16 @@
-// Steps of the game manager that belong to features built later: the HUD, the cameras,
-// the fishing run, talents, battles, bonus rounds and the tutorial. Each does nothing (or answers
-// false, for a link of the popup-check chain) until its feature lands; whoever defines one in its
-// own folder deletes it here.
+// Steps of the game manager that belong to features built later: the aiming hint,
+// talents, gear, the rate dialog, battles, bonus rounds and the tutorial. Each does nothing (or
+// answers false, for a link of the popup-check chain) until its feature lands; whoever defines one
+// in its own folder deletes it here.
 #include "core/game_manager_script.h"
 
 // --- Wake-up and scene start ---
 void GameManagerScript::BuildTalentTable() {}
 void GameManagerScript::CreateBattleRecord() {}
-void GameManagerScript::PrepareHudAndAreas() {}
 void GameManagerScript::BuildRateDialog() {}
 void GameManagerScript::BuildUpgradeTable() {}
-void GameManagerScript::StartFishSpawning() {}
-void GameManagerScript::RespawnFish(bool /*immediate*/) {}
-void GameManagerScript::HideAttentionBadges() {}
 
-// --- The frame ---
-void GameManagerScript::UpdateHud() {}
-void GameManagerScript::RunStateMachine(GAME_STATE /*state*/) {}
-
-// --- Handlers handed to popups: the screen areas, the fish timer and the aiming hint ---
-void GameManagerScript::ShowAllAreas(engine::Transform& /*popup*/) {}
+// --- Handlers handed to popups: the fish timer and the aiming hint ---
 void GameManagerScript::RestartFishTimer(engine::Transform& /*popup*/) {}
 void GameManagerScript::ShowAimHint(engine::Transform& /*popup*/) {}
 void GameManagerScript::ShowAimHintNoText(engine::Transform& /*popup*/) {}

@@ -15,27 +15,37 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/fishing_run_hooks.h"
 #include "core/game_state.h"
+#include "core/hud_hooks.h"
 #include "core/popup_launch_record.h"
 #include "core/scene_names.h"
 #include "core/session_record.h"
+#include "core/ui_area.h"
 #include "engine/audio_source.h"
 #include "engine/component.h"
 #include "engine/handle.h"
+#include "engine/line_renderer.h"
 #include "engine/platform/platform.h"
 #include "engine/resources.h"
 #include "engine/sequence.h"
 #include "engine/ui_button.h"
 #include "fishing/experience_table.h"
+#include "fishing/fish_jump_script.h"
 #include "fishing/fishing_difficulty.h"
 #include "fishing/lake_definition.h"
 #include "fishing/pro_tips.h"
+#include "fishing/rotate_over_time_record.h"
 #include "profile/player_profile.h"
 #include "profile/talent_definition.h"
 #include "server/server_enums.h"
@@ -78,6 +88,7 @@ class InputScript;
 // ===== Scene views, fog and light (end) =====
 
 class BattleRecord;
+class FishSpotScript;
 
 // The Android store the game was installed from.
 enum class AndroidMarketPlace : std::int32_t {
@@ -255,6 +266,57 @@ class GameManagerScript : public engine::Component {
     // The current lake's landscape, placed under the landscape parent. A landscape already
     // placed is replaced, never doubled; a bad lake index places the first lake's.
     void PlaceLakeLandscape(int lakeIndex);
+
+    // ===== Start-up handshake and server sync =====
+    // Defined in server/. The banned player: the connection-failed popup with
+    // SERVER_ERROR_PLAYER_BANNED and a bad connection; the connecting overlay stays up.
+    void ShowPlayerBanned();
+    // Opens the connection-failed popup with `code` as its value; closing it does nothing here.
+    void OpenServerConnectFailedPopup(SERVER_ERROR code);
+    // One look of the periodic statistics upload: takes a pending upload up, or reads how the
+    // one in flight ended.
+    void StatsUploadStep();
+    static constexpr float kStatsUploadCheckSeconds = 0.2f;
+    // The six periodic server loops, started once per run by the first game settings, in this
+    // order. Each ends at once until its feature lands.
+    engine::Sequence ContestCloserLoop();
+    engine::Sequence ContestResultsLoop();
+    engine::Sequence BattleInfoLoop();
+    engine::Sequence BattleCloserLoop();
+    engine::Sequence GameSettingsRefreshLoop();
+    engine::Sequence GiftCheckLoop();
+    // Steps of the handshake that belong to features built later; each does nothing yet (the
+    // battle answers that the login brought no battle).
+    void AllowCurrencyCounting(bool allowed);
+    void InitializeCurrencyDisplay();
+    void ShowCurrentLure();
+    bool FillBattleFromLogin(const PlayerDataReply& reply);
+    void RemoveFirstCatchHelpers();
+    void DailyHousekeeping();
+    // Whether the handshake holds a screen on the stack: the one the scene start pushed, or the
+    // one whoever asked for a reconnect pushed. Every way out of the handshake pops it once.
+    bool startupScreenHeld = true;
+    // The lake whose landscape the handshake placed as currentLandscape; -1 before.
+    int currentLandscapeLake = -1;
+
+  private:
+    // Whether the ticket is ready; a failed one has ended the start-up with `failure`.
+    bool StartupTicketReady(const ServerScript& server, std::int32_t ticket, SERVER_ERROR failure);
+    void StartupStatusStep(ServerScript& server);
+    void StartupLoginStep(ServerScript& server);
+    void StartupSettingsStep(ServerScript& server);
+    void StartupSplashStep();
+    void StartupFailed(SERVER_ERROR code);
+    void ReleaseStartupScreen();
+    void TakeLoginIntoProfile(const PlayerDataReply& reply);
+    void StartAdServices(std::int32_t startFlags);
+    // The current lake's landscape, once: a lake whose landscape is in place, or that has no
+    // template yet, places nothing.
+    void LoadStartupLandscape();
+    void StartBackgroundServerLoops();
+
+  public:
+    // ===== End of the start-up handshake and server sync =====
 
     // ===== Interpolation sequences =====
     // Each drives `interpTransform` from the start to the end value over `interpSeconds` counted
@@ -608,19 +670,219 @@ class GameManagerScript : public engine::Component {
     int soundFixBufferSize = 0;
 
     // ===== Popup objects and handlers =====
-    // What the popups ask of the manager beyond the popup chain. The screen areas and the store
-    // links belong to pieces not built yet: until they land, the stand-ins in
-    // ui/game_manager_popup_hooks.cpp write a trace line (the store links also open the page
-    // through the platform), and the piece that builds the real one deletes its stand-in there.
-    // The int is a UI_AREA (ui/ui_area.h) value.
-    void ShowSideArea(bool show);
-    void ShowBottomArea(bool show);
-    void ShowUIArea(bool show, int area);
+    // What the popups ask of the manager beyond the popup chain. The store links belong to
+    // pieces not built yet: until they land, the stand-ins in ui/game_manager_popup_hooks.cpp
+    // open the page through the platform, and the piece that builds the real one deletes its
+    // stand-in there. The screen areas are the HUD's (below).
     void GotoGamePageInStore();
     void GotoDunkmereInStore();
     // ===== End of popup objects and handlers =====
 
+    // ===== Game-state machine =====
+    // The on-screen work inside the states, done by the fishing run's pieces.
+    FishingRunHooks fishingRun;
+    // The above-water scenery back and a fresh strike fish model: at lake and spot changes, after
+    // a missed cast or hook set, and when a results page closes.
+    void FishingInitStateResets();
+    engine::Handle<engine::Component> GetCurrentFishTryingFor() const { return targetFish; }
+    int GetCurrentFishSize() const { return currentFishSize; }
+    SessionRecord::FISH_TYPE GetCurrentFishType() const { return currentFishType; }
+    float GetFishSizePerc() const { return fishSizeFractionAll; }
+    float GetFishSizePercInLake() const { return fishSizeFractionLake; }
+    void ButtonPressedPromo() {}
+    // A completion callback: destroys the object of `target`.
+    void DestroyObjectOf(engine::Transform& target);
+    // Casts stay free while the lifetime fish count is at or below this (a game setting).
+    int FreeCastCatches() const;
+    // The game settings as the server sent them; their defaults while there is no server.
+    const GameSettingsReply& GameSettings() const;
+
+    // The attempt in progress (the targeted fish, targetFish, is the fish spots'; the species,
+    // currentFishType, the fish movement's).
+    bool castHadTarget = false;
+    int currentFishSize = 0;
+    int albinoFish = 0;
+    int difficultyRow = 0;
+    bool phaseSucceeded = false;
+    // Attempts since the last landed fish that ended in a miss.
+    int consecutiveMisses = 0;
+    // Casts in a row made with no fish targeted.
+    int RunningMissCountCast = 0;
+    int fishCaughtThisSession = 0;
+    int catchesSinceRain = 0;
+    // rainCatchesLeft is the scene views' (they make the rain).
+    // Templates of the strike fish model, set in the scene; one is made per attempt.
+    std::vector<std::string> strikeFishModelTemplates;
+    ObjectHandle strikeFishModelParent;
+    ObjectHandle strikeFishModel;
+    ObjectHandle uploadWaitIndicator;
+    ObjectHandle hookSetResultsPopup;
+
+    // ===== HUD and screen areas =====
+    // Answers and steps the HUD takes from other features.
+    HudHooks hudHooks;
+    // `area` is a UI_AREA; any other value changes nothing. Each call writes an "area" trace line.
+    void ShowUIArea(bool show, int area);
+    void ShowHeaderArea(bool show);
+    void ShowSideArea(bool show);
+    void ShowBottomArea(bool show);
+    void ButtonPressedCoinArea();
+    void ButtonPressedSettings();
+    // Popups call these around their display; nested requests count.
+    void BlurBackground();
+    void UnBlurBackground();
+    static bool IsCalmGameState();
+    bool IsFishFrenzyOn() const;
+    void UpdateAlertBadges();
+
+    bool headerAreaShown = false;
+    bool sideAreaShown = false;
+    bool bottomAreaShown = false;
+    int blurCount = 0;
+    // Found by name at scene start; any of them may be missing.
+    ObjectHandle headerArea;
+    std::array<ObjectHandle, 2> headerItems;
+    std::array<ObjectHandle, 4> headerButtons;
+    ObjectHandle headerFrenzyButton;
+    ObjectHandle headerCountItem;
+    ObjectHandle sidePanel;
+    ObjectHandle changeLureButton;
+    ObjectHandle lakeNameText;
+    ObjectHandle setHookArea;
+    ObjectHandle fightFishArea;
+    ObjectHandle levelText;
+    ObjectHandle weightText;
+    ObjectHandle fishCaughtText;
+    ObjectHandle battlePanel;
+    ObjectHandle battlePlayerNameText;
+    ObjectHandle battlePlayerOuncesText;
+    ObjectHandle battleOpponentNameText;
+    ObjectHandle battleOpponentOuncesText;
+    ObjectHandle castsText;
+    ObjectHandle castsZeroText;
+    ObjectHandle castsTimerText;
+    ObjectHandle castsTimerText2;
+    ObjectHandle unlimitedHeartsMarker;
+    ObjectHandle talentTimerText;
+    ObjectHandle fishFrenzyPanel;
+    ObjectHandle fishFrenzyTimerText;
+    ObjectHandle contestCountdownText;
+    ObjectHandle rodPowerText;
+    ObjectHandle rodButtonEffect;
+    ObjectHandle lakesButton;
+    ObjectHandle backgroundBlur;
+    ObjectHandle experienceBar;
+    ObjectHandle experienceBarFrame;
+    ObjectHandle achievementsBadge;
+    ObjectHandle lakesBadge;
+    ObjectHandle talentsBadge;
+    ObjectHandle gearBadge;
+    ObjectHandle spareBadge;
+    ObjectHandle battleBadge;
+    ObjectHandle giftBadge;
+    ObjectHandle fishFrenzyBadge;
+    // The gift badge's scale as the scene set it; its pulse starts from here.
+    glm::vec3 giftBadgeScale{1.0f};
+
+    // ===== Fish spots and spawning =====
+    // Starts FishSpawnLoop once, from the scene start.
+    void StartFishSpawning();
+    // Clears the lake (spots and queued spawns) and queues a full lake again.
+    void RespawnFish(bool immediate);
+    // One more spot, due now (immediate) or a few seconds from now on the server clock.
+    void QueueFishSpawn(bool immediate);
+    // Turns due spawn times into spots, one a pass, for as long as the manager lives.
+    engine::Sequence FishSpawnLoop();
+    // The spots the lake holds now: the base count plus the attractant's (all of it in a frenzy).
+    int FishCountForLake() const;
+    // The HUD's every-frame care of the spots: sizes hidden, dead spots removed (never under a
+    // cast in the air), the lake topped up, the targeted spot's size shown.
+    void UpkeepFishPopulation();
+    // Levels the attractant can be bought to.
+    static constexpr int kAttractantLevelCount = 5;
+
+    std::vector<engine::Handle<FishSpotScript>> liveFish;
+    // Template path of a spot and the object the spots are placed under (scene-set).
+    std::string fishTemplate;
+    ObjectHandle fishParent;
+    // Shared with aiming: the rod target's distance per rod power and the power chosen.
+    std::vector<float> rodRanges;
+    int rodPowerIndex = 0;
+    // Shared with the state machine: the spot the rod points at, and whether the first-fish
+    // tutorial may bring its fish in yet.
+    engine::Handle<engine::Component> targetFish;
+    bool tutorialFishAllowed = false;
+    // ===== End of fish spots and spawning =====
+
+    // ===== Fish movement and jumps =====
+    // The hooked fish of the underwater view swims straight legs between the waypoints, turning
+    // smoothly toward each new one; once in a fight it may leap, filmed by a jump camera.
+    // Every index into the waypoint and camera lists is checked: the scene may hold fewer than
+    // the fight expects, and a missing entry leaves the fish where it is.
+    void SaveWaypoints();
+    // A kind outside the list (or an empty list) keeps the fish where it is.
+    glm::vec3 GetNextFishWaypoint(int kind);
+    void StartFightSwim();
+    void StepFightSwim();
+    void SwimAwayEscapedFish();
+    void StartFishJump();
+    void FishJumpComplete();
+    // Every fight starts with its one jump still to come; StartFightSwim calls it.
+    void ResetFightJumps() { fightJumpCount = 0; }
+    // The free-swim target for a draw from [MAX_NUM_FISH_WAY_POINT_TYPES, count - 1): a repeat
+    // of the current target moves on by one, wrapping before the last entry.
+    static int NextFreeSwimIndex(int draw, int currentIndex, int waypointCount);
+
+    std::vector<ObjectHandle> fishWaypointMarkers;
+    std::vector<ObjectHandle> fishWaypoints;
+    ObjectHandle fishWaypointParent;
+    int currentFishWaypoint = -1;
+    ObjectHandle underwaterFish;
+    ObjectHandle fishRestMarker;
+    glm::vec3 swimFrom{0.0f};
+    glm::vec3 swimTo{0.0f};
+    float swimStartTime = 0.0f;
+    float swimDuration = 0.0f;
+    RotateOverTimeRecord fishTurnSequence;
+    bool headingToCatchSpot = false;
+    int fightJumpCount = 0;
+    int fishJumpChance = 0;
+    float phaseStartTime = 0.0f;
+    float phaseStartDelay = 0.0f;
+    float fightDuration = 0.0f;
+    SessionRecord::FISH_TYPE currentFishType = SessionRecord::FISH_TYPE::FISH_TYPE_LARGEMOUTH_BASS;
+    ObjectHandle jumpingFishObject;
+    engine::Handle<FishJumpScript> fishJump;
+    ObjectHandle jumpViewRodTip;
+    engine::Handle<engine::LineRenderer> fishingLine;
+    // The underwater camera closes a quarter of its turn toward the fish each frame.
+    static constexpr float kCameraFollowFactor = 0.25f;
+    static constexpr float kCatchSpotLegSeconds = 2.0f;
+    static constexpr float kEscapeSwimSeconds = 5.0f;
+
+
   private:
+    void StartNextLeg(float fightClock);
+    bool JumpLegDue(float fightClock);
+    void PrepareJumpCameras();
+    void StartFishTurn();
+    void DrawFishingLine(glm::vec3 cameraPosition);
+    ObjectHandle CopyOfUnderwaterFish();
+    // "On" and "off" for a camera mean its component and its object together.
+    static void SetCameraOn(const ObjectHandle& cameraObject, bool on);
+
+  public:
+    // ===== End of fish movement and jumps =====
+
+  private:
+    // ===== Fish spots and spawning (private) =====
+    bool FirstFishCaught() const;
+    int SpawnLakeIndex() const;
+    // Spots to queue so that the lake holds what it should, counting live and queued ones.
+    int FishStillWanted() const;
+    void SpawnOneFish();
+    // ===== End of fish spots and spawning (private) =====
+
     // The frame's steps.
     void AdvanceServerClock();
     bool ConnectedAndLoggedIn() const;
@@ -647,16 +909,9 @@ class GameManagerScript : public engine::Component {
     void StartPeriodicSave();
     void ApplyAudioAndTouchSettings();
     void FindCamerasAndAnchors();
-    void PrepareHudAndAreas();
     void BuildRateDialog();
     void BuildUpgradeTable();
     void ApplyFogAndLandscape();
-    void FishingInitStateResets();
-    void StartFishSpawning();
-    void RespawnFish(bool immediate);
-    void HideAttentionBadges();
-    void UpdateHud();
-    void RunStateMachine(GAME_STATE state);
     void WriteText(const ObjectHandle& textObject, std::string_view text);
     void ShowSprite(const ObjectHandle& imageObject, std::shared_ptr<const engine::Sprite> sprite);
 
@@ -677,6 +932,44 @@ class GameManagerScript : public engine::Component {
     bool CheckRatePrompt();
     bool PopupCheckAchievementComplete();
     bool CheckPendingHelpPage();
+
+    // ===== Game-state machine =====
+    void RunStateMachine(GAME_STATE state);
+    void FishingInitState();
+    void FishingCleanupState();
+    void CastRunState();
+    void CastMissedRunState();
+    void CastMissedCleanupState();
+    void StrikeCleanupState();
+    void SetHookCleanupState();
+    void FightFishCleanupState();
+    // The results page of an attempt; its close restores the scenery.
+    void OpenHookSetResults(PopupClosedHandler onClose);
+    PopupClosedHandler ResetScenesAfterResults();
+    void UpdateExperienceBar();
+    void TraceGameStateChange();
+    void FindFishingRunReferences();
+
+    // ===== HUD and screen areas =====
+    void PrepareHudAndAreas();
+    void FindHudReferences();
+    // The areas' work; the Show... entry points add an "area" trace line to it.
+    void SetHeaderArea(bool show);
+    void SetSideArea(bool show);
+    void SetBottomArea(bool show);
+    void HideAttentionBadges();
+    void UpdateHud();
+    void UpdateCalmHud();
+    void UpdateBattleAndWeight(const std::optional<HudBattleView>& battle);
+    void UpdateCastsTexts();
+    void UpdateTimers();
+    void UpdateContestCountdown(const std::optional<HudBattleView>& battle);
+    void UpdateGiftBadge();
+    void UpdateRodButtonEffect();
+    void TraceHudChange();
+    void SetTextColor(const ObjectHandle& textObject, glm::vec4 color);
+    // casts, coins, orbs, shown level as the HUD trace last reported them.
+    std::optional<std::array<std::int64_t, 4>> tracedHud_;
 
     engine::Platform platform_;
     // Popups opened through StartPopup and not yet completed, oldest first.
@@ -815,21 +1108,11 @@ class GameManagerScript : public engine::Component {
   public:
     StreakRecord streak;
     CatchemPrizeTable catchemPrizeTable;
-    // The attempt the results page reads, and the awards it clears. The game-state machine and
-    // the fishing run own these and write them before the page opens; until their pieces land
-    // they are held here, and whichever lands second keeps one copy.
-    int currentFishSize = 0;
-    SessionRecord::FISH_TYPE currentFishType = SessionRecord::FISH_TYPE::FISH_TYPE_LARGEMOUTH_BASS;
-    int albinoFish = 0;
-    bool phaseSucceeded = false;
-    // Attempts in a row that ended in a miss.
-    int consecutiveMisses = 0;
-    // Casts in a row made with no fish targeted.
-    int RunningMissCountCast = 0;
-    // Perfect hook-set stages of the attempt (0, 1 or 2) and the orbs the hook set earned.
+    // The hook set's part of the attempt the results page reads: perfect stages (0, 1 or 2) and
+    // the two orb awards, which the page clears once it has shown them. The hook set writes them;
+    // they stay here until it does.
     int perfectCount = 0;
     bool perfectAnglerAward = false;
     bool albinoTreasureAward = false;
-    ObjectHandle hookSetResultsPopup;
     // ===== Hook-set results popup (end) =====
 };

@@ -358,10 +358,3 @@ void GameManagerScript::CheckLakeAndSpotChange() {
         RespawnFish(false);
     }
 }
-
-// ----- Resets for a fresh attempt -----
-
-void GameManagerScript::FishingInitStateResets() {
-    ShowCurrentLandscape();
-    HideJumpCameras();
-}

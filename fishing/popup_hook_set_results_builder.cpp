@@ -4,9 +4,9 @@
 #include <glm/vec4.hpp>
 #include <utility>
 
+#include "core/fishing_screen_names.h"
 #include "core/game_manager_script.h"
 #include "engine/animation.h"
-#include "engine/hidden_string.h"
 #include "engine/ui_button.h"
 #include "engine/ui_image.h"
 #include "engine/ui_rect_transform.h"
@@ -83,7 +83,7 @@ void AddOpeningAnimation(SceneObject& root) {
 }  // namespace
 
 std::string HookSetResultsPopupName() {
-    return engine::HiddenString("HookSetResultsPopup").Reveal();
+    return FishingScreenObjectName(FishingScreenName::HookSetResultsPopup);
 }
 
 Handle<PopupHookSetResultsScript> BuildHookSetResultsPopup(SceneObject& parent) {

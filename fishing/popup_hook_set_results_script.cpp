@@ -7,12 +7,12 @@
 
 #include "core/audio_clip_ids.h"
 #include "core/game_manager_script.h"
+#include "core/ui_area.h"
 #include "core/weight_text.h"
 #include "engine/hidden_string.h"
 #include "engine/ui_rect_transform.h"
 #include "engine/world.h"
 #include "fishing/hook_set_results_texts.h"
-#include "ui/ui_area.h"
 
 namespace texts = hook_set_results_texts;
 
@@ -74,6 +74,13 @@ PopupHookSetResultsScript::PopupHookSetResultsScript() {
 
 void PopupHookSetResultsScript::Awake() {
     GenericPopupScript::Awake();
+    // The streak only grows through this page, so the rod button can ask it from the first
+    // opening on.
+    if (gameManager) {
+        gameManager->hudHooks.streakBonusPercent = [manager = gameManager] {
+            return manager ? manager->streak.BonusPercent() : 0;
+        };
+    }
     okPressed = false;
     restPosition = transform().localPosition();
     if (fishDisplay) fishDisplayRestPosition = fishDisplay->transform().localPosition();

@@ -51,6 +51,12 @@ class ResultsPopupTest : public ::testing::Test {
         session().statsUploadPending = false;
         w.Open(*popup, false, -1, [this](engine::Transform&) { ++closes; });
     }
+    // As the statistics upload leaves the session once the server has it.
+    static void UploadDone() {
+        session().statsUploadPending = false;
+        session().statsUploadTicket = -1;
+        session().statsUploadResult = 1;
+    }
     // Runs frames until the page reaches `state`; false if it never does within the limit.
     bool RunUntil(RESULT_STATE state, int limit = 1200) {
         for (int i = 0; i < limit; ++i) {
@@ -351,10 +357,14 @@ TEST_F(ResultsPopupTest, StreakRaisesTheOnFirePageAtFiveAndFifteenAndAMissEndsIt
     }
     EXPECT_EQ(raisedAt, (std::vector<int>{5, 15}));
     EXPECT_EQ(manager().streak.count, 16);
+    // The rod button lights from the streak's bonus.
+    ASSERT_TRUE(manager().hudHooks.streakBonusPercent);
+    EXPECT_EQ(manager().hudHooks.streakBonusPercent(), 10);
 
     OpenMiss(REASON_FIGHT_FISH);
     popup->PopupCleanup();
     EXPECT_EQ(manager().streak.count, 0);
+    EXPECT_EQ(manager().hudHooks.streakBonusPercent(), 0);
     manager().pendingOnFirePopup = false;
     for (int fish = 1; fish <= 5; ++fish) {
         OpenCatch(30);
@@ -377,7 +387,7 @@ TEST_F(ResultsPopupTest, OkWaitsForTheUploadAndAFailedOneIsAskedForAgain) {
     EXPECT_FALSE(Shown(popup->missOkButton));
 
     popup->OkButtonPressed();  // too early: nothing closes while the upload is out
-    session().statsUploadResult = 1;
+    UploadDone();
     w.Frames(2);
     EXPECT_TRUE(Shown(popup->missOkButton));
     EXPECT_FALSE(Shown(popup->missWaitIndicator));
@@ -422,7 +432,7 @@ TEST_F(ResultsPopupTest, FirstFishGetsTheFirstTitleAndNoProTip) {
     profile().totalBassCount = 0;
     profile().curLevel = 0;
     OpenCatch(32);
-    session().statsUploadResult = 1;
+    UploadDone();
     EXPECT_EQ(popup->titleText->text(), "Your First Bass!");
     EXPECT_FALSE(popup->proTipAllowed);
     EXPECT_TRUE(profile().welcomeTutorialShown);

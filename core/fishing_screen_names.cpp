@@ -1,0 +1,85 @@
+#include "core/fishing_screen_names.h"
+
+#include <array>
+#include <cstddef>
+#include <functional>
+
+#include "core/scene_lookup.h"
+#include "engine/hidden_string.h"
+
+namespace {
+
+using Reveal = std::function<std::string()>;
+constexpr auto kCount = static_cast<std::size_t>(FishingScreenName::Count);
+
+template <std::size_t N>
+Reveal Hidden(const engine::HiddenString<N>& text) {
+    return [text] { return text.Reveal(); };
+}
+
+// In FishingScreenName order.
+const std::array<Reveal, kCount>& Names() {
+    static const std::array<Reveal, kCount> names = {
+        Hidden(engine::HiddenString("HeaderArea")),
+        Hidden(engine::HiddenString("HeaderItem1")),
+        Hidden(engine::HiddenString("HeaderItem2")),
+        Hidden(engine::HiddenString("HeaderButton1")),
+        Hidden(engine::HiddenString("HeaderButton2")),
+        Hidden(engine::HiddenString("HeaderButton3")),
+        Hidden(engine::HiddenString("HeaderButton4")),
+        Hidden(engine::HiddenString("HeaderFrenzyButton")),
+        Hidden(engine::HiddenString("HeaderCountItem")),
+        Hidden(engine::HiddenString("SidePanel")),
+        Hidden(engine::HiddenString("ChangeLureButton")),
+        Hidden(engine::HiddenString("LakeNameText")),
+        Hidden(engine::HiddenString("SetHookArea")),
+        Hidden(engine::HiddenString("FightFishArea")),
+        Hidden(engine::HiddenString("LevelText")),
+        Hidden(engine::HiddenString("WeightText")),
+        Hidden(engine::HiddenString("FishCaughtText")),
+        Hidden(engine::HiddenString("BattlePanel")),
+        Hidden(engine::HiddenString("BattlePlayerNameText")),
+        Hidden(engine::HiddenString("BattlePlayerOuncesText")),
+        Hidden(engine::HiddenString("BattleOpponentNameText")),
+        Hidden(engine::HiddenString("BattleOpponentOuncesText")),
+        Hidden(engine::HiddenString("CastsText")),
+        Hidden(engine::HiddenString("CastsZeroText")),
+        Hidden(engine::HiddenString("CastsTimerText")),
+        Hidden(engine::HiddenString("CastsTimerText2")),
+        Hidden(engine::HiddenString("UnlimitedHeartsMarker")),
+        Hidden(engine::HiddenString("TalentTimerText")),
+        Hidden(engine::HiddenString("FishFrenzyPanel")),
+        Hidden(engine::HiddenString("FishFrenzyTimerText")),
+        Hidden(engine::HiddenString("ContestCountdownText")),
+        Hidden(engine::HiddenString("RodPowerText")),
+        Hidden(engine::HiddenString("RodButtonEffect")),
+        Hidden(engine::HiddenString("LakesButton")),
+        Hidden(engine::HiddenString("BackgroundBlur")),
+        Hidden(engine::HiddenString("ExperienceBar")),
+        Hidden(engine::HiddenString("ExperienceBarFrame")),
+        Hidden(engine::HiddenString("AchievementsBadge")),
+        Hidden(engine::HiddenString("LakesBadge")),
+        Hidden(engine::HiddenString("TalentsBadge")),
+        Hidden(engine::HiddenString("GearBadge")),
+        Hidden(engine::HiddenString("SpareBadge")),
+        Hidden(engine::HiddenString("BattleBadge")),
+        Hidden(engine::HiddenString("GiftBadge")),
+        Hidden(engine::HiddenString("FishFrenzyBadge")),
+        Hidden(engine::HiddenString("UploadWaitIndicator")),
+        Hidden(engine::HiddenString("StrikeFishModelParent")),
+        Hidden(engine::HiddenString("HookSetResultsPopup")),
+    };
+    return names;
+}
+
+}  // namespace
+
+std::string FishingScreenObjectName(FishingScreenName name) {
+    const auto index = static_cast<std::size_t>(name);
+    return index < kCount ? Names()[index]() : std::string();
+}
+
+engine::Handle<engine::SceneObject> FindFishingScreenObject(const engine::World& world,
+                                                            FishingScreenName name) {
+    return FindSceneObject(world, FishingScreenObjectName(name));
+}
