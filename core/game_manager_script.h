@@ -1109,8 +1109,8 @@ class GameManagerScript : public engine::Component {
     StreakRecord streak;
     CatchemPrizeTable catchemPrizeTable;
     // The hook set's part of the attempt the results page reads: perfect stages (0, 1 or 2) and
-    // the two orb awards, which the page clears once it has shown them. The hook set writes them;
-    // they stay here until it does.
+    // the two orb awards, which the page clears once it has shown them. The hook set writes them
+    // (it may take them into its own block when it lands).
     int perfectCount = 0;
     bool perfectAnglerAward = false;
     bool albinoTreasureAward = false;
