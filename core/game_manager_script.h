@@ -51,6 +51,10 @@
 #include "server/server_enums.h"
 #include "server/server_script.h"
 
+// ===== Hook-set results popup =====
+#include "fishing/catchem_prize_table.h"
+#include "fishing/streak_record.h"
+// ===== Hook-set results popup (end) =====
 // ===== Scene views, fog and light =====
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>
@@ -1099,4 +1103,16 @@ class GameManagerScript : public engine::Component {
 
     std::vector<CameraShakeRest> cameraShakes_;
     // ===== Camera and touch input (end) =====
+
+    // ===== Hook-set results popup =====
+  public:
+    StreakRecord streak;
+    CatchemPrizeTable catchemPrizeTable;
+    // The hook set's part of the attempt the results page reads: perfect stages (0, 1 or 2) and
+    // the two orb awards, which the page clears once it has shown them. The hook set writes them
+    // (it may take them into its own block when it lands).
+    int perfectCount = 0;
+    bool perfectAnglerAward = false;
+    bool albinoTreasureAward = false;
+    // ===== Hook-set results popup (end) =====
 };
