@@ -16,7 +16,10 @@ namespace {
 using Name = FishingScreenName;
 using Handler = void (GameManagerScript::*)();
 
-const glm::vec2 kHeaderButtonSize{130.0f, 130.0f};
+const glm::vec2 kHeaderButtonSize{105.0f, 105.0f};
+// The header's row of buttons: its first slot and the step to the next.
+const glm::vec2 kHeaderRowStart{200.0f, -110.0f};
+constexpr float kHeaderRowStep = 115.0f;
 const glm::vec2 kBadgeSize{44.0f, 44.0f};
 
 std::string Of(Name name) {
@@ -72,7 +75,8 @@ void BuildHeader(engine::World& world, const ObjectHandle& hud,
                             Name::HeaderButton4};
     ObjectHandle made[4];
     for (int i = 0; i < 4; ++i) {
-        const glm::vec2 offset{200.0f + 150.0f * static_cast<float>(i), -110.0f};
+        const glm::vec2 offset =
+            kHeaderRowStart + glm::vec2(kHeaderRowStep * static_cast<float>(i), 0.0f);
         // The last one opens the settings.
         made[i] =
             AddHudButton(world, buttons[i], header, At(kTopLeft, kHeaderButtonSize, offset),
@@ -83,13 +87,16 @@ void BuildHeader(engine::World& world, const ObjectHandle& hud,
     AddBadge(world, Name::GearBadge, made[2]);
     AddBadge(world, Name::SpareBadge, made[3]);
 
-    ObjectHandle frenzy = AddHudButton(world, Name::HeaderFrenzyButton, header,
-                                       At(kTopRight, kHeaderButtonSize, {-200.0f, -110.0f}));
+    ObjectHandle frenzy = AddHudButton(
+        world, Name::HeaderFrenzyButton, header,
+        At(kTopLeft, kHeaderButtonSize, kHeaderRowStart + glm::vec2(kHeaderRowStep * 4.0f, 0.0f)));
     AddBadge(world, Name::FishFrenzyBadge, frenzy);
-    AddMark(world, Name::HeaderCountItem, header,
-            At(kTopRight, kHeaderButtonSize, {-350.0f, -110.0f}), scene_values::kHudItemColor);
+    AddMark(
+        world, Name::HeaderCountItem, header,
+        At(kTopLeft, kHeaderButtonSize, kHeaderRowStart + glm::vec2(kHeaderRowStep * 5.0f, 0.0f)),
+        scene_values::kHudItemColor);
     ObjectHandle frenzyPanel =
-        AddMark(world, Name::FishFrenzyPanel, header, At(kTop, {360.0f, 60.0f}, {0.0f, -260.0f}),
+        AddMark(world, Name::FishFrenzyPanel, header, At(kTop, {360.0f, 60.0f}, {0.0f, -480.0f}),
                 scene_values::kHudPanelColor);
     AddLabel(world, Name::FishFrenzyTimerText, frenzyPanel, Stretch(),
              scene_values::kHudSmallTextSize);
@@ -98,35 +105,30 @@ void BuildHeader(engine::World& world, const ObjectHandle& hud,
 // Always on screen whatever the areas: the level, the experience bar, the day's catch and the
 // battle or tournament under way.
 void BuildStatus(engine::World& world, const ObjectHandle& hud) {
-    AddLabel(world, Name::LevelText, hud, At(kTopLeft, {120.0f, 60.0f}, {40.0f, -260.0f}));
+    AddLabel(world, Name::LevelText, hud, At(kTopLeft, {100.0f, 50.0f}, {200.0f, -240.0f}));
     ObjectHandle frame =
         AddMark(world, Name::ExperienceBarFrame, hud,
-                At(kTopLeft, scene_values::kExperienceFrameSize, {180.0f, -276.0f}),
+                At(kTopLeft, scene_values::kExperienceFrameSize, {310.0f, -251.0f}),
                 scene_values::kExperienceFrameColor);
     // Grows from the frame's left edge as the level fills.
     AddMark(world, Name::ExperienceBar, frame, At(kLeft, scene_values::kExperienceFrameSize),
             scene_values::kExperienceBarColor);
 
-    AddLabel(world, Name::WeightText, hud, At(kTopLeft, {400.0f, 50.0f}, {40.0f, -340.0f}));
-    AddLabel(world, Name::FishCaughtText, hud, At(kTopLeft, {500.0f, 50.0f}, {40.0f, -400.0f}));
-    AddLabel(world, Name::ContestCountdownText, hud,
-             At(kTopRight, {520.0f, 50.0f}, {-40.0f, -340.0f}), scene_values::kHudSmallTextSize);
+    AddLabel(world, Name::WeightText, hud, At(kTopLeft, {400.0f, 50.0f}, {200.0f, -300.0f}));
+    AddLabel(world, Name::FishCaughtText, hud, At(kTopLeft, {500.0f, 50.0f}, {200.0f, -360.0f}));
+    AddLabel(world, Name::ContestCountdownText, hud, At(kTop, {700.0f, 50.0f}, {0.0f, -420.0f}),
+             scene_values::kHudSmallTextSize);
 
     ObjectHandle battle =
-        AddMark(world, Name::BattlePanel, hud, At(kTopLeft, {520.0f, 120.0f}, {40.0f, -330.0f}),
+        AddMark(world, Name::BattlePanel, hud, At(kTopLeft, {680.0f, 55.0f}, {200.0f, -300.0f}),
                 scene_values::kHudPanelColor);
-    const struct {
-        Name name;
-        glm::vec2 anchor;
-        glm::vec2 offset;
-    } battleTexts[] = {
-        {Name::BattlePlayerNameText, kTopLeft, {10.0f, -5.0f}},
-        {Name::BattlePlayerOuncesText, kTopRight, {-10.0f, -5.0f}},
-        {Name::BattleOpponentNameText, kBottomLeft, {10.0f, 5.0f}},
-        {Name::BattleOpponentOuncesText, kBottomRight, {-10.0f, 5.0f}},
-    };
-    for (const auto& text : battleTexts) {
-        AddLabel(world, text.name, battle, At(text.anchor, {250.0f, 50.0f}, text.offset),
+    // One row: the player and the ounces, then the opponent and theirs.
+    const Name battleTexts[] = {Name::BattlePlayerNameText, Name::BattlePlayerOuncesText,
+                                Name::BattleOpponentNameText, Name::BattleOpponentOuncesText};
+    constexpr float kBattleTextWidth = 170.0f;
+    for (int i = 0; i < 4; ++i) {
+        const glm::vec2 offset{kBattleTextWidth * static_cast<float>(i), 0.0f};
+        AddLabel(world, battleTexts[i], battle, At(kLeft, {kBattleTextWidth, 50.0f}, offset),
                  scene_values::kHudSmallTextSize);
     }
     battle->SetActive(false);

@@ -56,7 +56,7 @@ inline constexpr glm::vec4 kExperienceBarColor{0.3f, 0.85f, 0.25f, 1.0f};
 inline constexpr glm::vec4 kExperienceFrameColor{0.0f, 0.0f, 0.0f, 0.6f};
 inline constexpr glm::vec4 kBlurColor{0.0f, 0.0f, 0.0f, 0.35f};
 inline constexpr glm::vec4 kRodEffectColor{1.0f, 0.6f, 0.1f, 1.0f};
-inline constexpr glm::vec2 kExperienceFrameSize{700.0f, 28.0f};
+inline constexpr glm::vec2 kExperienceFrameSize{580.0f, 28.0f};
 inline constexpr int kHudTextSize = 36;
 inline constexpr int kHudSmallTextSize = 28;
 inline constexpr float kRodEffectParticlesPerSecond = 30.0f;
