@@ -2,16 +2,19 @@
 // carries what the game reads from it, and is the one the game manager holds.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <functional>
 #include <string>
 
 #include "core/fishing_screen_names.h"
 #include "core/game_manager_script.h"
+#include "core/scene_names.h"
 #include "core/ui_area.h"
 #include "engine/particle_system.h"
 #include "engine/tween.h"
 #include "engine/ui_button.h"
 #include "engine/ui_image.h"
+#include "engine/ui_rect.h"
 #include "engine/ui_rect_transform.h"
 #include "engine/ui_text.h"
 #include "scene_world.h"
@@ -153,6 +156,30 @@ TEST(FishingHud, TheManagerHoldsTheObjectsAndHidesTheAreasAndBadges) {
           &manager.fightFishArea, &manager.backgroundBlur, &manager.uploadWaitIndicator,
           &manager.achievementsBadge, &manager.giftBadge, &manager.fishFrenzyBadge}) {
         EXPECT_FALSE((*hidden)->activeSelf()) << (*hidden)->name();
+    }
+}
+
+// A button partly under another loses the taps there; one partly off screen cannot be reached.
+TEST(FishingHud, TheFishingScreensButtonsAreOnScreenAndClearOfEachOther) {
+    MainSceneWorld scene;
+    const auto hud = scene.Object(SceneName::FishingHud);
+    ASSERT_TRUE(hud);
+    const auto buttons = hud->GetComponentsInChildren<engine::Button>(true);
+    ASSERT_FALSE(buttons.empty());
+    const engine::Rect screen{glm::vec2(0.0f), glm::vec2(scene.world.screenSize())};
+    auto rectOf = [](const engine::Button& button) {
+        return button.gameObject().GetComponent<engine::RectTransform>()->screenRect();
+    };
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        const engine::Rect a = rectOf(*buttons[i]);
+        const std::string name = buttons[i]->gameObject().name();
+        EXPECT_TRUE(screen.Contains(a.min) && screen.Contains(a.max())) << name;
+        for (std::size_t j = i + 1; j < buttons.size(); ++j) {
+            const engine::Rect b = rectOf(*buttons[j]);
+            const bool apart = a.max().x <= b.min.x || b.max().x <= a.min.x ||
+                               a.max().y <= b.min.y || b.max().y <= a.min.y;
+            EXPECT_TRUE(apart) << name << " and " << buttons[j]->gameObject().name();
+        }
     }
 }
 
