@@ -125,6 +125,11 @@ TEST(LakeHud, TappingPlayOnTheTitlePageOpensThePlayersLakeWithTheHudFilled) {
     EXPECT_EQ(profile.GetCastsRemaining(), profile.MaxCasts());
     EXPECT_EQ(TextOf(world, FishingScreenName::FishCaughtText),
               "Fish Caught: " + std::to_string(profile.todaysBassCount));
+    // The experience bar fills its frame as far as the level's experience goes, never past it.
+    const float bar = manager.experienceBar->GetComponent<engine::RectTransform>()->size().x;
+    const float frame = manager.experienceBarFrame->GetComponent<engine::RectTransform>()->size().x;
+    EXPECT_GE(bar, 1.0f);
+    EXPECT_LE(bar, frame);
     EXPECT_TRUE(manager.currentLandscape) << "the lake's shore stands around the water";
     EXPECT_TRUE(manager.strikeFishModel) << "the fish for the next strike is ready";
 }
