@@ -17,6 +17,7 @@
 #include "engine/ui_rect.h"
 #include "engine/ui_rect_transform.h"
 #include "engine/ui_text.h"
+#include "fishing/popup_hook_set_results_script.h"
 #include "scene_world.h"
 #include "scenes/scene_resources.h"
 
@@ -27,11 +28,6 @@ using scenes_test::MainSceneWorld;
 using Name = FishingScreenName;
 using Object = engine::SceneObject;
 using Check = std::function<bool(const Object&)>;
-
-// The results page is the results popup's own, built with it; the scene has none yet.
-bool BuiltByTheScene(Name name) {
-    return name != Name::HookSetResultsPopup;
-}
 
 template <class T>
 bool Has(const Object& object) {
@@ -57,7 +53,6 @@ TEST(FishingHud, EveryNameTheGameLooksUpIsThereOnce) {
     MainSceneWorld scene;
     for (int i = 0; i < static_cast<int>(Name::Count); ++i) {
         const auto name = static_cast<Name>(i);
-        if (!BuiltByTheScene(name)) continue;
         // A second object of the same name would leave the game holding whichever came first.
         EXPECT_EQ(CountNamed(scene.world, FishingScreenObjectName(name)), 1u)
             << FishingScreenObjectName(name);
@@ -117,8 +112,10 @@ TEST(FishingHud, EachObjectCarriesWhatTheGameReads) {
         {Name::FishFrenzyBadge, IsMark},
         {Name::UploadWaitIndicator, IsMark},
         {Name::StrikeFishModelParent, [](const Object&) { return true; }},
+        {Name::HookSetResultsPopup,
+         [](const Object& o) { return Has<PopupHookSetResultsScript>(o) && !o.activeSelf(); }},
     };
-    static_assert(std::size(cases) == static_cast<std::size_t>(Name::Count) - 1,
+    static_assert(std::size(cases) == static_cast<std::size_t>(Name::Count),
                   "one case for every name the scene builds");
     for (const auto& c : cases) {
         const auto object = FindFishingScreenObject(scene.world, c.name);
