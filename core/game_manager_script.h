@@ -16,6 +16,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 #include <memory>
@@ -39,8 +40,11 @@
 #include "engine/sequence.h"
 #include "engine/ui_button.h"
 #include "fishing/experience_table.h"
+#include "fishing/fight_meter.h"
 #include "fishing/fishing_difficulty.h"
+#include "fishing/hook_set_meter.h"
 #include "fishing/lake_definition.h"
+#include "fishing/landing_rolls.h"
 #include "fishing/pro_tips.h"
 #include "profile/player_profile.h"
 #include "profile/talent_definition.h"
@@ -607,6 +611,71 @@ class GameManagerScript : public engine::Component {
     // The gift badge's scale as the scene set it; its pulse starts from here.
     glm::vec3 giftBadgeScale{1.0f};
 
+    // ===== Aiming and casting =====
+    // The fishing run's slots filled and its scene pieces found; called once at wake-up.
+    void WireFishingRun();
+    void ButtonPressedCast();
+    void ButtonPressedRod();
+    // The live fish nearest the rod target when it is in range, else empty; `distance` is the
+    // nearest fish's distance either way (the largest float with no fish).
+    engine::Handle<engine::Component> FindTargetFish(float& distance) const;
+    // Degrees between the rod target and the first live fish; found is false without one.
+    float AngleToNearestFish(bool& found) const;
+    void PlaceRodTarget();
+    // The highest lake the player has unlocked (0 when the record is empty).
+    int HighestUnlockedLake() const;
+
+    int rodPowerIndex = 0;
+    std::vector<float> rodRanges{20.0f, 30.0f, 40.0f};
+    std::vector<float> throwSpeeds{14.0f, 17.0f, 20.0f};
+    float aimYawOffset = 0.0f;
+    bool dragActive = false;
+    glm::vec2 dragStart{0.0f};
+    glm::vec2 dragDelta{0.0f};
+    float lureFallSpeed = 0.0f;
+    float castStartTime = 0.0f;
+    bool lureSplashed = false;
+    float waterHeight = 0.0f;
+    ObjectHandle rodPivot;
+    ObjectHandle lure;
+    // The live fish and their weights come from the fish spots; until those are wired nothing
+    // swims and every cast misses.
+    std::function<std::vector<engine::Handle<engine::Component>>()> liveFishSource;
+    std::function<int(const engine::Handle<engine::Component>&)> fishOuncesSource;
+
+    // ===== Strike and hook set =====
+    // Perfect hook sets are possible once the first fish is ever caught.
+    bool PerfectsAllowed() const;
+
+    float strikeStartTime = 0.0f;
+    HookSetTuning hookSetTuning;
+    HookSetLayout hookSetLayout;
+    float hookBarWidth = 0.0f;
+    int hookSetPhase = 0;
+    int perfectCount = 0;
+    float phaseStartDelay = 1.0f;
+    float phaseStartTime = 0.0f;
+    bool barMoving = false;
+    float barStageStart = 0.0f;
+    bool perfectAnglerAward = false;
+    bool albinoTreasureAward = false;
+    // The scene's slow-down of the bar's way back for a player with no fish yet.
+    bool beginnerSlowDown = true;
+    // The meter's frame and where the first zone ends and the second starts on it.
+    float hookMeterWidth = 320.0f;
+    float hookZoneRightEdge = 300.0f;
+    float secondZoneLeftEdge = 40.0f;
+    // The fish in play is epic or giant (the fish spots tell); empty: an ordinary fish.
+    std::function<bool()> targetFishIsEpic;
+
+    // ===== Fight and landing =====
+    FightMeter fightMeter;
+    // Jumps of the fish in this fight; the fish's fight swimming counts them.
+    int fightJumpCount = 0;
+    bool perfectHooksetTipPending = false;
+    // What the last landed fish pays, for the results page and the trace.
+    CatchPayout lastCatchPayout;
+
   private:
     // The frame's steps.
     void AdvanceServerClock();
@@ -678,6 +747,26 @@ class GameManagerScript : public engine::Component {
     void UpdateExperienceBar();
     void TraceGameStateChange();
     void FindFishingRunReferences();
+
+    // ===== Aiming and casting =====
+    void FishingRunStep();
+    void AimWithTouch();
+    void CastInitStep();
+    bool CastRunStep();
+    void TraceMissed(MISS_FISH_REASON reason);
+
+    // ===== Strike and hook set =====
+    void StrikeInitStep();
+    bool StrikeRunStep();
+    void SetHookInitStep();
+    bool SetHookRunStep();
+    void SetHookCleanupStep();
+
+    // ===== Fight and landing =====
+    void FightInitStep();
+    bool FightRunStep();
+    void LandingStep();
+    bool AtTopLake() const;
 
     // ===== HUD and screen areas =====
     void PrepareHudAndAreas();

@@ -1,0 +1,192 @@
+// Aiming at the lake: the view's turn, the rod power, the rod target and the cast button.
+#include <algorithm>
+#include <cmath>
+#include <glm/trigonometric.hpp>
+#include <string>
+
+#include "core/fishing_tutorial_type.h"
+#include "core/game_manager_script.h"
+#include "core/trace.h"
+#include "engine/scene_object.h"
+#include "engine/ui_button.h"
+#include "engine/world.h"
+#include "fishing/aim_control.h"
+#include "fishing/cast_fish_roll.h"
+
+namespace {
+
+std::vector<glm::vec3> PositionsOf(const std::vector<engine::Handle<engine::Component>>& fish) {
+    std::vector<glm::vec3> positions;
+    positions.reserve(fish.size());
+    for (const auto& one : fish) {
+        positions.push_back(one ? one->gameObject().transform().position() : glm::vec3(1e30f));
+    }
+    return positions;
+}
+
+// The direction the camera looks, flat on the water.
+glm::vec3 YawDirection(const GameManagerScript::ObjectHandle& camera) {
+    const float yaw = camera ? glm::radians(camera->transform().eulerAngles().y) : 0.0f;
+    return {std::sin(yaw), 0.0f, std::cos(yaw)};
+}
+
+}  // namespace
+
+void GameManagerScript::WireFishingRun() {
+    engine::Handle<GameManagerScript> self(this);
+    const auto bind = [self](auto method) {
+        return [self, method] {
+            if (self) ((*self).*method)();
+        };
+    };
+    const auto ask = [self](auto method) {
+        return [self, method] { return !self || ((*self).*method)(); };
+    };
+    fishingRun.fishingRun = bind(&GameManagerScript::FishingRunStep);
+    fishingRun.castInit = bind(&GameManagerScript::CastInitStep);
+    fishingRun.castRun = ask(&GameManagerScript::CastRunStep);
+    fishingRun.strikeInit = bind(&GameManagerScript::StrikeInitStep);
+    fishingRun.strikeRun = ask(&GameManagerScript::StrikeRunStep);
+    fishingRun.setHookInit = bind(&GameManagerScript::SetHookInitStep);
+    fishingRun.setHookRun = ask(&GameManagerScript::SetHookRunStep);
+    fishingRun.setHookCleanup = bind(&GameManagerScript::SetHookCleanupStep);
+    fishingRun.fightInit = bind(&GameManagerScript::FightInitStep);
+    fishingRun.fightRun = ask(&GameManagerScript::FightRunStep);
+    fishingRun.landing = bind(&GameManagerScript::LandingStep);
+    if (!rodPivot) rodPivot = world().Find("RodPivot");
+    if (!lure) lure = world().Find("Lure");
+}
+
+void GameManagerScript::FishingRunStep() {
+    if (world().input().backButtonPressed()) pendingQuitPopup = true;
+    AimWithTouch();
+}
+
+void GameManagerScript::AimWithTouch() {
+    const engine::Input& input = world().input();
+    std::vector<glm::vec2> positions;
+    for (const engine::Touch& touch : input.touches()) positions.push_back(touch.position);
+    float distance = 0.0f;
+    targetFish = FindTargetFish(distance);
+    const int index = ChooseAimTouch(positions);
+    if (index < 0) return;
+    const engine::Touch touch = input.GetTouch(index);
+    const glm::vec2 screen(world().screenSize());
+    if (touch.phase == engine::TouchPhase::Began) {
+        if (TouchStartsAimDrag(touch.position, screen)) {
+            dragStart = touch.position;
+            dragActive = true;
+        }
+    } else if (touch.phase == engine::TouchPhase::Ended && dragActive) {
+        dragActive = false;
+    }
+    if (touch.phase != engine::TouchPhase::Moved) return;
+    dragDelta = touch.position - dragStart;
+    if (dragActive) {
+        const glm::vec2 moved = touch.deltaPosition / screen;
+        const bool upward =
+            std::fabs(dragDelta.x) < dragDelta.y + 0.01f && std::fabs(moved.x) < 0.1f;
+        if (upward) {
+            if (moved.y > castSwipeThreshold &&
+                TutorialStepDone(*profile, FISHING_TUTORIAL_TYPE::TUTORIAL_TYPE_HOW_TO_CAST)) {
+                session->castInProgress = true;
+                ButtonPressedCast();
+            }
+        } else if (!session->castInProgress) {
+            const AimTurnSettings settings{aimDragForFullSpeed, aimTurnSpeed,
+                                           profile->touchSensitivity, maxAimYaw};
+            const float step = AimTurnStep(aimYawOffset, dragDelta.x, settings);
+            aimYawOffset += step;
+            if (mainCamera && step != 0.0f) {
+                mainCamera->transform().Rotate({0.0f, step, 0.0f}, engine::Space::World);
+            }
+        }
+    }
+    dragStart = touch.position;
+}
+
+engine::Handle<engine::Component> GameManagerScript::FindTargetFish(float& distance) const {
+    const auto fish =
+        liveFishSource ? liveFishSource() : std::vector<engine::Handle<engine::Component>>{};
+    const glm::vec3 target = rodTarget ? rodTarget->transform().position() : glm::vec3(0.0f);
+    const TargetSearch search = FindNearestFish(PositionsOf(fish), target, rodRanges);
+    distance = search.distance;
+    if (!search.inRange) return {};
+    return fish[static_cast<std::size_t>(search.nearest)];
+}
+
+float GameManagerScript::AngleToNearestFish(bool& found) const {
+    const auto fish =
+        liveFishSource ? liveFishSource() : std::vector<engine::Handle<engine::Component>>{};
+    found = !fish.empty() && fish.front();
+    if (!found || !rodTarget) return 0.0f;
+    const glm::vec3 pivot = rodPivot ? rodPivot->transform().position() : glm::vec3(0.0f);
+    return AngleBetweenAims(pivot, rodTarget->transform().position(),
+                            fish.front()->gameObject().transform().position());
+}
+
+void GameManagerScript::PlaceRodTarget() {
+    if (!rodTarget || rodRanges.empty()) return;
+    // A rod power kept from a longer list of rod ranges still names one of this list's.
+    const std::size_t index = static_cast<std::size_t>(rodPowerIndex) % rodRanges.size();
+    const glm::vec3 pivot = rodPivot ? rodPivot->transform().position() : glm::vec3(0.0f);
+    glm::vec3 place = pivot + YawDirection(mainCamera) * rodRanges[index];
+    place.y = rodTarget->transform().position().y;
+    rodTarget->transform().SetPosition(place);
+}
+
+void GameManagerScript::ButtonPressedRod() {
+    if (rodButton) {
+        auto button = rodButton->GetComponent<engine::Button>();
+        if (button && !button->interactable()) return;
+    }
+    if (rodRanges.empty()) return;
+    rodPowerIndex = (std::max(rodPowerIndex, 0) + 1) % static_cast<int>(rodRanges.size());
+    Trace("rod_power", {{"index", std::to_string(rodPowerIndex)}});
+}
+
+int GameManagerScript::HighestUnlockedLake() const {
+    if (!profile) return 0;
+    int highest = 0;
+    for (int i = 0; i < PlayerProfile::kLakeCount; ++i) {
+        if (profile->lakeUnlocked[static_cast<std::size_t>(i)] == 1) highest = i;
+    }
+    return highest;
+}
+
+void GameManagerScript::ButtonPressedCast() {
+    if (!session || !profile) return;
+    if ((profile->GetCastsRemaining() < 1 && !profile->infiniteHearts) ||
+        gameState != GAME_STATE_FISHING_RUN) {
+        StartPopup(outOfCastsPopup, true, -1);
+        session->castInProgress = false;
+        return;
+    }
+    castHadTarget = false;
+    PushScreenOntoStack();
+    float distance = 0.0f;
+    targetFish = FindTargetFish(distance);
+    if (targetFish) {
+        castHadTarget = true;
+        currentFishSize = fishOuncesSource ? fishOuncesSource(targetFish) : 0;
+        castDuringBattle = false;
+        CastFishContext context;
+        context.ounces = currentFishSize;
+        context.sizeLake = profile->fishSizeChoice == CHOOSE_FISH_TYPE_HIGHEST_LAKE
+                               ? HighestUnlockedLake()
+                               : profile->currentLake;
+        context.currentLake = profile->currentLake;
+        context.firstFishCaught =
+            TutorialStepDone(*profile, FISHING_TUTORIAL_TYPE::TUTORIAL_TYPE_CAUGHT_FIRST_FISH);
+        context.totalBassCount = profile->totalBassCount;
+        const CastFishRoll roll = RollCastFish(context, lakeDefinitions, world().random());
+        currentFishType = roll.type;
+        fishSizeFractionAll = roll.fractionAll;
+        fishSizeFractionLake = roll.fractionLake;
+        albinoFish = roll.albino;
+        DebugLog(std::string("currentFishType: ") + FishTypeName(currentFishType));
+    }
+    Trace("cast",
+          {{"target", castHadTarget ? "1" : "0"}, {"power", std::to_string(rodPowerIndex)}});
+    gameState = GAME_STATE_FISHING_CLEANUP;
+}
