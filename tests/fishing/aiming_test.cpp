@@ -1,0 +1,231 @@
+// Turning the view, choosing the aiming touch, finding the target fish and the cast's fish roll.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+
+#include "engine/random.h"
+#include "fishing/aim_control.h"
+#include "fishing/cast_fish_roll.h"
+#include "fishing/lake_definition.h"
+#include "fishing/lure_flight.h"
+
+namespace {
+
+using FishType = SessionRecord::FISH_TYPE;
+
+TEST(AimTurn, StepFollowsTheDragAndStopsAtTheLimits) {
+    struct Case {
+        float offset;
+        float dragX;
+        float sensitivity;
+        float expected;
+    };
+    const Case cases[] = {
+        {0.0f, 200.0f, 1.0f, 30.0f},    // full speed at the full-speed drag
+        {0.0f, 500.0f, 1.0f, 30.0f},    // never faster than full speed
+        {0.0f, 100.0f, 1.0f, 15.0f},    // half the drag, half the speed
+        {0.0f, -100.0f, 1.0f, -15.0f},  // left
+        {0.0f, 100.0f, 2.0f, 30.0f},    // the player's sensitivity scales the step
+        {0.0f, 1.0f, 1.0f, 0.0f},       // exactly one pixel turns nothing
+        {0.0f, 0.5f, 1.0f, -0.075f},    // below one pixel counts as a turn left
+        {40.0f, 200.0f, 1.0f, 5.0f},    // only what is left before the limit
+        {45.0f, 200.0f, 1.0f, 0.0f},    // at the limit
+        {-44.0f, -200.0f, 1.0f, -1.0f},
+        {-45.0f, 200.0f, 1.0f, 30.0f},  // away from a limit turns freely
+    };
+    for (const Case& c : cases) {
+        const AimTurnSettings settings{200.0f, 30.0f, c.sensitivity, 45.0f};
+        EXPECT_NEAR(AimTurnStep(c.offset, c.dragX, settings), c.expected, 1e-4f)
+            << "offset " << c.offset << " drag " << c.dragX;
+    }
+}
+
+TEST(AimTurn, ADragStartsOnlyRightOfTheRodColumnAndBelowTheTopBar) {
+    const glm::vec2 screen(1000.0f, 500.0f);
+    struct Case {
+        glm::vec2 at;
+        bool starts;
+    };
+    const Case cases[] = {
+        {{301.0f, 100.0f}, true}, {{300.0f, 100.0f}, false}, {{100.0f, 100.0f}, false},
+        {{500.0f, 349.0f}, true}, {{500.0f, 350.0f}, false}, {{999.0f, 0.0f}, true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(TouchStartsAimDrag(c.at, screen), c.starts) << c.at.x << "," << c.at.y;
+    }
+    EXPECT_FALSE(TouchStartsAimDrag({500.0f, 100.0f}, {0.0f, 0.0f}));
+}
+
+TEST(AimTurn, TheRightmostOfTwoFingersAims) {
+    EXPECT_EQ(ChooseAimTouch({}), -1);
+    EXPECT_EQ(ChooseAimTouch({{400.0f, 10.0f}}), 0);
+    EXPECT_EQ(ChooseAimTouch({{400.0f, 10.0f}, {600.0f, 10.0f}}), 1);
+    EXPECT_EQ(ChooseAimTouch({{400.0f, 10.0f}, {200.0f, 10.0f}}), 0);
+}
+
+TEST(TargetFish, NearestFishIsTheTargetOnlyWithinHalfTheFirstRodStep) {
+    const std::vector<float> ranges{20.0f, 30.0f, 40.0f};  // radius 5
+    const glm::vec3 rod(0.0f, 0.0f, 20.0f);
+    // Height does not count: fish swim below the rod target.
+    TargetSearch near = FindNearestFish({{10.0f, 0.0f, 20.0f}, {0.0f, -8.0f, 24.9f}}, rod, ranges);
+    EXPECT_EQ(near.nearest, 1);
+    EXPECT_NEAR(near.distance, 4.9f, 1e-4f);
+    EXPECT_TRUE(near.inRange);
+
+    TargetSearch edge = FindNearestFish({{5.0f, 0.0f, 20.0f}}, rod, ranges);
+    EXPECT_EQ(edge.nearest, 0);
+    EXPECT_FALSE(edge.inRange);
+
+    TargetSearch none = FindNearestFish({}, rod, ranges);
+    EXPECT_EQ(none.nearest, -1);
+    EXPECT_FALSE(none.inRange);
+    EXPECT_EQ(none.distance, std::numeric_limits<float>::max());
+
+    // A scene with a single rod power has no target radius.
+    EXPECT_FALSE(FindNearestFish({rod}, rod, {20.0f}).inRange);
+}
+
+TEST(TargetFish, AngleBetweenTheRodTargetAndAFish) {
+    const glm::vec3 pivot(0.0f);
+    EXPECT_NEAR(AngleBetweenAims(pivot, {0.0f, 0.0f, 10.0f}, {0.0f, 0.0f, 5.0f}), 0.0f, 1e-3f);
+    EXPECT_NEAR(AngleBetweenAims(pivot, {1.0f, 0.0f, 1.0f}, {1.0f, 0.0f, 0.0f}), 45.0f, 1e-3f);
+    // Either side of the forward line.
+    EXPECT_NEAR(AngleBetweenAims(pivot, {1.0f, 0.0f, 1.0f}, {-1.0f, 0.0f, 1.0f}), 90.0f, 1e-3f);
+}
+
+TEST(CastFishRoll, SpeciesByRollAndTheLakesSpecies) {
+    LakeDefinition all;
+    LakeDefinition none;
+    none.hasSmallmouth = none.hasRedeye = none.hasShoal = none.hasPeacock = none.hasStriped = false;
+    LakeDefinition redeyeOnly = none;
+    redeyeOnly.hasRedeye = true;
+    LakeDefinition shoalOnly = none;
+    shoalOnly.hasShoal = true;
+    struct Case {
+        bool largemouthSide;
+        const LakeDefinition* lake;
+        int roll;
+        FishType expected;
+    };
+    const Case cases[] = {
+        {true, &all, 0, FishType::FISH_TYPE_STRIPED_BASS},
+        {true, &all, 9, FishType::FISH_TYPE_STRIPED_BASS},
+        {true, &all, 10, FishType::FISH_TYPE_PEACOCK_BASS},
+        {true, &all, 29, FishType::FISH_TYPE_PEACOCK_BASS},
+        {true, &all, 39, FishType::FISH_TYPE_SMALLMOUTH_BASS},
+        {true, &all, 40, FishType::FISH_TYPE_LARGEMOUTH_BASS},
+        {true, &none, 0, FishType::FISH_TYPE_LARGEMOUTH_BASS},
+        {false, &all, 29, FishType::FISH_TYPE_SHOAL_BASS},
+        {false, &all, 30, FishType::FISH_TYPE_REDEYE_BASS},
+        {false, &all, 59, FishType::FISH_TYPE_REDEYE_BASS},
+        {false, &all, 60, FishType::FISH_TYPE_SPOTTED_BASS},
+        {false, &redeyeOnly, 49, FishType::FISH_TYPE_REDEYE_BASS},
+        {false, &redeyeOnly, 50, FishType::FISH_TYPE_SPOTTED_BASS},
+        {false, &shoalOnly, 49, FishType::FISH_TYPE_SHOAL_BASS},
+        {false, &none, 0, FishType::FISH_TYPE_SPOTTED_BASS},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(SpeciesForRoll(c.largemouthSide, *c.lake, c.roll), c.expected)
+            << "largemouth side " << c.largemouthSide << " roll " << c.roll;
+    }
+}
+
+LakeCatalog PlainLakes() {
+    LakeCatalog lakes{};
+    for (int i = 0; i < LakeDefinition::MAX_NUM_LAKES; ++i) {
+        lakes[static_cast<std::size_t>(i)].minWeight = 10 + i * 10;
+        lakes[static_cast<std::size_t>(i)].maxWeight = 20 + i * 10;
+    }
+    return lakes;
+}
+
+TEST(CastFishRoll, SizeFractionsPlaceTheFishInItsLakeAndInAllLakes) {
+    const LakeCatalog lakes = PlainLakes();  // 10..110 over all lakes; lake 2 is 30..40
+    engine::Random random(7);
+    CastFishContext context{38, 2, 2, true, 0};
+    const CastFishRoll heavy = RollCastFish(context, lakes, random);
+    EXPECT_NEAR(heavy.fractionAll, 0.28f, 1e-5f);
+    EXPECT_NEAR(heavy.fractionLake, 0.8f, 1e-5f);
+
+    context.ounces = 25;  // lighter than the lake's lightest
+    EXPECT_NEAR(RollCastFish(context, lakes, random).fractionLake, -0.5f, 1e-5f);
+    context.ounces = 60;  // heavier than its heaviest
+    EXPECT_FLOAT_EQ(RollCastFish(context, lakes, random).fractionLake, 1.0f);
+
+    // The very first fish is small and spotted-kind whatever it weighs.
+    const CastFishRoll first = RollCastFish({60, 2, 2, false, 0}, lakes, random);
+    EXPECT_FLOAT_EQ(first.fractionAll, 0.2f);
+    EXPECT_FLOAT_EQ(first.fractionLake, 0.0f);
+    EXPECT_NE(first.type, FishType::FISH_TYPE_LARGEMOUTH_BASS);
+}
+
+TEST(CastFishRoll, ALakeWithoutOtherSpeciesGivesOnlyLargemouthOrSpotted) {
+    LakeCatalog lakes = PlainLakes();
+    for (LakeDefinition& lake : lakes) {
+        lake.hasSmallmouth = lake.hasRedeye = lake.hasShoal = lake.hasPeacock = lake.hasStriped =
+            false;
+    }
+    engine::Random random(3);
+    std::set<FishType> seen;
+    for (int i = 0; i < 200; ++i) {
+        seen.insert(RollCastFish({10 + i % 11, 0, 0, true, 0}, lakes, random).type);
+    }
+    EXPECT_EQ(seen, (std::set<FishType>{FishType::FISH_TYPE_LARGEMOUTH_BASS,
+                                        FishType::FISH_TYPE_SPOTTED_BASS}));
+}
+
+TEST(CastFishRoll, AlbinosOnlyFromTheSeventhFishOnAndOnlyLargemouth) {
+    LakeCatalog lakes = PlainLakes();
+    for (LakeDefinition& lake : lakes) {
+        lake.hasSmallmouth = lake.hasRedeye = lake.hasShoal = lake.hasPeacock = lake.hasStriped =
+            false;
+    }
+    struct Case {
+        int ounces;  // 19: largemouth side of lake 0, 11: spotted side
+        int totalBassCount;
+        bool albinosSeen;
+    };
+    for (const Case c : {Case{19, 5, false}, Case{19, 6, true}, Case{11, 50, false}}) {
+        engine::Random random(11);
+        int albinos = 0;
+        for (int i = 0; i < 3000; ++i) {
+            albinos += RollCastFish({c.ounces, 0, 0, true, c.totalBassCount}, lakes, random).albino;
+        }
+        EXPECT_EQ(albinos > 0, c.albinosSeen) << "count " << c.totalBassCount;
+        if (c.albinosSeen) {
+            EXPECT_LT(albinos, 150);  // about one in fifty
+        }
+    }
+}
+
+TEST(CastFishRoll, ABadLakeIndexReadsAsTheFirstLake) {
+    const LakeCatalog lakes = PlainLakes();
+    engine::Random random(5);
+    const CastFishRoll roll = RollCastFish({15, 99, -4, true, 0}, lakes, random);
+    EXPECT_NEAR(roll.fractionLake, 0.5f, 1e-5f);
+}
+
+TEST(LureFlight, LaunchFollowsTheViewAndGravityBendsTheFlight) {
+    const glm::vec3 ahead = LaunchVelocity(10.0f, 30.0f, 0.0f);
+    EXPECT_NEAR(ahead.x, 0.0f, 1e-5f);
+    EXPECT_NEAR(ahead.y, 5.0f, 1e-4f);
+    EXPECT_NEAR(ahead.z, 8.6603f, 1e-3f);
+    const glm::vec3 right = LaunchVelocity(10.0f, 30.0f, 90.0f);
+    EXPECT_NEAR(right.x, 8.6603f, 1e-3f);
+    EXPECT_NEAR(right.z, 0.0f, 1e-4f);
+
+    LureFlight flight{{0.0f, 2.0f, 0.0f}, ahead, 0.0f};
+    float highest = flight.position.y;
+    int frames = 0;
+    while (flight.position.y > 0.0f && frames < 1000) {
+        flight.Step(0.02f);
+        highest = std::max(highest, flight.position.y);
+        ++frames;
+    }
+    EXPECT_LT(frames, 1000);
+    EXPECT_GT(highest, 2.0f);
+    EXPECT_GT(flight.position.z, 10.0f);
+}
+
+}  // namespace
