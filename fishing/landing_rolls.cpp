@@ -1,6 +1,8 @@
 #include "fishing/landing_rolls.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "fishing/hook_set_meter.h"
 
@@ -32,17 +34,28 @@ float LureBonusFraction(int lureLevel) {
     return LureFactorsFor(lureLevel).time;
 }
 
+namespace {
+
+// Settings from the server times a weight can pass what an int holds; the sum saturates instead.
+int WithBonus(int ounces, int perOunce, int bonusPercent) {
+    const std::int64_t base = std::int64_t{ounces} * perOunce;
+    const std::int64_t total = (100 + std::int64_t{bonusPercent}) * base / 100;
+    return static_cast<int>(std::clamp<std::int64_t>(total, std::numeric_limits<int>::min(),
+                                                     std::numeric_limits<int>::max()));
+}
+
+}  // namespace
+
 CatchPayout ComputeCatchPayout(const CatchPayoutInputs& in) {
-    const int baseExperience = in.ounces * in.experiencePerOunce;
-    const int baseCoins = in.ounces * in.coinsPerOunce;
     // Summed in hundredths, so that 5 % of 100 coins is 5 coins and never 4.99.
     const int lure = static_cast<int>(LureBonusFraction(in.lureLevel) * 100.0f + 0.5f);
-    int experienceBonus = lure + std::max(in.wiseFisherman, 0);
+    const int experienceBonus = lure + std::max(in.wiseFisherman, 0);
     int coinBonus = lure + std::max(in.richFisherman, 0) + std::max(in.streakPercent, 0);
     if (in.perfectCount == 2) {
         coinBonus += 15;
     } else if (in.perfectCount == 1) {
         coinBonus += 5;
     }
-    return {(100 + experienceBonus) * baseExperience / 100, (100 + coinBonus) * baseCoins / 100};
+    return {WithBonus(in.ounces, in.experiencePerOunce, experienceBonus),
+            WithBonus(in.ounces, in.coinsPerOunce, coinBonus)};
 }
