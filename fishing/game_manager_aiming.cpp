@@ -53,6 +53,7 @@ void GameManagerScript::WireFishingRun() {
     fishingRun.fightInit = bind(&GameManagerScript::FightInitStep);
     fishingRun.fightRun = ask(&GameManagerScript::FightRunStep);
     fishingRun.landing = bind(&GameManagerScript::LandingStep);
+    hudHooks.placeRodTarget = bind(&GameManagerScript::PlaceRodTarget);
     if (!rodPivot) rodPivot = world().Find("RodPivot");
     if (!lure) lure = world().Find("Lure");
 }

@@ -9,6 +9,7 @@
 #include "fishing/cast_fish_roll.h"
 #include "fishing/lake_definition.h"
 #include "fishing/lure_flight.h"
+#include "tests/fishing/fishing_game.h"
 
 namespace {
 
@@ -226,6 +227,76 @@ TEST(LureFlight, LaunchFollowsTheViewAndGravityBendsTheFlight) {
     EXPECT_LT(frames, 1000);
     EXPECT_GT(highest, 2.0f);
     EXPECT_GT(flight.position.z, 10.0f);
+}
+
+}  // namespace
+
+namespace {
+
+using fishing_test::FishingGame;
+
+TEST(Cast, WithAFishOnTheRodTargetItsFishIsRolledAndTheStrikeFollows) {
+    FishingGame g;
+    g.Frames(1);
+    g.FishOnTarget(true);
+    const std::int64_t casts = FishingGame::Profile().GetCastsRemaining();
+    g.manager->ButtonPressedCast();
+    EXPECT_EQ(GameManagerScript::gameState, GAME_STATE_FISHING_CLEANUP);
+    EXPECT_TRUE(g.manager->castHadTarget);
+    EXPECT_EQ(g.manager->GetCurrentFishSize(), 20);
+    EXPECT_TRUE(g.RunUntil(GAME_STATE_STRIKE_RUN));
+    EXPECT_EQ(FishingGame::Profile().GetCastsRemaining(), casts - 1);
+    EXPECT_TRUE(g.Traced("cast target=1"));
+    EXPECT_TRUE(g.Traced("strike "));
+}
+
+TEST(Cast, WithNoFishInRangeTheCastMisses) {
+    FishingGame g;
+    g.Frames(1);
+    g.FishOnTarget(false);
+    g.manager->ButtonPressedCast();
+    EXPECT_FALSE(g.manager->castHadTarget);
+    EXPECT_TRUE(g.RunUntil(GAME_STATE_CAST_MISSED_RUN));
+    EXPECT_TRUE(g.Traced("cast target=0"));
+    EXPECT_TRUE(g.Traced("missed reason=cast"));
+    EXPECT_EQ(GameManagerScript::missReason, REASON_CAST);
+}
+
+TEST(Cast, WithoutCastsOrOutsideTheIdleStateNothingIsCast) {
+    for (const bool noCasts : {true, false}) {
+        FishingGame g;
+        g.FishOnTarget(true);
+        g.Frames(1);
+        if (noCasts) {
+            FishingGame::Profile().SetCastsRemaining(0);
+        } else {
+            GameManagerScript::gameState = GAME_STATE_FIGHT_FISH_RUN;
+        }
+        const GAME_STATE before = GameManagerScript::gameState;
+        g.manager->ButtonPressedCast();
+        EXPECT_EQ(GameManagerScript::gameState, before) << noCasts;
+        EXPECT_FALSE(GameManagerScript::session->castInProgress);
+        EXPECT_FALSE(g.Traced("cast target"));
+    }
+}
+
+TEST(Cast, RodButtonCyclesThePowersAndMovesTheRodTarget) {
+    FishingGame g;
+    std::vector<int> seen;
+    std::vector<float> distances;
+    for (int i = 0; i < 4; ++i) {
+        seen.push_back(g.manager->rodPowerIndex);
+        g.Frames(1);
+        distances.push_back(glm::length(g.rodTarget->transform().position()));
+        g.manager->ButtonPressedRod();
+    }
+    EXPECT_EQ(seen, (std::vector<int>{0, 1, 2, 0}));
+    EXPECT_FLOAT_EQ(distances[0], g.manager->rodRanges[0]);
+    EXPECT_FLOAT_EQ(distances[2], g.manager->rodRanges[2]);
+    // A rod power left from a longer list still places the target.
+    g.manager->rodPowerIndex = 7;
+    g.Frames(1);
+    EXPECT_FLOAT_EQ(glm::length(g.rodTarget->transform().position()), g.manager->rodRanges[1]);
 }
 
 }  // namespace
