@@ -3,6 +3,7 @@
 
 #include "engine/random.h"
 #include "fishing/hook_set_meter.h"
+#include "tests/fishing/fishing_game.h"
 
 namespace {
 
@@ -139,6 +140,95 @@ TEST(HookSetTaps, PerfectAnglerRoll) {
     for (const Case c : {Case{0, 0, false}, Case{10, 0, true}, Case{10, 11, true},
                          Case{10, 12, false}, Case{99, 99, true}}) {
         EXPECT_EQ(TalentRollWins(c.value, c.roll), c.wins) << c.value << " vs " << c.roll;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+using fishing_test::FishingGame;
+
+// A hook set on a meter laid out by hand: first zone 100..150 (perfect at 120), second zone
+// 40..75 (perfect at 60). Each tap lands at the bar width given.
+struct TwoTaps {
+    const char* what;
+    bool firstFishCaught;
+    float firstTap;
+    float secondTap;  // below 0: no second tap
+    int perfects;
+    bool hooked;
+    MISS_FISH_REASON reason;
+};
+
+void PlayHookSet(FishingGame& g, const TwoTaps& c) {
+    if (!c.firstFishCaught) {
+        FishingGame::Profile().tutorialDone.fill(false);
+        MarkTutorialStepDone(FishingGame::Profile(),
+                             FISHING_TUTORIAL_TYPE::TUTORIAL_TYPE_FIGHT_FISH_METER);
+    }
+    GameManagerScript::gameState = GAME_STATE_SET_HOOK_INIT;
+    g.Frames(1);
+    ASSERT_EQ(GameManagerScript::gameState, GAME_STATE_SET_HOOK_RUN);
+    GameManagerScript& m = *g.manager;
+    m.hookSetLayout.first = {100.0f, 150.0f, 120.0f};
+    m.hookSetLayout.second = {40.0f, 75.0f, 60.0f};
+    m.phaseStartTime = -100.0f;
+    m.hookBarWidth = c.firstTap;
+    g.Tap();
+    if (c.secondTap >= 0.0f) {
+        g.Frames(1);  // the bar runs back
+        m.hookBarWidth = c.secondTap;
+        g.Tap();
+    }
+}
+
+TEST(HookSetRun, TapsInTheZonesHookTheFishAndPerfectsCount) {
+    const TwoTaps cases[] = {
+        {"double perfect", true, 120.0f, 60.0f, 2, true, REASON_SET_HOOK_LEFT},
+        {"plain hits", true, 140.0f, 70.0f, 0, true, REASON_SET_HOOK_LEFT},
+        {"perfect then a miss", true, 121.0f, 80.0f, 1, false, REASON_SET_HOOK_LEFT},
+        {"early first tap", true, 99.0f, -1.0f, 0, false, REASON_SET_HOOK_RIGHT},
+        {"no perfects before the first fish", false, 120.0f, 60.0f, 0, true, REASON_SET_HOOK_LEFT},
+    };
+    for (const TwoTaps& c : cases) {
+        FishingGame g;
+        g.Frames(1);
+        PlayHookSet(g, c);
+        EXPECT_EQ(g.manager->perfectCount, c.perfects) << c.what;
+        EXPECT_EQ(g.manager->phaseSucceeded, c.hooked) << c.what;
+        EXPECT_EQ(GameManagerScript::missReason, c.reason) << c.what;
+        EXPECT_EQ(GameManagerScript::gameState, GAME_STATE_SET_HOOK_CLEANUP) << c.what;
+        g.Frames(1);
+        EXPECT_TRUE(g.Traced(std::string("hookset result=") + (c.hooked ? "hooked" : "missed")))
+            << c.what;
+        if (c.hooked) {
+            EXPECT_EQ(GameManagerScript::gameState, GAME_STATE_FIGHT_FISH_INIT) << c.what;
+        }
+    }
+}
+
+TEST(HookSetRun, ABarThatRunsOutWithoutATapMisses) {
+    for (const int stage : {0, 1}) {
+        FishingGame g;
+        g.Frames(1);
+        GameManagerScript::gameState = GAME_STATE_SET_HOOK_INIT;
+        g.Frames(1);
+        GameManagerScript& m = *g.manager;
+        m.phaseStartTime = -100.0f;
+        if (stage == 1) {
+            m.hookSetPhase = 1;
+            m.hookBarWidth = 1.0f;
+        } else {
+            m.hookBarWidth = m.hookMeterWidth - 0.5f;
+        }
+        g.Frames(2);
+        EXPECT_FALSE(m.phaseSucceeded) << stage;
+        EXPECT_EQ(GameManagerScript::missReason,
+                  stage == 1 ? REASON_SET_HOOK_LEFT : REASON_SET_HOOK_RIGHT);
+        EXPECT_GE(m.hookBarWidth, 0.0f);
+        EXPECT_LE(m.hookBarWidth, m.hookMeterWidth);
+        EXPECT_NE(GameManagerScript::gameState, GAME_STATE_SET_HOOK_RUN);
     }
 }
 
