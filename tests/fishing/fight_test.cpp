@@ -3,6 +3,7 @@
 
 #include "engine/random.h"
 #include "fishing/fight_meter.h"
+#include "tests/fishing/fishing_game.h"
 
 namespace {
 
@@ -138,6 +139,51 @@ TEST(FightRun, AMeterNeverBegunHasNothingToPlay) {
     FightMeter meter;
     EXPECT_FALSE(meter.begun());
     EXPECT_EQ(meter.Step(0.0f, 0.02f), FightOutcome::Won);
+}
+
+}  // namespace
+
+namespace {
+
+using fishing_test::FishingGame;
+
+void StartFight(FishingGame& g) {
+    g.Frames(1);
+    GameManagerScript::gameState = GAME_STATE_FIGHT_FISH_INIT;
+    g.Frames(1);
+}
+
+TEST(FightThroughTheManager, EveryFightStartsWithNoJumps) {
+    FishingGame g;
+    g.manager->fightJumpCount = 3;
+    StartFight(g);
+    EXPECT_EQ(g.manager->fightJumpCount, 0);
+    EXPECT_EQ(GameManagerScript::gameState, GAME_STATE_FIGHT_FISH_RUN);
+    EXPECT_EQ(GameManagerScript::missReason, REASON_FIGHT_FISH);
+    EXPECT_TRUE(g.manager->fightMeter.begun());
+}
+
+TEST(FightThroughTheManager, WonWhenTheTimeRunsOutAndLostWhenTheMarkerLeaves) {
+    struct Case {
+        bool hold;
+        bool won;
+        const char* traced;
+    };
+    for (const Case c :
+         {Case{false, true, "fight result=won"}, Case{true, false, "fight result=lost"}}) {
+        FishingGame g;
+        StartFight(g);
+        FightMeter& meter = g.manager->fightMeter;
+        meter.letGoSpeed = 0.0f;
+        if (c.hold) {
+            g.world.touchFeed().Press(0, {500.0f, 100.0f});
+            g.Frames(1);
+            meter.reelSpeed = 1e5f;
+        }
+        EXPECT_TRUE(g.RunUntil(GAME_STATE_FIGHT_FISH_CLEANUP, 400)) << c.traced;
+        EXPECT_EQ(g.manager->phaseSucceeded, c.won) << c.traced;
+        EXPECT_TRUE(g.Traced(c.traced));
+    }
 }
 
 }  // namespace

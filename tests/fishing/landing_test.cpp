@@ -5,6 +5,7 @@
 
 #include "engine/random.h"
 #include "fishing/landing_rolls.h"
+#include "tests/fishing/fishing_game.h"
 
 namespace {
 
@@ -107,6 +108,81 @@ TEST(TalentRolls, FishFrenzyNeedsTheTalentAndAlbinoTreasureAnAlbinoAtTheTopLake)
     EXPECT_FALSE(RollAlbinoTreasure(true, false, 100, random));
     EXPECT_FALSE(RollAlbinoTreasure(true, true, 0, random));
     EXPECT_TRUE(RollAlbinoTreasure(true, true, 99, random));
+}
+
+}  // namespace
+
+namespace {
+
+using fishing_test::FishingGame;
+
+void Land(FishingGame& g, bool caught) {
+    g.Frames(1);
+    GameManagerScript::session->experiencePerOunce = 3;
+    GameManagerScript::session->coinsPerOunce = 5;
+    GameManagerScript::session->statsUploadPending = false;
+    g.manager->currentFishSize = 20;
+    g.manager->currentFishType = SessionRecord::FISH_TYPE::FISH_TYPE_SMALLMOUTH_BASS;
+    g.manager->phaseSucceeded = caught;
+    GameManagerScript::gameState = GAME_STATE_FIGHT_FISH_CLEANUP;
+    g.Frames(1);
+}
+
+TEST(LandingThroughTheManager, ALandedFishIsCountedPaidAndUploaded) {
+    FishingGame g;
+    g.manager->perfectAnglerAward = true;
+    g.manager->consecutiveMisses = 2;
+    const int orbs = FishingGame::Profile().GetOrbs();
+    const int sinceLevelUp = FishingGame::Profile().catchesSinceLevelUp;
+    Land(g, true);
+    EXPECT_EQ(FishingGame::Profile().GetOrbs(), orbs + 1);
+    EXPECT_EQ(FishingGame::Profile().catchesSinceLevelUp, sinceLevelUp + 1);
+    EXPECT_EQ(g.manager->fishCaughtThisSession, 1);
+    EXPECT_EQ(g.manager->consecutiveMisses, 0);
+    EXPECT_EQ(g.manager->lastCatchPayout.coins, 100);
+    EXPECT_EQ(g.manager->lastCatchPayout.experience, 60);
+    EXPECT_TRUE(GameManagerScript::session->statsUploadPending);
+    EXPECT_TRUE(
+        g.Traced("landed species=FISH_TYPE_SMALLMOUTH_BASS weight_oz=20 coins=100 xp=60 orbs=1"));
+    EXPECT_EQ(GameManagerScript::gameState, GAME_STATE_FISHING_INIT);
+}
+
+TEST(LandingThroughTheManager, ALostFishIsAMissAndPaysNothing) {
+    FishingGame g;
+    g.manager->perfectAnglerAward = true;
+    const int orbs = FishingGame::Profile().GetOrbs();
+    Land(g, false);
+    EXPECT_EQ(FishingGame::Profile().GetOrbs(), orbs);
+    EXPECT_EQ(g.manager->fishCaughtThisSession, 0);
+    EXPECT_EQ(g.manager->consecutiveMisses, 1);
+    EXPECT_TRUE(g.Traced("missed reason=fight"));
+    EXPECT_FALSE(g.Traced("landed "));
+}
+
+TEST(LandingThroughTheManager, NoRainWithoutARainChanceFromTheServer) {
+    FishingGame g;
+    FishingGame::Profile().curLevel = 10;
+    for (int i = 0; i < 30; ++i) {
+        g.manager->catchesSinceRain = 50;
+        Land(g, true);
+        ASSERT_EQ(g.manager->rainCatchesLeft, 0) << i;
+    }
+}
+
+TEST(LandingThroughTheManager, ABadLakeAndLureFromTheProfileStillPlayAWholeAttempt) {
+    FishingGame g;
+    g.Frames(1);
+    FishingGame::Profile().currentLake = 57;
+    FishingGame::Profile().lureLevel = 99;
+    FishingGame::Profile().fishSizeChoice = CHOOSE_FISH_TYPE_HIGHEST_LAKE;
+    FishingGame::Profile().lakeUnlocked.fill(1);
+    g.FishOnTarget(true);
+    g.manager->ButtonPressedCast();
+    ASSERT_TRUE(g.RunUntil(GAME_STATE_SET_HOOK_RUN));
+    EXPECT_GT(g.manager->hookSetTuning.hookZoneScale, 0.0f);
+    GameManagerScript::gameState = GAME_STATE_FIGHT_FISH_INIT;
+    ASSERT_TRUE(g.RunUntil(GAME_STATE_FIGHT_FISH_RUN));
+    EXPECT_GT(g.manager->fightMeter.fightDuration, 0.0f);
 }
 
 }  // namespace
