@@ -670,6 +670,8 @@ class GameManagerScript : public engine::Component {
 
     // ===== Fight and landing =====
     FightMeter fightMeter;
+    // The beginner's hint under the reel; found by name when the fishing run is wired.
+    ObjectHandle reelHintText;
     // Jumps of the fish in this fight; the fish's fight swimming counts them.
     int fightJumpCount = 0;
     bool perfectHooksetTipPending = false;

@@ -11,6 +11,13 @@ float Scaled(float percent, int value) {
 
 }  // namespace
 
+const char* ReelHintText(bool holding, float marker, float safeBarWidth) {
+    const float half = safeBarWidth * 0.5f;
+    if (holding && marker > half * 0.55f) return "LET GO!";
+    if (!holding && marker < -half * 0.45f) return "HOLD REEL!";
+    return "";
+}
+
 float FightMeter::RandomFactor(float maxSmall, float maxLarge, engine::Random& random) const {
     float factor = random.Range(1.0f, BlendBySize(maxSmall, maxLarge, inputs_.sizeFraction)) *
                    tuning_.fightSpeedScale;

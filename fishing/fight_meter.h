@@ -20,6 +20,10 @@ struct FightSetupInputs {
 
 enum class FightOutcome { Running, Won, Lost };
 
+// The beginner's hint under the reel: "LET GO!" while holding far right of centre, "HOLD REEL!"
+// while released far left of it, else nothing.
+const char* ReelHintText(bool holding, float marker, float safeBarWidth);
+
 // One fight. Positions are the marker's x on the meter, 0 at its centre.
 class FightMeter {
   public:

@@ -6,6 +6,7 @@
 
 #include "core/fishing_tutorial_type.h"
 #include "core/game_manager_script.h"
+#include "core/scene_toggle.h"
 #include "core/trace.h"
 #include "engine/scene_object.h"
 #include "engine/ui_button.h"
@@ -56,6 +57,7 @@ void GameManagerScript::WireFishingRun() {
     hudHooks.placeRodTarget = bind(&GameManagerScript::PlaceRodTarget);
     if (!rodPivot) rodPivot = world().Find("RodPivot");
     if (!lure) lure = world().Find("Lure");
+    if (!reelHintText) reelHintText = world().Find("ReelHintText");
 }
 
 void GameManagerScript::FishingRunStep() {
@@ -90,8 +92,17 @@ void GameManagerScript::AimWithTouch() {
         if (upward) {
             if (moved.y > castSwipeThreshold &&
                 TutorialStepDone(*profile, FISHING_TUTORIAL_TYPE::TUTORIAL_TYPE_HOW_TO_CAST)) {
-                session->castInProgress = true;
-                ButtonPressedCast();
+                if (TutorialStepDone(*profile,
+                                     FISHING_TUTORIAL_TYPE::TUTORIAL_TYPE_CAUGHT_FIRST_FISH)) {
+                    session->castInProgress = true;
+                    ButtonPressedCast();
+                } else if (targetFish && IsShown(gestureHint)) {
+                    // The first fish is cast at only once the hint points up at it; the hint's
+                    // screen layer goes with it.
+                    session->castInProgress = true;
+                    ButtonPressedCast();
+                    PopScreenOffStack();
+                }
             }
         } else if (!session->castInProgress) {
             const AimTurnSettings settings{aimDragForFullSpeed, aimTurnSpeed,

@@ -35,6 +35,10 @@ bool GameManagerScript::FightRunStep() {
         fightMeter.Release(now, world().random());
     }
     const FightOutcome outcome = fightMeter.Step(now, world().time().deltaTime());
+    if (profile->curLevel < hintLevelLimit - 1) {
+        WriteText(reelHintText,
+                  ReelHintText(fightMeter.holding, fightMeter.marker, fightMeter.safeBarWidth));
+    }
     if (outcome == FightOutcome::Running) return false;
     phaseSucceeded = outcome == FightOutcome::Won;
     Trace("fight", {{"result", phaseSucceeded ? "won" : "lost"}});

@@ -187,3 +187,22 @@ TEST(FightThroughTheManager, WonWhenTheTimeRunsOutAndLostWhenTheMarkerLeaves) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ReelHint, TellsTheBeginnerWhenToLetGoAndWhenToHold) {
+    struct Case {
+        bool holding;
+        float marker;  // the bar is 100 wide: 27.5 right, 22.5 left
+        const char* text;
+    };
+    const Case cases[] = {
+        {true, 27.6f, "LET GO!"},      {true, 27.5f, ""},   {true, -40.0f, ""},
+        {false, -22.6f, "HOLD REEL!"}, {false, -22.5f, ""}, {false, 40.0f, ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_STREQ(ReelHintText(c.holding, c.marker, 100.0f), c.text) << c.marker;
+    }
+}
+
+}  // namespace
