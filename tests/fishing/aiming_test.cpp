@@ -300,3 +300,52 @@ TEST(Cast, RodButtonCyclesThePowersAndMovesTheRodTarget) {
 }
 
 }  // namespace
+
+namespace {
+
+// A finger pressed at `from` and slid by `by` in one frame, on a 1000 × 500 screen.
+float YawAfterSlide(FishingGame& g, glm::vec2 from, glm::vec2 by) {
+    g.world.SetScreenSize(1000, 500);
+    g.manager->aimTurnSpeed = 30.0f;
+    g.manager->aimYawOffset = 0.0f;
+    g.world.touchFeed().Press(0, from);
+    g.Frames(1);
+    g.world.touchFeed().Move(0, from + by);
+    g.Frames(1);
+    g.world.touchFeed().Release(0);
+    g.Frames(1);
+    return g.manager->aimYawOffset;
+}
+
+TEST(AimWithTouch, SlidesTurnTheViewOnlyWhenTheyStartInTheAimingArea) {
+    struct Case {
+        const char* what;
+        glm::vec2 from;
+        glm::vec2 by;
+        float yaw;
+    };
+    const Case cases[] = {
+        {"right at full speed", {500.0f, 100.0f}, {200.0f, 0.0f}, 30.0f},
+        {"left at half speed", {500.0f, 100.0f}, {-100.0f, 0.0f}, -15.0f},
+        {"from the rod column", {200.0f, 100.0f}, {200.0f, 0.0f}, 0.0f},
+        {"from the top bar", {500.0f, 400.0f}, {200.0f, 0.0f}, 0.0f},
+        {"upward: a swipe, no turn", {500.0f, 100.0f}, {10.0f, 100.0f}, 0.0f},
+    };
+    for (const Case& c : cases) {
+        FishingGame g;
+        g.Frames(1);
+        EXPECT_NEAR(YawAfterSlide(g, c.from, c.by), c.yaw, 1e-4f) << c.what;
+    }
+}
+
+TEST(AimWithTouch, AnUpwardSwipeCasts) {
+    FishingGame g;
+    MarkTutorialStepDone(FishingGame::Profile(), FISHING_TUTORIAL_TYPE::TUTORIAL_TYPE_HOW_TO_CAST);
+    g.Frames(1);
+    g.FishOnTarget(true);
+    YawAfterSlide(g, {500.0f, 100.0f}, {0.0f, 100.0f});
+    EXPECT_TRUE(g.Traced("cast target=1"));
+    EXPECT_NE(GameManagerScript::gameState, GAME_STATE_FISHING_RUN);
+}
+
+}  // namespace
