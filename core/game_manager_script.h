@@ -39,6 +39,7 @@
 #include "engine/resources.h"
 #include "engine/sequence.h"
 #include "engine/ui_button.h"
+#include "fishing/aiming_prompts.h"
 #include "fishing/experience_table.h"
 #include "fishing/fight_meter.h"
 #include "fishing/fishing_difficulty.h"
@@ -626,6 +627,9 @@ class GameManagerScript : public engine::Component {
     int HighestUnlockedLake() const;
 
     int rodPowerIndex = 0;
+    AimingTutorialRecord aimingTutorial;
+    // Show the rod-target marker once at the next rod-target update.
+    bool rodPressFeedback = false;
     std::vector<float> rodRanges{20.0f, 30.0f, 40.0f};
     std::vector<float> throwSpeeds{14.0f, 17.0f, 20.0f};
     float aimYawOffset = 0.0f;
@@ -753,6 +757,8 @@ class GameManagerScript : public engine::Component {
     // ===== Aiming and casting =====
     void FishingRunStep();
     void AimWithTouch();
+    void RunAimingPrompts();
+    void OpenAimingPage(TUTORIAL_TYPE page, PopupClosedHandler onClose = {});
     void CastInitStep();
     bool CastRunStep();
     void TraceMissed(MISS_FISH_REASON reason);

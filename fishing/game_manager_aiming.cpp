@@ -3,6 +3,7 @@
 #include <cmath>
 #include <glm/trigonometric.hpp>
 #include <string>
+#include <utility>
 
 #include "core/fishing_tutorial_type.h"
 #include "core/game_manager_script.h"
@@ -63,6 +64,78 @@ void GameManagerScript::WireFishingRun() {
 void GameManagerScript::FishingRunStep() {
     if (world().input().backButtonPressed()) pendingQuitPopup = true;
     AimWithTouch();
+    RunAimingPrompts();
+}
+
+void GameManagerScript::OpenAimingPage(TUTORIAL_TYPE page, PopupClosedHandler onClose) {
+    StartPopup(tutorialPopup, false, page, std::move(onClose));
+    // A page counts as seen the moment it opens: a crash later never shows it twice.
+    MarkTutorialStepDone(*profile, static_cast<FISHING_TUTORIAL_TYPE>(page));
+}
+
+void GameManagerScript::RunAimingPrompts() {
+    using Step = FISHING_TUTORIAL_TYPE;
+    AimingPromptFacts facts;
+    facts.now = world().time().time();
+    facts.rodButtonPreDone = TutorialStepDone(*profile, Step::TUTORIAL_TYPE_PRESS_ROD_BUTTON_PRE);
+    facts.rodButtonPostDone = TutorialStepDone(*profile, Step::TUTORIAL_TYPE_PRESS_ROD_BUTTON_POST);
+    facts.findAFishDone = TutorialStepDone(*profile, Step::TUTORIAL_TYPE_FIND_A_FISH);
+    facts.howToCastDone = TutorialStepDone(*profile, Step::TUTORIAL_TYPE_HOW_TO_CAST);
+    facts.caughtFirstFishDone = TutorialStepDone(*profile, Step::TUTORIAL_TYPE_CAUGHT_FIRST_FISH);
+    facts.rodPressPromptThreshold = rodPressPromptThreshold;
+    facts.fishTargeted = static_cast<bool>(targetFish);
+    facts.angleToNearestFish = AngleToNearestFish(facts.nearestFishFound);
+    facts.totalBassCount = profile->totalBassCount;
+    facts.fishCaughtThisSession = fishCaughtThisSession;
+    if (facts.findAFishDone && !facts.howToCastDone && rodButton) {
+        if (auto button = rodButton->GetComponent<engine::Button>()) button->SetInteractable(true);
+    }
+    engine::Handle<GameManagerScript> self(this);
+    switch (NextAimingPrompt(facts, aimingTutorial)) {
+        case AimingPrompt::OpenRodButtonPage:
+            OpenAimingPage(TUTORIAL_TYPE_PRESS_ROD_BUTTON_PRE, [self](engine::Transform&) {
+                if (!self) return;
+                self->aimingTutorial.rodPresses = 0;
+                self->aimingTutorial.pressPromptPending = false;
+            });
+            ShowSideArea(true);
+            break;
+        case AimingPrompt::OpenRodPressedPage:
+            SetShown(rodHint, false);
+            OpenAimingPage(TUTORIAL_TYPE_PRESS_ROD_BUTTON_POST);
+            break;
+        case AimingPrompt::OpenFindAFishPage:
+            OpenAimingPage(TUTORIAL_TYPE_FIND_A_FISH, [self](engine::Transform&) {
+                if (!self) return;
+                self->tutorialFishAllowed = true;
+                self->WriteText(self->gestureHintText, "Slide LEFT and RIGHT\nto Find a Splash!");
+                SetShown(self->gestureHint, true);
+            });
+            break;
+        case AimingPrompt::OpenHowToCastPage:
+            OpenAimingPage(TUTORIAL_TYPE_HOW_TO_CAST, [self](engine::Transform&) {
+                if (self) SetShown(self->gestureHint, true);
+            });
+            break;
+        case AimingPrompt::FishCameIntoView:
+            SetShown(rodHint, false);
+            SetShown(gestureHintText, false);
+            SetShown(gestureHint, false);
+            break;
+        case AimingPrompt::ShowUpwardHint:
+        case AimingPrompt::ShowSidewaysHint:
+            SetShown(gestureHint, true);
+            break;
+        case AimingPrompt::ShowPressPrompt:
+            SetShown(rodHint, true);
+            break;
+        case AimingPrompt::HideHint:
+            SetShown(gestureHint, false);
+            break;
+        case AimingPrompt::WatchFish:
+        case AimingPrompt::None:
+            break;
+    }
 }
 
 void GameManagerScript::AimWithTouch() {
@@ -75,8 +148,13 @@ void GameManagerScript::AimWithTouch() {
     if (index < 0) return;
     const engine::Touch touch = input.GetTouch(index);
     const glm::vec2 screen(world().screenSize());
+    using Step = FISHING_TUTORIAL_TYPE;
     if (touch.phase == engine::TouchPhase::Began) {
-        if (TouchStartsAimDrag(touch.position, screen)) {
+        // While the rod button's first page waits to be answered, aiming waits too.
+        const bool aimingOpen =
+            !TutorialStepDone(*profile, Step::TUTORIAL_TYPE_PRESS_ROD_BUTTON_PRE) ||
+            TutorialStepDone(*profile, Step::TUTORIAL_TYPE_PRESS_ROD_BUTTON_POST);
+        if (aimingOpen && TouchStartsAimDrag(touch.position, screen)) {
             dragStart = touch.position;
             dragActive = true;
         }
@@ -86,14 +164,20 @@ void GameManagerScript::AimWithTouch() {
     if (touch.phase != engine::TouchPhase::Moved) return;
     dragDelta = touch.position - dragStart;
     if (dragActive) {
+        if (std::fabs(dragDelta.x) > 2.0f && !aimingTutorial.slideTimeSet &&
+            !TutorialStepDone(*profile, Step::TUTORIAL_TYPE_FIND_A_FISH)) {
+            aimingTutorial.slideTimeSet = true;
+            aimingTutorial.slideTime = world().time().time();
+            SetShown(gestureHint, false);
+            SetShown(gestureHintText, false);
+        }
         const glm::vec2 moved = touch.deltaPosition / screen;
         const bool upward =
             std::fabs(dragDelta.x) < dragDelta.y + 0.01f && std::fabs(moved.x) < 0.1f;
         if (upward) {
             if (moved.y > castSwipeThreshold &&
-                TutorialStepDone(*profile, FISHING_TUTORIAL_TYPE::TUTORIAL_TYPE_HOW_TO_CAST)) {
-                if (TutorialStepDone(*profile,
-                                     FISHING_TUTORIAL_TYPE::TUTORIAL_TYPE_CAUGHT_FIRST_FISH)) {
+                TutorialStepDone(*profile, Step::TUTORIAL_TYPE_HOW_TO_CAST)) {
+                if (TutorialStepDone(*profile, Step::TUTORIAL_TYPE_CAUGHT_FIRST_FISH)) {
                     session->castInProgress = true;
                     ButtonPressedCast();
                 } else if (targetFish && IsShown(gestureHint)) {
@@ -154,6 +238,16 @@ void GameManagerScript::ButtonPressedRod() {
     }
     if (rodRanges.empty()) return;
     rodPowerIndex = (std::max(rodPowerIndex, 0) + 1) % static_cast<int>(rodRanges.size());
+    if (aimingTutorial.pressPromptPending) {
+        WriteText(rodHint, "PRESS");
+        SetShown(rodHint, true);
+        aimingTutorial.pressPromptPending = false;
+    }
+    if (!TutorialStepDone(*profile, FISHING_TUTORIAL_TYPE::TUTORIAL_TYPE_PRESS_ROD_BUTTON_POST)) {
+        rodPressFeedback = true;
+        WriteText(rodHint, "PRESS AGAIN");
+    }
+    ++aimingTutorial.rodPresses;
     Trace("rod_power", {{"index", std::to_string(rodPowerIndex)}});
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/random.h"
 #include "fishing/aim_control.h"
+#include "fishing/aiming_prompts.h"
 #include "fishing/cast_fish_roll.h"
 #include "fishing/lake_definition.h"
 #include "fishing/lure_flight.h"
@@ -346,6 +347,136 @@ TEST(AimWithTouch, AnUpwardSwipeCasts) {
     YawAfterSlide(g, {500.0f, 100.0f}, {0.0f, 100.0f});
     EXPECT_TRUE(g.Traced("cast target=1"));
     EXPECT_NE(GameManagerScript::gameState, GAME_STATE_FISHING_RUN);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AimingPrompts, FirstMatchingStepOfTheTutorialWins) {
+    struct Case {
+        const char* what;
+        int stepsDone;  // steps 1.. this many are done
+        bool caughtFirst;
+        AimingTutorialRecord record;
+        bool fishTargeted;
+        float angle;
+        int totalBassCount;
+        int caughtThisSession;
+        AimingPrompt expected;
+    };
+    AimingTutorialRecord slid;
+    slid.slideTimeSet = true;
+    slid.slideTime = 7.0f;  // now is 10
+    AimingTutorialRecord slidLately = slid;
+    slidLately.slideTime = 7.5f;
+    AimingTutorialRecord pressedOften;
+    pressedOften.rodPresses = 4;
+    AimingTutorialRecord pressedEnough;
+    pressedEnough.rodPresses = 3;
+    AimingTutorialRecord watching;
+    watching.fishInViewSet = true;
+    watching.fishInViewTime = 9.5f;
+    AimingTutorialRecord watchedLong;
+    watchedLong.fishInViewSet = true;
+    watchedLong.fishInViewTime = 8.9f;
+    const Case cases[] = {
+        {"slid 3 s ago", 0, false, slid, false, 0, 0, 0, AimingPrompt::OpenRodButtonPage},
+        {"slid 2.5 s ago: the new player's reminders", 0, false, slidLately, false, 0, 0, 0,
+         AimingPrompt::ShowPressPrompt},
+        {"rod pressed 4 times", 1, false, pressedOften, false, 0, 0, 0,
+         AimingPrompt::OpenRodPressedPage},
+        {"rod pressed 3 times", 1, false, pressedEnough, false, 9.0f, 0, 0,
+         AimingPrompt::ShowSidewaysHint},
+        {"after the rod pages", 2, false, {}, false, 0, 0, 0, AimingPrompt::OpenFindAFishPage},
+        {"a fish comes into view", 3, false, {}, true, 0, 0, 0, AimingPrompt::FishCameIntoView},
+        {"looked at for half a second", 3, false, watching, true, 0, 0, 0, AimingPrompt::WatchFish},
+        {"looked at for over a second", 3, false, watchedLong, true, 0, 0, 0,
+         AimingPrompt::OpenHowToCastPage},
+        {"no fish, one far off", 3, false, {}, false, 30.0f, 0, 0, AimingPrompt::ShowSidewaysHint},
+        {"no fish, one straight ahead",
+         3,
+         false,
+         {},
+         false,
+         2.0f,
+         0,
+         0,
+         AimingPrompt::ShowPressPrompt},
+        {"before the first fish, on one",
+         4,
+         false,
+         {},
+         true,
+         0,
+         0,
+         0,
+         AimingPrompt::ShowUpwardHint},
+        {"a new player's fifth fish is still shown",
+         8,
+         true,
+         {},
+         false,
+         9.0f,
+         4,
+         3,
+         AimingPrompt::HideHint},
+        {"nothing caught this session", 8, true, {}, true, 0, 40, 0, AimingPrompt::ShowUpwardHint},
+        {"a practised player", 8, true, {}, true, 0, 40, 2, AimingPrompt::None},
+    };
+    for (const Case& c : cases) {
+        AimingPromptFacts facts;
+        facts.now = 10.0f;
+        facts.rodButtonPreDone = c.stepsDone >= 1;
+        facts.rodButtonPostDone = c.stepsDone >= 2;
+        facts.findAFishDone = c.stepsDone >= 3;
+        facts.howToCastDone = c.stepsDone >= 4;
+        facts.caughtFirstFishDone = c.caughtFirst;
+        facts.fishTargeted = c.fishTargeted;
+        facts.angleToNearestFish = c.angle;
+        facts.nearestFishFound = true;
+        facts.totalBassCount = c.totalBassCount;
+        facts.fishCaughtThisSession = c.caughtThisSession;
+        AimingTutorialRecord record = c.record;
+        EXPECT_EQ(NextAimingPrompt(facts, record), c.expected) << c.what;
+    }
+}
+
+TEST(AimingPrompts, LosingTheFishRestartsItsTimeInView) {
+    AimingPromptFacts facts;
+    facts.rodButtonPreDone = facts.rodButtonPostDone = facts.findAFishDone = true;
+    facts.fishTargeted = true;
+    AimingTutorialRecord record;
+    facts.now = 1.0f;
+    EXPECT_EQ(NextAimingPrompt(facts, record), AimingPrompt::FishCameIntoView);
+    facts.fishTargeted = false;
+    facts.now = 1.5f;
+    NextAimingPrompt(facts, record);
+    EXPECT_FALSE(record.fishInViewSet);
+    facts.fishTargeted = true;
+    facts.now = 2.2f;
+    EXPECT_EQ(NextAimingPrompt(facts, record), AimingPrompt::FishCameIntoView);
+    facts.now = 3.0f;
+    EXPECT_EQ(NextAimingPrompt(facts, record), AimingPrompt::WatchFish);
+    facts.now = 3.3f;
+    EXPECT_EQ(NextAimingPrompt(facts, record), AimingPrompt::OpenHowToCastPage);
+    EXPECT_FALSE(PromptPlacesCastingRig(AimingPrompt::OpenFindAFishPage));
+    EXPECT_TRUE(PromptPlacesCastingRig(AimingPrompt::OpenHowToCastPage));
+}
+
+TEST(AimingPrompts, ANewPlayersSlideOpensTheRodButtonPage) {
+    FishingGame g;
+    FishingGame::Profile().tutorialDone.fill(false);
+    g.Frames(1);
+    YawAfterSlide(g, {500.0f, 100.0f}, {100.0f, 0.0f});
+    EXPECT_TRUE(g.manager->aimingTutorial.slideTimeSet);
+    g.Frames(12);
+    ASSERT_FALSE(g.openings.empty());
+    EXPECT_EQ(g.openings.back().param, TUTORIAL_TYPE_PRESS_ROD_BUTTON_PRE);
+    EXPECT_TRUE(TutorialStepDone(FishingGame::Profile(),
+                                 FISHING_TUTORIAL_TYPE::TUTORIAL_TYPE_PRESS_ROD_BUTTON_PRE));
+    // Until the rod button is pressed enough, a new drag does not start.
+    EXPECT_NEAR(YawAfterSlide(g, {500.0f, 100.0f}, {100.0f, 0.0f}), 0.0f, 1e-5f);
 }
 
 }  // namespace

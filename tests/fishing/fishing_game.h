@@ -25,7 +25,10 @@ class FishingGame : public core_test::OpenedGame {
         };
         manager->fishOuncesSource = [](const engine::Handle<engine::Component>&) { return 20; };
         Profile().welcomeTutorialShown = true;
-        MarkTutorialStepDone(Profile(), FISHING_TUTORIAL_TYPE::TUTORIAL_TYPE_CAUGHT_FIRST_FISH);
+        // Past the aiming prompts and the first fish.
+        for (int step = 1; step < PlayerProfile::kTutorialStepCount; ++step) {
+            MarkTutorialStepDone(Profile(), static_cast<FISHING_TUTORIAL_TYPE>(step));
+        }
         Profile().SetCastsRemaining(3);
         // Past the free casts of a new player.
         Profile().totalBassCount = 10;
