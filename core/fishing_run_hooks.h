@@ -1,4 +1,4 @@
-// The work inside the game states that belongs to the fishing run's actors, meters and views.
+// The work inside the game states that belongs to the fishing run's actors, meters and rig.
 #pragma once
 
 #include <functional>
@@ -13,33 +13,28 @@ class SceneObject;
 // The game-state machine owns the order of an attempt: it writes every next state, counts the
 // misses, hands out free casts, gates the strike on the statistics upload, opens the try-again
 // pages and the results page. What happens on screen inside a state (the lure's flight, the
-// meters, the fish, the cameras, the music) is done through these slots, which the aiming,
-// strike, fight, view and sound code fill when the game manager wakes.
+// meters, the fish, the casting rig) is done through these slots, which the aiming, strike and
+// fight code fill when the game manager wakes; the views and the music the machine calls itself.
 //
-// An empty slot does nothing. An empty "is it over" slot answers yes at once, and a hook set or a
-// fight with no meter to play counts as won, so that a game without those pieces still walks
-// through whole attempts instead of hanging in a state.
+// An empty slot does nothing, and an empty "is it over" slot answers no: a state whose piece is
+// missing goes on running (the machine never pretends a flight, a rush or a fight took place).
 struct FishingRunHooks {
     // --- Back at the lake (GAME_STATE_FISHING_INIT) ---
-    // The above-water view: main camera on, underwater cameras, light, root and landscape off,
-    // water on, the sun and the lake's fog back.
-    std::function<void()> restoreAboveWaterView;
     // The hook-set and fight meters put away: their panels, the first-tap marker, the reel image
     // and its hint hidden; the touch-held and reel-sound flags cleared.
     std::function<void()> resetMeters;
-    // The rod and boat at the current spot of the current lake, the lure at rest, the casting
-    // rig placed.
-    std::function<void()> placeAtSpot;
+    // After the rod and boat are put at the current spot: the lure at rest, the casting rig
+    // placed.
+    std::function<void()> placeLureAndRig;
 
-    // --- FishingInitStateResets ---
-    // The current landscape shown, the casting rig hidden, the cast's splash flag cleared, every
-    // jump camera disabled and hidden.
-    std::function<void()> resetScenery;
+    // --- FishingInitStateResets (after the landscape is shown and the jump cameras hidden) ---
+    // The casting rig hidden and the cast's splash flag cleared.
+    std::function<void()> resetCastingRig;
     // A fresh strike fish model was made: take its fish-jump component and give it the water.
     std::function<void(const engine::Handle<engine::SceneObject>&)> strikeFishModelMade;
 
     // --- Idle at the lake (GAME_STATE_FISHING_RUN, every frame) ---
-    // Lake and spot reloads, aiming (keeps targetFish current), the cast gesture and the
+    // After the lake and spot check: aiming (keeps targetFish current), the cast gesture and the
     // first-time prompts.
     std::function<void()> fishingRun;
 
@@ -89,13 +84,6 @@ struct FishingRunHooks {
     // the tidying after a lost one; phaseSucceeded says which. The machine has already counted
     // the miss or cleared the misses in a row.
     std::function<void()> landing;
-
-    // --- After the results page of a hook set or a fight ---
-    std::function<void()> stopUnderwaterWaves;
-
-    // --- Music of the attempt ---
-    std::function<void()> unpauseMainTheme;
-    std::function<void()> pauseMainTheme;
 };
 
 // Calls a slot when it is filled.
@@ -104,7 +92,7 @@ void RunHook(const std::function<void(Args...)>& hook, Given&&... args) {
     if (hook) hook(std::forward<Given>(args)...);
 }
 
-// An "is it over" slot: an empty one is over at once.
+// An "is it over" slot: an empty one is never over.
 inline bool HookSaysOver(const std::function<bool()>& hook) {
-    return !hook || hook();
+    return hook && hook();
 }

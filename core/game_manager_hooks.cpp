@@ -1,19 +1,14 @@
-// Steps of the game manager that belong to features built later: the sound, the cameras, fish
-// spawning, talents, battles, bonus rounds and the tutorial. Each does nothing (or answers
-// false, for a link of the popup-check chain) until its feature lands; whoever defines one in its
-// own folder deletes it here.
+// Steps of the game manager that belong to features built later: the aiming hint,
+// talents, gear, the rate dialog, battles, bonus rounds and the tutorial. Each does nothing (or
+// answers false, for a link of the popup-check chain) until its feature lands; whoever defines one
+// in its own folder deletes it here.
 #include "core/game_manager_script.h"
 
 // --- Wake-up and scene start ---
 void GameManagerScript::BuildTalentTable() {}
 void GameManagerScript::CreateBattleRecord() {}
-void GameManagerScript::ApplyAudioAndTouchSettings() {}
-void GameManagerScript::FindCamerasAndAnchors() {}
 void GameManagerScript::BuildRateDialog() {}
 void GameManagerScript::BuildUpgradeTable() {}
-void GameManagerScript::ApplyFogAndLandscape() {}
-void GameManagerScript::StartFishSpawning() {}
-void GameManagerScript::RespawnFish(bool /*immediate*/) {}
 
 // --- Handlers handed to popups: the fish timer and the aiming hint ---
 void GameManagerScript::RestartFishTimer(engine::Transform& /*popup*/) {}

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "core/duration_formatter.h"
-#include "core/fishing_tutorial_type.h"
 #include "core/framerate_script.h"
 #include "core/game_manager_script.h"
 #include "core/hud_timers.h"
@@ -33,7 +32,7 @@ void GameManagerScript::UpdateHud() {
     if (frameRateText) WriteText(frameRateText, OneDecimal(FramerateScript::GetFPS()));
     UpdateRodButtonEffect();
     RunHook(hudHooks.settleBattle);
-    SetShown(loadingScreen, false);
+    // The connecting overlay is the start-up step's to hide: it keeps it up for a banned player.
     TraceHudChange();
 }
 
@@ -48,9 +47,10 @@ void GameManagerScript::UpdateCalmHud() {
     UpdateTimers();
     UpdateContestCountdown(battle);
     WriteText(lakeNameText, GetLake(lakeDefinitions, profile->currentLake).lakeName);
-    RunHook(hudHooks.fishHousekeeping);
-    TopUpFish();
+    // The rod target and the fish it points at first, so that the upkeep's size labels follow
+    // this frame's aim.
     RunHook(hudHooks.placeRodTarget);
+    UpkeepFishPopulation();
     if (hudHooks.rodPowerName) WriteText(rodPowerText, hudHooks.rodPowerName());
     UpdateAlertBadges();
 }
@@ -135,18 +135,6 @@ void GameManagerScript::UpdateContestCountdown(const std::optional<HudBattleView
     SetTextColor(contestCountdownText, ContestCountdownColor(session->contestSecondsLeft));
     WriteText(contestCountdownText,
               label + DurationFormatter::FormatDuration(session->contestSecondsLeft));
-}
-
-void GameManagerScript::TopUpFish() {
-    const int live = hudHooks.liveFishCount ? std::max(0, hudHooks.liveFishCount()) : 0;
-    const int present = live + static_cast<int>(fishSpawnTimes.size());
-    const bool frenzy = IsFishFrenzyOn();
-    const int target = FishTopUpTarget(
-        TutorialStepDone(*profile, FISHING_TUTORIAL_TYPE::TUTORIAL_TYPE_CAUGHT_FIRST_FISH), frenzy,
-        profile->attractantLevel, present > 0, tutorialFishAllowed);
-    // Beginners and frenzies get their fish at once.
-    const bool immediate = frenzy || profile->curLevel < 2;
-    for (int n = present; n < target; ++n) RunHook(hudHooks.scheduleFish, immediate);
 }
 
 void GameManagerScript::UpdateRodButtonEffect() {

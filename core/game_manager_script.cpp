@@ -215,7 +215,6 @@ void GameManagerScript::Awake() {
     proTips =
         BuildProTips([] { return profile && profile->lureLevel > 0; },
                      [] { return profile && profile->currentTalentUpgrade == TALENT_TYPE_NONE; });
-    WireFishingRun();
 }
 
 void GameManagerScript::LoadSplashSprites() {

@@ -16,6 +16,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
@@ -35,6 +36,7 @@
 #include "engine/audio_source.h"
 #include "engine/component.h"
 #include "engine/handle.h"
+#include "engine/line_renderer.h"
 #include "engine/platform/platform.h"
 #include "engine/resources.h"
 #include "engine/sequence.h"
@@ -42,22 +44,52 @@
 #include "fishing/aiming_prompts.h"
 #include "fishing/experience_table.h"
 #include "fishing/fight_meter.h"
+#include "fishing/fish_jump_script.h"
 #include "fishing/fishing_difficulty.h"
 #include "fishing/hook_set_meter.h"
 #include "fishing/lake_definition.h"
 #include "fishing/landing_rolls.h"
 #include "fishing/pro_tips.h"
+#include "fishing/rotate_over_time_record.h"
 #include "profile/player_profile.h"
 #include "profile/talent_definition.h"
 #include "server/server_enums.h"
 #include "server/server_script.h"
+
+// ===== Scene views, fog and light =====
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+#include "engine/light.h"
+// ===== Scene views, fog and light (end) =====
+// ===== Interpolation sequences; sound, music and vibration =====
+#include <functional>
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+
+#include "core/audio_clip_ids.h"
+#include "engine/audio_clip.h"
+#include "engine/audio_source.h"
+#include "fishing/interpolation.h"
+// ===== end of interpolation sequences; sound, music and vibration =====
 
 namespace engine {
 class SceneObject;
 class Transform;
 }  // namespace engine
 
+// ===== Scene views, fog and light =====
+namespace engine {
+class Camera;
+class RectTransform;
+}  // namespace engine
+class CameraScript;
+class InputScript;
+// ===== Scene views, fog and light (end) =====
+
 class BattleRecord;
+class FishSpotScript;
 
 // The Android store the game was installed from.
 enum class AndroidMarketPlace : std::int32_t {
@@ -235,6 +267,142 @@ class GameManagerScript : public engine::Component {
     // The current lake's landscape, placed under the landscape parent. A landscape already
     // placed is replaced, never doubled; a bad lake index places the first lake's.
     void PlaceLakeLandscape(int lakeIndex);
+
+    // ===== Start-up handshake and server sync =====
+    // Defined in server/. The banned player: the connection-failed popup with
+    // SERVER_ERROR_PLAYER_BANNED and a bad connection; the connecting overlay stays up.
+    void ShowPlayerBanned();
+    // Opens the connection-failed popup with `code` as its value; closing it does nothing here.
+    void OpenServerConnectFailedPopup(SERVER_ERROR code);
+    // One look of the periodic statistics upload: takes a pending upload up, or reads how the
+    // one in flight ended.
+    void StatsUploadStep();
+    static constexpr float kStatsUploadCheckSeconds = 0.2f;
+    // The six periodic server loops, started once per run by the first game settings, in this
+    // order. Each ends at once until its feature lands.
+    engine::Sequence ContestCloserLoop();
+    engine::Sequence ContestResultsLoop();
+    engine::Sequence BattleInfoLoop();
+    engine::Sequence BattleCloserLoop();
+    engine::Sequence GameSettingsRefreshLoop();
+    engine::Sequence GiftCheckLoop();
+    // Steps of the handshake that belong to features built later; each does nothing yet (the
+    // battle answers that the login brought no battle).
+    void AllowCurrencyCounting(bool allowed);
+    void InitializeCurrencyDisplay();
+    void ShowCurrentLure();
+    bool FillBattleFromLogin(const PlayerDataReply& reply);
+    void RemoveFirstCatchHelpers();
+    void DailyHousekeeping();
+    // Whether the handshake holds a screen on the stack: the one the scene start pushed, or the
+    // one whoever asked for a reconnect pushed. Every way out of the handshake pops it once.
+    bool startupScreenHeld = true;
+    // The lake whose landscape the handshake placed as currentLandscape; -1 before.
+    int currentLandscapeLake = -1;
+
+  private:
+    // Whether the ticket is ready; a failed one has ended the start-up with `failure`.
+    bool StartupTicketReady(const ServerScript& server, std::int32_t ticket, SERVER_ERROR failure);
+    void StartupStatusStep(ServerScript& server);
+    void StartupLoginStep(ServerScript& server);
+    void StartupSettingsStep(ServerScript& server);
+    void StartupSplashStep();
+    void StartupFailed(SERVER_ERROR code);
+    void ReleaseStartupScreen();
+    void TakeLoginIntoProfile(const PlayerDataReply& reply);
+    void StartAdServices(std::int32_t startFlags);
+    // The current lake's landscape, once: a lake whose landscape is in place, or that has no
+    // template yet, places nothing.
+    void LoadStartupLandscape();
+    void StartBackgroundServerLoops();
+
+  public:
+    // ===== End of the start-up handshake and server sync =====
+
+    // ===== Interpolation sequences =====
+    // Each drives `interpTransform` from the start to the end value over `interpSeconds` counted
+    // from `startTime` on the game clock (callers pass now): the object reaches the end value on
+    // the last running frame and `func` (if any) runs one frame later. Start the sequence on a
+    // component of your own; it stops when that component's object goes inactive or is
+    // destroyed. It also ends, without calling `func`, once the transform is gone. A duration
+    // that is not positive counts as already over: nothing is set and `func` runs at once.
+    static engine::Sequence InterpolateLocalPositionOverTime(
+        float startTime, float interpSeconds, glm::vec3 startVector, glm::vec3 endVector,
+        engine::Handle<engine::Transform> interpTransform, PopupClosedHandler func);
+    static engine::Sequence InterpolateWorldPositionOverTime(
+        float startTime, float interpSeconds, glm::vec3 startVector, glm::vec3 endVector,
+        engine::Handle<engine::Transform> interpTransform, PopupClosedHandler func);
+    static engine::Sequence InterpolateScaleOverTime(
+        float startTime, float interpSeconds, glm::vec3 startScale, glm::vec3 endScale,
+        engine::Handle<engine::Transform> interpTransform, PopupClosedHandler func);
+    // Turns the world rotation; when `earlyOutCheck` answers true after a turn, `func` runs and
+    // the sequence ends at once.
+    static engine::Sequence InterpolateRotationOverTime(
+        float startTime, float interpSeconds, glm::quat startRotation, glm::quat endRotation,
+        engine::Handle<engine::Transform> interpTransform, PopupClosedHandler func,
+        TransformCheck earlyOutCheck = {});
+    // ===== end of interpolation sequences =====
+
+    // ===== Sound, music and vibration =====
+    // Sound effects, one-shots on the effects source so that they overlap; nothing plays for
+    // AUDIO_CLIP_NONE, a value outside the clip table, or while the profile has sound effects off.
+    // The random pitch lies in [0.95, 1.05]; otherwise the scene's pitch is put back.
+    // Each sound played writes a "sound clip=N" trace line.
+    void PlaySound(bool randomPitch, AUDIO_CLIP clip);
+    void PlaySound(AUDIO_CLIP clip) { PlaySound(false, clip); }
+    // For clips that scenes and popups keep as plain ints.
+    void PlaySound(int clip) { PlaySound(false, static_cast<AUDIO_CLIP>(clip)); }
+    // One entry of the list, drawn uniformly; an empty list plays nothing.
+    void PlaySound(const std::vector<AUDIO_CLIP>& clips) { PlaySound(false, clips); }
+    void PlaySound(bool randomPitch, const std::vector<AUDIO_CLIP>& clips);
+    // Voice lines are accepted and never played.
+    void PlaySound(bool /*randomPitch*/, VOICE_CLIP /*clip*/) {}
+    void PlaySound(VOICE_CLIP /*clip*/) {}
+    void PlaySound(const std::vector<VOICE_CLIP>& /*clips*/) {}
+    void PlaySound(bool /*randomPitch*/, const std::vector<VOICE_CLIP>& /*clips*/) {}
+
+    // One request on one track (see core/music_rules.h); requests outside the tables are
+    // dropped, the others write a "music play=P track=T" trace line. While the profile has music
+    // off, other tracks ignore every request and the main theme only pauses.
+    void PlayMusic(AUDIO_MUSIC_PLAY_TYPE playType, AUDIO_MUSIC track);
+    void PlayMusic(int playType, int track) {
+        PlayMusic(static_cast<AUDIO_MUSIC_PLAY_TYPE>(playType), static_cast<AUDIO_MUSIC>(track));
+    }
+    using MusicDoneHandler = std::function<void(AUDIO_MUSIC)>;
+    // Brings the source's volume to 0 over one second, then calls `onDone` with the track one
+    // frame later. Ends without calling it if the source goes.
+    static engine::Sequence FadeMusicVolumeOut(engine::Handle<engine::AudioSource> source,
+                                               AUDIO_MUSIC track, MusicDoneHandler onDone);
+    // Around rewarded videos: the main theme and the effects source together.
+    void MuteAllSounds() { PlayMusic(AUDIO_MUSIC_PLAY_TYPE_MUTE, AUDIO_MUSIC_MAIN_THEME); }
+    void UnMuteAllSounds() { PlayMusic(AUDIO_MUSIC_PLAY_TYPE_UNMUTE, AUDIO_MUSIC_MAIN_THEME); }
+    // After the music switch changed: starts the main theme, or pauses it when music is off.
+    void TurnMusicOnOff() { PlayMusic(AUDIO_MUSIC_PLAY_TYPE_PLAY, AUDIO_MUSIC_MAIN_THEME); }
+    // Restarts the audio output with this buffer size, keeping the rest of its configuration; a
+    // size the output cannot run with leaves it as it was.
+    void SetDSPForSoundIssueFix(int dspBufferSize);
+    // Wake-up: the stored touch sensitivity onto the settings slider, and the crackle fix.
+    void ApplyStoredAudioSettings();
+
+    // Level 0 never buzzes. A plain buzz is 100 ms; with a random pattern it is 50 ms at level 1
+    // and one of four patterns at level 2.
+    void HandheldVibrate(bool randomPattern);
+    // The strike's long rumble, at level 2 only.
+    void HandheldVibrateEpic();
+    // The level-2 pattern for a draw from [0, 100).
+    static engine::VibrationPattern HandheldVibrationPattern(int draw);
+
+    // One clip per AUDIO_CLIP value, made from the recipes at wake-up unless the scene set them.
+    std::vector<engine::AudioClipRef> audioClips;
+    std::vector<engine::AudioClipRef> voiceClips;
+    // Found at wake-up under the scene's audio object (core/game_audio.h) unless set before; the
+    // ambient sound is `ambientSound`, found by its own name.
+    engine::Handle<engine::AudioSource> soundEffectsSource;
+    std::array<engine::Handle<engine::AudioSource>, MAX_NUM_AUDIO_MUSIC> musicSources;
+    // Read from the scene's sources at wake-up.
+    float defaultSoundEffectsPitch = 1.0f;
+    float caughtFishMusicVolume = 1.0f;
+    // ===== end of sound, music and vibration =====
 
     // ===== Class-wide state (reset by every new game manager) =====
     static void ResetStatics();
@@ -502,6 +670,15 @@ class GameManagerScript : public engine::Component {
     int crackleFixDspBufferSize = 64;
     int soundFixBufferSize = 0;
 
+    // ===== Popup objects and handlers =====
+    // What the popups ask of the manager beyond the popup chain. The store links belong to
+    // pieces not built yet: until they land, the stand-ins in ui/game_manager_popup_hooks.cpp
+    // open the page through the platform, and the piece that builds the real one deletes its
+    // stand-in there. The screen areas are the HUD's (below).
+    void GotoGamePageInStore();
+    void GotoDunkmereInStore();
+    // ===== End of popup objects and handlers =====
+
     // ===== Game-state machine =====
     // The on-screen work inside the states, done by the fishing run's pieces.
     FishingRunHooks fishingRun;
@@ -521,12 +698,10 @@ class GameManagerScript : public engine::Component {
     // The game settings as the server sent them; their defaults while there is no server.
     const GameSettingsReply& GameSettings() const;
 
-    // The attempt in progress. The targeted fish is a fish actor: the fish nearest the rod target
-    // and within range, empty when there is none.
-    engine::Handle<engine::Component> targetFish;
+    // The attempt in progress (the targeted fish, targetFish, is the fish spots'; the species,
+    // currentFishType, the fish movement's).
     bool castHadTarget = false;
     int currentFishSize = 0;
-    SessionRecord::FISH_TYPE currentFishType = SessionRecord::FISH_TYPE::FISH_TYPE_LARGEMOUTH_BASS;
     int albinoFish = 0;
     int difficultyRow = 0;
     bool phaseSucceeded = false;
@@ -536,8 +711,7 @@ class GameManagerScript : public engine::Component {
     int RunningMissCountCast = 0;
     int fishCaughtThisSession = 0;
     int catchesSinceRain = 0;
-    // Catches the current rain lasts for; 0 = no rain.
-    int rainCatchesLeft = 0;
+    // rainCatchesLeft is the scene views' (they make the rain).
     // Templates of the strike fish model, set in the scene; one is made per attempt.
     std::vector<std::string> strikeFishModelTemplates;
     ObjectHandle strikeFishModelParent;
@@ -548,7 +722,8 @@ class GameManagerScript : public engine::Component {
     // ===== HUD and screen areas =====
     // Answers and steps the HUD takes from other features.
     HudHooks hudHooks;
-    void ShowUIArea(bool show, UI_AREA area);
+    // `area` is a UI_AREA; any other value changes nothing. Each call writes an "area" trace line.
+    void ShowUIArea(bool show, int area);
     void ShowHeaderArea(bool show);
     void ShowSideArea(bool show);
     void ShowBottomArea(bool show);
@@ -565,8 +740,6 @@ class GameManagerScript : public engine::Component {
     bool sideAreaShown = false;
     bool bottomAreaShown = false;
     int blurCount = 0;
-    // Set when the find-a-fish page closes: the tutorial fish may spawn.
-    bool tutorialFishAllowed = false;
     // Found by name at scene start; any of them may be missing.
     ObjectHandle headerArea;
     std::array<ObjectHandle, 2> headerItems;
@@ -612,8 +785,86 @@ class GameManagerScript : public engine::Component {
     // The gift badge's scale as the scene set it; its pulse starts from here.
     glm::vec3 giftBadgeScale{1.0f};
 
+    // ===== Fish spots and spawning =====
+    // Starts FishSpawnLoop once, from the scene start.
+    void StartFishSpawning();
+    // Clears the lake (spots and queued spawns) and queues a full lake again.
+    void RespawnFish(bool immediate);
+    // One more spot, due now (immediate) or a few seconds from now on the server clock.
+    void QueueFishSpawn(bool immediate);
+    // Turns due spawn times into spots, one a pass, for as long as the manager lives.
+    engine::Sequence FishSpawnLoop();
+    // The spots the lake holds now: the base count plus the attractant's (all of it in a frenzy).
+    int FishCountForLake() const;
+    // The HUD's every-frame care of the spots: sizes hidden, dead spots removed (never under a
+    // cast in the air), the lake topped up, the targeted spot's size shown.
+    void UpkeepFishPopulation();
+    // Levels the attractant can be bought to.
+    static constexpr int kAttractantLevelCount = 5;
+
+    std::vector<engine::Handle<FishSpotScript>> liveFish;
+    // Template path of a spot and the object the spots are placed under (scene-set).
+    std::string fishTemplate;
+    ObjectHandle fishParent;
+    // Shared with aiming: the rod target's distance per rod power and the power chosen.
+    std::vector<float> rodRanges;
+    int rodPowerIndex = 0;
+    // Shared with the state machine: the spot the rod points at, and whether the first-fish
+    // tutorial may bring its fish in yet.
+    engine::Handle<engine::Component> targetFish;
+    bool tutorialFishAllowed = false;
+    // ===== End of fish spots and spawning =====
+
+    // ===== Fish movement and jumps =====
+    // The hooked fish of the underwater view swims straight legs between the waypoints, turning
+    // smoothly toward each new one; once in a fight it may leap, filmed by a jump camera.
+    // Every index into the waypoint and camera lists is checked: the scene may hold fewer than
+    // the fight expects, and a missing entry leaves the fish where it is.
+    void SaveWaypoints();
+    // A kind outside the list (or an empty list) keeps the fish where it is.
+    glm::vec3 GetNextFishWaypoint(int kind);
+    void StartFightSwim();
+    void StepFightSwim();
+    void SwimAwayEscapedFish();
+    void StartFishJump();
+    void FishJumpComplete();
+    // Every fight starts with its one jump still to come; StartFightSwim calls it.
+    void ResetFightJumps() { fightJumpCount = 0; }
+    // The free-swim target for a draw from [MAX_NUM_FISH_WAY_POINT_TYPES, count - 1): a repeat
+    // of the current target moves on by one, wrapping before the last entry.
+    static int NextFreeSwimIndex(int draw, int currentIndex, int waypointCount);
+
+    std::vector<ObjectHandle> fishWaypointMarkers;
+    std::vector<ObjectHandle> fishWaypoints;
+    ObjectHandle fishWaypointParent;
+    int currentFishWaypoint = -1;
+    ObjectHandle underwaterFish;
+    ObjectHandle fishRestMarker;
+    glm::vec3 swimFrom{0.0f};
+    glm::vec3 swimTo{0.0f};
+    float swimStartTime = 0.0f;
+    float swimDuration = 0.0f;
+    RotateOverTimeRecord fishTurnSequence;
+    bool headingToCatchSpot = false;
+    int fightJumpCount = 0;
+    int fishJumpChance = 0;
+    float phaseStartTime = 0.0f;
+    float phaseStartDelay = 0.0f;
+    float fightDuration = 0.0f;
+    SessionRecord::FISH_TYPE currentFishType = SessionRecord::FISH_TYPE::FISH_TYPE_LARGEMOUTH_BASS;
+    ObjectHandle jumpingFishObject;
+    engine::Handle<FishJumpScript> fishJump;
+    ObjectHandle jumpViewRodTip;
+    engine::Handle<engine::LineRenderer> fishingLine;
+    // The underwater camera closes a quarter of its turn toward the fish each frame.
+    static constexpr float kCameraFollowFactor = 0.25f;
+    static constexpr float kCatchSpotLegSeconds = 2.0f;
+    static constexpr float kEscapeSwimSeconds = 5.0f;
+
     // ===== Aiming and casting =====
-    // The fishing run's slots filled and its scene pieces found; called once at wake-up.
+    // The fishing run's slots (and the HUD's rod-target slot) filled and its scene pieces found.
+    // The scene calls it once the manager is made; until then the state machine's slots stay
+    // empty, as its own tests expect.
     void WireFishingRun();
     void ButtonPressedCast();
     void ButtonPressedRod();
@@ -624,13 +875,11 @@ class GameManagerScript : public engine::Component {
     float AngleToNearestFish(bool& found) const;
     void PlaceRodTarget();
     // The highest lake the player has unlocked (0 when the record is empty).
-    int HighestUnlockedLake() const;
+    int HighestUnlockedLakeIndex() const;
 
-    int rodPowerIndex = 0;
     AimingTutorialRecord aimingTutorial;
     // Show the rod-target marker once at the next rod-target update.
     bool rodPressFeedback = false;
-    std::vector<float> rodRanges{20.0f, 30.0f, 40.0f};
     std::vector<float> throwSpeeds{14.0f, 17.0f, 20.0f};
     float aimYawOffset = 0.0f;
     bool dragActive = false;
@@ -642,10 +891,6 @@ class GameManagerScript : public engine::Component {
     float waterHeight = 0.0f;
     ObjectHandle rodPivot;
     ObjectHandle lure;
-    // The live fish and their weights come from the fish spots; until those are wired nothing
-    // swims and every cast misses.
-    std::function<std::vector<engine::Handle<engine::Component>>()> liveFishSource;
-    std::function<int(const engine::Handle<engine::Component>&)> fishOuncesSource;
 
     // ===== Strike and hook set =====
     // Perfect hook sets are possible once the first fish is ever caught.
@@ -657,8 +902,6 @@ class GameManagerScript : public engine::Component {
     float hookBarWidth = 0.0f;
     int hookSetPhase = 0;
     int perfectCount = 0;
-    float phaseStartDelay = 1.0f;
-    float phaseStartTime = 0.0f;
     bool barMoving = false;
     float barStageStart = 0.0f;
     bool perfectAnglerAward = false;
@@ -669,20 +912,37 @@ class GameManagerScript : public engine::Component {
     float hookMeterWidth = 320.0f;
     float hookZoneRightEdge = 300.0f;
     float secondZoneLeftEdge = 40.0f;
-    // The fish in play is epic or giant (the fish spots tell); empty: an ordinary fish.
-    std::function<bool()> targetFishIsEpic;
 
     // ===== Fight and landing =====
     FightMeter fightMeter;
     // The beginner's hint under the reel; found by name when the fishing run is wired.
     ObjectHandle reelHintText;
-    // Jumps of the fish in this fight; the fish's fight swimming counts them.
-    int fightJumpCount = 0;
     bool perfectHooksetTipPending = false;
     // What the last landed fish pays, for the results page and the trace.
     CatchPayout lastCatchPayout;
 
   private:
+    void StartNextLeg(float fightClock);
+    bool JumpLegDue(float fightClock);
+    void PrepareJumpCameras();
+    void StartFishTurn();
+    void DrawFishingLine(glm::vec3 cameraPosition);
+    ObjectHandle CopyOfUnderwaterFish();
+    // "On" and "off" for a camera mean its component and its object together.
+    static void SetCameraOn(const ObjectHandle& cameraObject, bool on);
+
+  public:
+    // ===== End of fish movement and jumps =====
+
+  private:
+    // ===== Fish spots and spawning (private) =====
+    bool FirstFishCaught() const;
+    int SpawnLakeIndex() const;
+    // Spots to queue so that the lake holds what it should, counting live and queued ones.
+    int FishStillWanted() const;
+    void SpawnOneFish();
+    // ===== End of fish spots and spawning (private) =====
+
     // The frame's steps.
     void AdvanceServerClock();
     bool ConnectedAndLoggedIn() const;
@@ -712,8 +972,6 @@ class GameManagerScript : public engine::Component {
     void BuildRateDialog();
     void BuildUpgradeTable();
     void ApplyFogAndLandscape();
-    void StartFishSpawning();
-    void RespawnFish(bool immediate);
     void WriteText(const ObjectHandle& textObject, std::string_view text);
     void ShowSprite(const ObjectHandle& imageObject, std::shared_ptr<const engine::Sprite> sprite);
 
@@ -745,8 +1003,6 @@ class GameManagerScript : public engine::Component {
     void StrikeCleanupState();
     void SetHookCleanupState();
     void FightFishCleanupState();
-    // An "is it over" step of the hook set or the fight; with no meter to play it is won at once.
-    bool MeterPhaseOver(const std::function<bool()>& hook);
     // The results page of an attempt; its close restores the scenery.
     void OpenHookSetResults(PopupClosedHandler onClose);
     PopupClosedHandler ResetScenesAfterResults();
@@ -779,6 +1035,10 @@ class GameManagerScript : public engine::Component {
     // ===== HUD and screen areas =====
     void PrepareHudAndAreas();
     void FindHudReferences();
+    // The areas' work; the Show... entry points add an "area" trace line to it.
+    void SetHeaderArea(bool show);
+    void SetSideArea(bool show);
+    void SetBottomArea(bool show);
     void HideAttentionBadges();
     void UpdateHud();
     void UpdateCalmHud();
@@ -787,7 +1047,6 @@ class GameManagerScript : public engine::Component {
     void UpdateTimers();
     void UpdateContestCountdown(const std::optional<HudBattleView>& battle);
     void UpdateGiftBadge();
-    void TopUpFish();
     void UpdateRodButtonEffect();
     void TraceHudChange();
     void SetTextColor(const ObjectHandle& textObject, glm::vec4 color);
@@ -801,4 +1060,129 @@ class GameManagerScript : public engine::Component {
     int tracedConnectionStatus_ = -1;
     int tracedConnectionState_ = -1;
     int tracedGameState_ = -1;
+
+    // ===== Scene views, fog and light =====
+  public:
+    // The lake is looked at in three ways, each with its own camera, light and fog: above the
+    // water while aiming and waiting, underwater from the strike to the end of the fight, and
+    // through a jump camera while a hooked fish jumps. View objects that the scene did not set
+    // by hand are found at wake-up by the names of ViewObjectName (inactive ones too). The lake's
+    // landscape goes under landscapeParent, which is also the fish waypoints' parent.
+    enum class ViewObject {
+        UnderwaterCamera,
+        SpareCamera,
+        // The parent of the jump cameras; each child is one.
+        JumpCameras,
+        SunLight,
+        UnderwaterLight,
+        WaterSurfaceExtra,
+        RainEffect,
+        UnderwaterRoot,
+        SpotAnchor,
+        LakeNameBanner,
+        // One child per lake in lake order, each holding that lake's spot markers in spot order.
+        FishingSpots,
+        Count,
+    };
+    static std::string ViewObjectName(ViewObject object);
+
+    // One lake's spot markers, in spot order.
+    struct FishingSpots {
+        std::vector<engine::Handle<engine::Transform>> spotPositions;
+    };
+
+    // The template of a lake's floor at a spot; spot 0 names the lake's plain floor. A lake
+    // index outside the catalog names the first lake's.
+    static std::string LakeFloorPath(int lakeIndex, int spot);
+
+    // The scene fog for the current lake, spot and weather.
+    void ApplyLakeFog();
+    // The sun's colour for the lake and game state; in the fishing states the lake fog as well,
+    // so the underwater and jump views keep the fog their switch set.
+    void ApplyLakeLight();
+    void ShowAboveWaterView();
+    void ShowUnderwaterView();
+    // Without a jump camera the view stays as it is.
+    void ShowJumpView();
+    void HideCurrentLandscape();
+    // The water comes back with the landscape once the game settings have arrived; until then
+    // it stays hidden behind the splash.
+    void ShowCurrentLandscape();
+    void ShowCurrentUnderwaterLandscape();
+    void HideCurrentUnderwaterLandscape();
+    // Replaces the lake floor by the current lake's and spot's and moves the angler to the spot,
+    // then saves the profile.
+    void LoadLakeFloor();
+    // The current lake's landscape; the one shown before is taken away first.
+    void LoadLakeLandscape();
+    // The fishing run's check, each frame before touch input: a new lake reloads landscape and
+    // floor, a new spot only the floor; either way the scenery is reset and the fish respawn.
+    void CheckLakeAndSpotChange();
+    // Completion of the underwater camera's dive at the strike; the transform is not used.
+    void OnUnderwaterCameraArrived(engine::Transform& ignored);
+    // The rain follows the camera in use.
+    void PutRainEffectUnder(const ObjectHandle& camera);
+    void HideJumpCameras();
+    // Rain falls while the player allows weather and the current rain has catches left.
+    bool IsRaining() const;
+
+    ObjectHandle underwaterCamera;
+    ObjectHandle spareCamera;
+    std::vector<ObjectHandle> jumpCameras;
+    ObjectHandle activeJumpCamera;
+    engine::Handle<engine::Light> sunLight;
+    engine::Handle<engine::Light> underwaterLight;
+    // The sun's world pose, read at wake-up; the above-water view puts it back there.
+    glm::vec3 sunHomePosition{0.0f};
+    glm::quat sunHomeRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    ObjectHandle waterSurfaceExtra;
+    ObjectHandle rainEffect;
+    // Where the rain sits under a camera, read at wake-up.
+    glm::vec3 rainEffectLocalPosition{0.0f};
+    glm::quat rainEffectLocalRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    ObjectHandle underwaterRoot;
+    ObjectHandle currentLakeFloor;
+    ObjectHandle spotAnchor;
+    std::vector<FishingSpots> fishingSpots;
+    ObjectHandle lakeNameBanner;
+    // Set when the underwater camera has reached its place after a strike; the strike state
+    // reads and clears it.
+    bool cameraArrived = false;
+    // Catches for which the current rain still lasts; 0 when it is dry.
+    int rainCatchesLeft = 0;
+
+  private:
+    void MoveSpotAnchorToSpot();
+    void ShowLakeNameBanner();
+    void SetSunColor(glm::vec3 color);
+    // ===== Scene views, fog and light (end) =====
+
+    // ===== Camera and touch input =====
+  public:
+    // A short shake of `cam` (its object) within `range` on x and y; the caller starts it on its
+    // own component. Shakes of one camera that overlap share its rest position, and the last one
+    // to end (or be stopped) puts the camera back there.
+    engine::Sequence CameraShake(ObjectHandle cam, float range);
+    // The anchored position on `canvasRect` that shows `worldPoint` as `camera` sees it.
+    static glm::vec2 WorldToCanvasPosition(const engine::RectTransform& canvasRect,
+                                           const engine::Camera& camera, glm::vec3 worldPoint);
+    // The input component on this object, taken the first time it is asked for.
+    engine::Handle<InputScript> GetInput();
+    engine::Handle<CameraScript> GetUnderwaterCameraScript() const;
+
+  private:
+    struct CameraShakeRest {
+        engine::Handle<engine::Transform> camera;
+        glm::vec3 restPosition{0.0f};
+        int running = 0;
+    };
+    struct ShakeRelease;
+    static engine::Sequence ShakeSequence(engine::Handle<GameManagerScript> manager,
+                                          engine::Handle<engine::Transform> camera, float range);
+    // The camera's rest position, recorded by the first of overlapping shakes.
+    glm::vec3 BeginCameraShake(const engine::Handle<engine::Transform>& camera);
+    void EndCameraShake(const engine::Handle<engine::Transform>& camera);
+
+    std::vector<CameraShakeRest> cameraShakes_;
+    // ===== Camera and touch input (end) =====
 };

@@ -11,6 +11,7 @@
 #include "engine/scene_object.h"
 #include "engine/ui_rect_transform.h"
 #include "engine/world.h"
+#include "fishing/camera_script.h"
 
 namespace {
 
@@ -39,6 +40,7 @@ void GameManagerScript::RunStateMachine(GAME_STATE state) {
             break;
         case GAME_STATE_FISHING_RUN:
             // Only the cast button leaves this state.
+            CheckLakeAndSpotChange();
             RunHook(fishingRun.fishingRun);
             break;
         case GAME_STATE_FISHING_CLEANUP:
@@ -79,7 +81,7 @@ void GameManagerScript::RunStateMachine(GAME_STATE state) {
             gameState = GAME_STATE_SET_HOOK_RUN;
             break;
         case GAME_STATE_SET_HOOK_RUN:
-            if (MeterPhaseOver(fishingRun.setHookRun)) gameState = GAME_STATE_SET_HOOK_CLEANUP;
+            if (HookSaysOver(fishingRun.setHookRun)) gameState = GAME_STATE_SET_HOOK_CLEANUP;
             break;
         case GAME_STATE_SET_HOOK_CLEANUP:
             SetHookCleanupState();
@@ -89,7 +91,7 @@ void GameManagerScript::RunStateMachine(GAME_STATE state) {
             gameState = GAME_STATE_FIGHT_FISH_RUN;
             break;
         case GAME_STATE_FIGHT_FISH_RUN:
-            if (MeterPhaseOver(fishingRun.fightRun)) gameState = GAME_STATE_FIGHT_FISH_CLEANUP;
+            if (HookSaysOver(fishingRun.fightRun)) gameState = GAME_STATE_FIGHT_FISH_CLEANUP;
             break;
         case GAME_STATE_FIGHT_FISH_CLEANUP:
             FightFishCleanupState();
@@ -106,24 +108,21 @@ void GameManagerScript::TraceGameStateChange() {
     Trace("game_state", {{"state", std::to_string(gameState)}});
 }
 
-bool GameManagerScript::MeterPhaseOver(const std::function<bool()>& hook) {
-    if (hook) return hook();
-    phaseSucceeded = true;
-    return true;
-}
-
 void GameManagerScript::FishingInitState() {
     session->castInProgress = false;
-    RunHook(fishingRun.restoreAboveWaterView);
+    ShowAboveWaterView();
     ShowUIArea(true, UI_AREA_MAIN_GAME);
     RunHook(fishingRun.resetMeters);
     phaseSucceeded = false;
-    RunHook(fishingRun.unpauseMainTheme);
+    PlayMusic(AUDIO_MUSIC_PLAY_TYPE_UNPAUSE, AUDIO_MUSIC_MAIN_THEME);
+    SetShown(underwaterRoot, false);
+    HideCurrentUnderwaterLandscape();
     // A finished level's experience is taken once; while its level-up waits for the popup, the
     // remainder is not tested again.
     CheckForLevelUp();
     UpdateExperienceBar();
-    RunHook(fishingRun.placeAtSpot);
+    MoveSpotAnchorToSpot();
+    RunHook(fishingRun.placeLureAndRig);
     PutCameraAtRest(mainCamera, *session);
     missReason = REASON_NONE;
     // Casts are free until the first fish is landed.
@@ -162,7 +161,7 @@ void GameManagerScript::FishingCleanupState() {
     if (!CastIsFree(FreeCastCatches(), profile->totalBassCount)) {
         profile->SetCastsRemaining(profile->GetCastsRemaining() - 1);
     }
-    RunHook(fishingRun.pauseMainTheme);
+    PlayMusic(AUDIO_MUSIC_PLAY_TYPE_PAUSE, AUDIO_MUSIC_MAIN_THEME);
     if (!profile->welcomeTutorialShown) {
         RequestPlainStatsUpload(*session);
     } else if (!targetFish) {
@@ -270,12 +269,14 @@ PopupClosedHandler GameManagerScript::ResetScenesAfterResults() {
     return [self](engine::Transform& /*popup*/) {
         if (!self) return;
         self->FishingInitStateResets();
-        RunHook(self->fishingRun.stopUnderwaterWaves);
+        if (auto camera = self->GetUnderwaterCameraScript()) camera->StopUnderwaterWaveMove();
     };
 }
 
 void GameManagerScript::FishingInitStateResets() {
-    RunHook(fishingRun.resetScenery);
+    ShowCurrentLandscape();
+    HideJumpCameras();
+    RunHook(fishingRun.resetCastingRig);
     if (strikeFishModel) world().Destroy(strikeFishModel);
     strikeFishModel.reset();
     const int index =

@@ -1,16 +1,22 @@
 // The fishing screen's areas and their buttons, the background blur, and the HUD at scene start.
 #include <cstdint>
+#include <string>
 
 #include "core/fishing_screen_names.h"
 #include "core/fishing_tutorial_type.h"
 #include "core/game_manager_script.h"
 #include "core/game_state_machine.h"
 #include "core/scene_toggle.h"
+#include "core/trace.h"
 #include "engine/platform/analytics.h"
 #include "engine/scene_object.h"
 #include "engine/world.h"
 
 namespace {
+
+std::string Flag(bool on) {
+    return on ? "1" : "0";
+}
 
 struct HudReference {
     FishingScreenName name;
@@ -89,18 +95,22 @@ void GameManagerScript::FindHudReferences() {
 void GameManagerScript::PrepareHudAndAreas() {
     FindHudReferences();
     FindFishingRunReferences();
-    // Everything starts hidden; the first fishing init shows the main areas.
-    ShowUIArea(false, UI_AREA_MAIN_GAME);
-    ShowUIArea(false, UI_AREA_SET_HOOK);
-    ShowUIArea(false, UI_AREA_FIGHT_FISH);
+    // Everything starts hidden (no request, so no trace); the first fishing init shows the main
+    // areas.
+    SetHeaderArea(false);
+    SetSideArea(false);
+    SetBottomArea(false);
+    SetShown(setHookArea, false);
+    SetShown(fightFishArea, false);
 }
 
-void GameManagerScript::ShowUIArea(bool show, UI_AREA area) {
+void GameManagerScript::ShowUIArea(bool show, int area) {
+    Trace("area", {{"ui", std::to_string(area)}, {"show", Flag(show)}});
     switch (area) {
         case UI_AREA_MAIN_GAME:
-            ShowHeaderArea(show);
-            ShowSideArea(show);
-            ShowBottomArea(show);
+            SetHeaderArea(show);
+            SetSideArea(show);
+            SetBottomArea(show);
             break;
         case UI_AREA_SET_HOOK:
             SetShown(setHookArea, show);
@@ -108,13 +118,28 @@ void GameManagerScript::ShowUIArea(bool show, UI_AREA area) {
         case UI_AREA_FIGHT_FISH:
             SetShown(fightFishArea, show);
             break;
-        case UI_AREA_SET_HOOK_RESULTS:
-        case MAX_NUM_UI_AREAS:
+        default:
+            // The results page shows itself; a value that is no area has nothing to switch.
             break;
     }
 }
 
 void GameManagerScript::ShowHeaderArea(bool show) {
+    Trace("area", {{"header", Flag(show)}});
+    SetHeaderArea(show);
+}
+
+void GameManagerScript::ShowSideArea(bool show) {
+    Trace("area", {{"side", Flag(show)}});
+    SetSideArea(show);
+}
+
+void GameManagerScript::ShowBottomArea(bool show) {
+    Trace("area", {{"bottom", Flag(show)}});
+    SetBottomArea(show);
+}
+
+void GameManagerScript::SetHeaderArea(bool show) {
     if (!profile || !profile->welcomeTutorialShown) {
         // A new player has no header until the first fish is landed.
         SetShown(headerArea, false);
@@ -136,7 +161,7 @@ void GameManagerScript::ShowHeaderArea(bool show) {
     for (const ObjectHandle& item : headerItems) SetShown(item, show);
 }
 
-void GameManagerScript::ShowSideArea(bool show) {
+void GameManagerScript::SetSideArea(bool show) {
     sideAreaShown = show;
     SetShown(sidePanel, show && profile && profile->talentTutorialShown);
     SetShown(changeLureButton, show && profile && profile->lureLevel > 0);
@@ -146,7 +171,7 @@ void GameManagerScript::ShowSideArea(bool show) {
             TutorialStepDone(*profile, FISHING_TUTORIAL_TYPE::TUTORIAL_TYPE_PRESS_ROD_BUTTON_PRE));
 }
 
-void GameManagerScript::ShowBottomArea(bool show) {
+void GameManagerScript::SetBottomArea(bool show) {
     bottomAreaShown = show;
     SetShown(lakeNameText, show);
 }
@@ -158,7 +183,7 @@ void GameManagerScript::ShowAllAreas(engine::Transform& /*popup*/) {
 }
 
 void GameManagerScript::ButtonPressedCoinArea() {
-    RunHook(hudHooks.playCoinAreaSound);
+    PlaySound(AUDIO_CLIP_HIT_02);
     ShowSideArea(false);
     ShowBottomArea(false);
     ShowHeaderArea(false);

@@ -14,9 +14,9 @@ struct HudBattleView {
 };
 
 // The HUD computes its texts, timers and badges itself; these slots are the answers and the
-// per-frame steps that belong to battles, hearts, fish, the rod, achievements, gear, talents, the
-// streak and sound. The features fill them when the game manager wakes. An empty query answers
-// "nothing" (no battle, no fish, badge hidden, no bonus) and an empty step does nothing.
+// per-frame steps that belong to battles, hearts, the rod, achievements, gear, talents and the
+// streak. The features fill them when the game manager wakes. An empty query answers
+// "nothing" (no battle, badge hidden, no bonus) and an empty step does nothing.
 struct HudHooks {
     // The battle running now: filled, with the server time between its start and end.
     std::function<std::optional<HudBattleView>()> battleNow;
@@ -28,15 +28,8 @@ struct HudHooks {
     std::function<void()> checkForReplenishHearts;
     // Whenever the header is shown: the catch-rewards button refreshed.
     std::function<void()> updateCatchemRewardsButton;
-    // Every calm frame: every fish's size label hidden, dead fish removed (not while a cast is in
-    // the air).
-    std::function<void()> fishHousekeeping;
-    // Fish alive in the lake now (scheduled ones are the game manager's fishSpawnTimes).
-    std::function<int()> liveFishCount;
-    // One more fish scheduled, at once or after a short wait.
-    std::function<void(bool immediate)> scheduleFish;
-    // Every calm frame: the rod target placed, the target fish found and its size label shown
-    // unless a cast is in progress.
+    // Every calm frame, before the fish spots' upkeep: the rod target placed and the fish it
+    // points at found (targetFish).
     std::function<void()> placeRodTarget;
     // The name of the rod power in use.
     std::function<std::string()> rodPowerName;
@@ -48,6 +41,4 @@ struct HudHooks {
     std::function<bool(int talent)> isTalentRequirementMet;
     // The on-fire streak's coin bonus in percent.
     std::function<int()> streakBonusPercent;
-    // The tap sound of the coin counter.
-    std::function<void()> playCoinAreaSound;
 };

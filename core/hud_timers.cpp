@@ -40,11 +40,3 @@ std::optional<std::int64_t> TalentUpgradeSecondsLeft(const TalentTable& table,
     const std::int64_t minutes = levels[static_cast<std::size_t>(level)].minutes;
     return profile.currentTalentUpgradeStartTime + (minutes * 60 - 1) - now;
 }
-
-int FishTopUpTarget(bool firstFishCaught, bool frenzyOn, int attractantLevel,
-                    bool anyFishAliveOrScheduled, bool tutorialFishAllowed) {
-    if (!firstFishCaught) return !anyFishAliveOrScheduled && tutorialFishAllowed ? 1 : 0;
-    if (frenzyOn) return kBaseFishInLake + kAttractantLevelCount;
-    // The level comes from the server: never more fish than the attractant can bring.
-    return kBaseFishInLake + std::clamp(attractantLevel, 0, kAttractantLevelCount);
-}

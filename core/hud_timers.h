@@ -1,5 +1,4 @@
-// The HUD's timers and counts that need no scene: refill wait, contest countdown, talent time,
-// fish.
+// The HUD's timers that need no scene: the cast refill wait, contest countdown, talent time.
 #pragma once
 
 #include <cstdint>
@@ -8,10 +7,6 @@
 
 #include "profile/player_profile.h"
 #include "profile/talent_definition.h"
-
-// Fish the lake always holds, and the most the attractant adds (its level count).
-inline constexpr int kBaseFishInLake = 2;
-inline constexpr int kAttractantLevelCount = 5;
 
 // The HUD's yellow (a battle, the contest's last 5 minutes), green (its last 15) and white.
 inline constexpr glm::vec4 kHudYellow{1.0f, 0.92156863f, 0.015686275f, 1.0f};
@@ -38,9 +33,3 @@ glm::vec4 ContestCountdownColor(std::int64_t secondsLeft);
 std::optional<std::int64_t> TalentUpgradeSecondsLeft(const TalentTable& table,
                                                      const PlayerProfile& profile,
                                                      std::int64_t now);
-
-// How many fish the lake should hold. Before the first fish is ever caught: one tutorial fish, once
-// the tutorial allows it and while none is alive or scheduled; otherwise two, plus the attractant
-// level (all of it during a frenzy).
-int FishTopUpTarget(bool firstFishCaught, bool frenzyOn, int attractantLevel,
-                    bool anyFishAliveOrScheduled, bool tutorialFishAllowed);

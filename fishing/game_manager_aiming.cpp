@@ -14,10 +14,11 @@
 #include "engine/world.h"
 #include "fishing/aim_control.h"
 #include "fishing/cast_fish_roll.h"
+#include "fishing/fish_spot_script.h"
 
 namespace {
 
-std::vector<glm::vec3> PositionsOf(const std::vector<engine::Handle<engine::Component>>& fish) {
+std::vector<glm::vec3> PositionsOf(const std::vector<engine::Handle<FishSpotScript>>& fish) {
     std::vector<glm::vec3> positions;
     positions.reserve(fish.size());
     for (const auto& one : fish) {
@@ -202,8 +203,7 @@ void GameManagerScript::AimWithTouch() {
 }
 
 engine::Handle<engine::Component> GameManagerScript::FindTargetFish(float& distance) const {
-    const auto fish =
-        liveFishSource ? liveFishSource() : std::vector<engine::Handle<engine::Component>>{};
+    const auto& fish = liveFish;
     const glm::vec3 target = rodTarget ? rodTarget->transform().position() : glm::vec3(0.0f);
     const TargetSearch search = FindNearestFish(PositionsOf(fish), target, rodRanges);
     distance = search.distance;
@@ -212,8 +212,7 @@ engine::Handle<engine::Component> GameManagerScript::FindTargetFish(float& dista
 }
 
 float GameManagerScript::AngleToNearestFish(bool& found) const {
-    const auto fish =
-        liveFishSource ? liveFishSource() : std::vector<engine::Handle<engine::Component>>{};
+    const auto& fish = liveFish;
     found = !fish.empty() && fish.front();
     if (!found || !rodTarget) return 0.0f;
     const glm::vec3 pivot = rodPivot ? rodPivot->transform().position() : glm::vec3(0.0f);
@@ -222,13 +221,18 @@ float GameManagerScript::AngleToNearestFish(bool& found) const {
 }
 
 void GameManagerScript::PlaceRodTarget() {
-    if (!rodTarget || rodRanges.empty()) return;
-    // A rod power kept from a longer list of rod ranges still names one of this list's.
-    const std::size_t index = static_cast<std::size_t>(rodPowerIndex) % rodRanges.size();
-    const glm::vec3 pivot = rodPivot ? rodPivot->transform().position() : glm::vec3(0.0f);
-    glm::vec3 place = pivot + YawDirection(mainCamera) * rodRanges[index];
-    place.y = rodTarget->transform().position().y;
-    rodTarget->transform().SetPosition(place);
+    if (rodTarget && !rodRanges.empty()) {
+        // A rod power kept from a longer list of rod ranges still names one of this list's.
+        const std::size_t index =
+            static_cast<std::size_t>(std::max(rodPowerIndex, 0)) % rodRanges.size();
+        const glm::vec3 pivot = rodPivot ? rodPivot->transform().position() : glm::vec3(0.0f);
+        glm::vec3 place = pivot + YawDirection(mainCamera) * rodRanges[index];
+        place.y = rodTarget->transform().position().y;
+        rodTarget->transform().SetPosition(place);
+    }
+    rodPressFeedback = false;
+    float distance = 0.0f;
+    targetFish = FindTargetFish(distance);
 }
 
 void GameManagerScript::ButtonPressedRod() {
@@ -251,7 +255,7 @@ void GameManagerScript::ButtonPressedRod() {
     Trace("rod_power", {{"index", std::to_string(rodPowerIndex)}});
 }
 
-int GameManagerScript::HighestUnlockedLake() const {
+int GameManagerScript::HighestUnlockedLakeIndex() const {
     if (!profile) return 0;
     int highest = 0;
     for (int i = 0; i < PlayerProfile::kLakeCount; ++i) {
@@ -274,12 +278,13 @@ void GameManagerScript::ButtonPressedCast() {
     targetFish = FindTargetFish(distance);
     if (targetFish) {
         castHadTarget = true;
-        currentFishSize = fishOuncesSource ? fishOuncesSource(targetFish) : 0;
+        const auto spot = targetFish.As<FishSpotScript>();
+        currentFishSize = spot ? spot->GetSizeInOunces() : 0;
         castDuringBattle = false;
         CastFishContext context;
         context.ounces = currentFishSize;
         context.sizeLake = profile->fishSizeChoice == CHOOSE_FISH_TYPE_HIGHEST_LAKE
-                               ? HighestUnlockedLake()
+                               ? HighestUnlockedLakeIndex()
                                : profile->currentLake;
         context.currentLake = profile->currentLake;
         context.firstFishCaught =

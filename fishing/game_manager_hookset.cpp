@@ -14,7 +14,7 @@ bool GameManagerScript::PerfectsAllowed() const {
 bool GameManagerScript::AtTopLake() const {
     return profile->fishSizeChoice == CHOOSE_FISH_TYPE_HIGHEST_LAKE ||
            (profile->fishSizeChoice == CHOOSE_FISH_TYPE_CURRENT_LAKE &&
-            profile->currentLake == HighestUnlockedLake());
+            profile->currentLake == HighestUnlockedLakeIndex());
 }
 
 void GameManagerScript::SetHookInitStep() {

@@ -7,7 +7,7 @@ void GameManagerScript::StrikeInitStep() {
     ShowUIArea(false, UI_AREA_MAIN_GAME);
     if (profile->curLevel == 0 && GameSettings().earlyLevelFlag == 0) rodPowerIndex = 0;
     if (profile->fishSizeChoice == CHOOSE_FISH_TYPE_HIGHEST_LAKE) {
-        difficultyRow = DifficultyRowForLake(HighestUnlockedLake());
+        difficultyRow = DifficultyRowForLake(HighestUnlockedLakeIndex());
     } else {
         difficultyRow = profile->totalBassCount == 0 ? kFirstFishDifficultyRow
                                                      : DifficultyRowForLake(profile->currentLake);

@@ -6,6 +6,8 @@ namespace localserver {
 void AddCoreHandlers(LocalServer& server) {
     AddServerStatusHandler(server);
     AddGameSettingsHandler(server);
+    AddPlayerLoginHandler(server);
+    AddPlayerStatsHandler(server);
 }
 
 }  // namespace localserver

@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "localserver/player_progress.h"
 #include "localserver/player_store.h"
 #include "localserver/session_keys.h"
 #include "server/protocol/request_layout.h"
@@ -92,6 +93,7 @@ class LocalServer {
     bool Ready() const { return problem_.empty(); }
     const std::string& Problem() const { return problem_; }
     PlayerStore& Players() { return players_; }
+    PlayerProgress& Progress() { return progress_; }
     SessionKeys& Keys() { return keys_; }
 
   private:
@@ -108,6 +110,7 @@ class LocalServer {
     std::vector<std::string> fieldNames_;
     std::string signingSalt_;
     PlayerStore players_;
+    PlayerProgress progress_{players_.Database()};
     std::string problem_;
     SessionKeys keys_;
     std::map<std::string, Route, std::less<>> routes_;

@@ -27,6 +27,8 @@ class PlayerStore {
     bool Touch(std::string_view userId, std::int64_t now);
     bool StoreKeyParts(std::string_view userId, const EncryptedKeyParts& parts);
     std::optional<EncryptedKeyParts> KeyParts(std::string_view userId) const;
+    // The same database holds the players' progress rows.
+    SqlDatabase& Database() { return db_; }
 
   private:
     SqlDatabase db_;

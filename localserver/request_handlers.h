@@ -11,6 +11,11 @@ void AddServerStatusHandler(LocalServer& server);
 // The game settings: the 60 values of GameSettingsFields().
 void AddGameSettingsHandler(LocalServer& server);
 
+// The login: the player's row, made with a new game's values at the first login.
+void AddPlayerLoginHandler(LocalServer& server);
+// The statistics upload: its values replace the player's row.
+void AddPlayerStatsHandler(LocalServer& server);
+
 // All of the above; the server's constructor calls it.
 void AddCoreHandlers(LocalServer& server);
 

@@ -8,6 +8,8 @@
 
 #include "profile/talent_definition.h"
 
+struct ServerPlayerCopy;
+
 // When the talent tutorial is offered; drawn at every login.
 enum SHOW_TALENT_TUTORIAL : int32_t {
     SHOW_TALENT_TUTORIAL_AFTER_FIRST_FISH = 0,
@@ -39,6 +41,10 @@ class PlayerProfile {
     static constexpr int32_t kMaxBiggestFishOunces = 511;
     // Number of the newest what's-new notice; a new player starts as having seen it.
     static constexpr int32_t kWhatsNewLatest = 69;
+    // Levels of each gear kind (lure, attractant, sonar); the upgrade table is built to these.
+    static constexpr std::array<int32_t, 3> kGearLevelCounts = {9, 5, 5};
+    // The previous-contest list never holds more.
+    static constexpr std::size_t kMaxPreviousContests = 5;
 
     // Every field starts at its new-game value.
     PlayerProfile() = default;
@@ -101,6 +107,12 @@ class PlayerProfile {
     void ResetBattleProgress();
     void ResetBattle() { ResetBattleProgress(); }
     void ClearTutorialDone();
+
+    // Takes the server's copy of the player at login. Every value that indexes a table is
+    // bounded here (lake, talent and talent upgrade, gear levels, achievement and catch-reward
+    // positions); a talent level above its table's rows is lowered by the start-up step, which
+    // holds the talent table.
+    void ApplyLoginReply(const ServerPlayerCopy& reply);
 
     int32_t GetLevel() const { return curLevel; }
     void SetLevel(int32_t value) { curLevel = value; }

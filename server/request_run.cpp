@@ -1,6 +1,7 @@
 // The request runner's steps.
 #include "server/request_run.h"
 
+#include "core/trace.h"
 #include "server/protocol/reply_text.h"
 #include "server/server_script.h"
 
@@ -9,6 +10,13 @@ using enum TicketStatus;
 
 bool IsFinal(TicketStatus status) {
     return status == TICKET_STATUS_READY || status == TICKET_STATUS_NO_DATA;
+}
+
+// Numbers only: the ticket's values are the player's business.
+void TraceEnd(const RequestTicket& ticket) {
+    Trace("request", {{"id", std::to_string(static_cast<std::int32_t>(ticket.messageID))},
+                      {"ticket", std::to_string(ticket.ticketID)},
+                      {"status", std::to_string(static_cast<std::int32_t>(ticket.status))}});
 }
 }  // namespace
 
@@ -93,6 +101,7 @@ RunWait RequestRun::Advance() {
                 }
                 step_ = Step::kFinished;
                 post_.reset();
+                TraceEnd(*ticket_);
                 // The line is freed even when the caller's callback throws.
                 struct FreeLine {
                     RequestRun& run;
@@ -138,6 +147,7 @@ RunWait RequestRun::Retry() {
 void RequestRun::Abandon() {
     if (step_ == Step::kFinished) return;
     if (!IsFinal(ticket_->status)) server_.ServerTicketFailed(*ticket_, false);
+    TraceEnd(*ticket_);
     if (holdsLine_) server_.requestInFlight = false;
     holdsLine_ = false;
     post_.reset();

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "profile/server_player_copy.h"
 #include "server/game_settings_reply.h"
 #include "server/server_reply_record.h"
 
@@ -29,10 +30,46 @@ struct ServerStatusReply : ServerReplyRecord {
     std::string assignedUserID;
 };
 
-// The records below get their own fields with the requests that fill them.
-struct PlayerLoginReply : ServerReplyRecord {};
-struct PlayerDataReply : PlayerLoginReply {};
+// What the login reply may ask the game to open once the player is fishing.
+enum class ForcePopup : std::int32_t {
+    FORCE_POPUP_NONE = -1,
+    FORCE_POPUP_GEMS = 0,
+    FORCE_POPUP_BATTLE = 1,
+    FORCE_POPUP_GEAR = 2,
+    FORCE_POPUP_DAILY_GIFT_AND_MOVIE = 3,
+};
+
+// The login status is the reply's status code; its bit of value 1 marks a banned player.
+struct PlayerLoginReply : ServerReplyRecord {
+    bool IsBanned() const {
+        return (statusCode &
+                static_cast<std::int32_t>(PlayerLoginStatus::PLAYER_LOGIN_STATUS_BANNED)) != 0;
+    }
+};
+
+// The login reply: the server's copy of the player (which the profile takes), the current
+// battle, the popup the server asks for and the gift it holds. The gift request refreshes the
+// gift fields.
+struct PlayerDataReply : PlayerLoginReply, ServerPlayerCopy {
+    std::int64_t battleContestID = 0;
+    std::int32_t battleID = 0;
+    std::int32_t battleState = 0;
+    std::int64_t battleStartTime = 0;
+    std::int64_t battleEndTime = 0;
+    std::string opponentNickname;
+    std::int32_t opponentOunces = 0;
+    std::int32_t priorBattleID = -1;
+    // A ForcePopup value; the game manager writes -1 once it has acted on it.
+    std::int32_t forcedPopup = -1;
+    std::int32_t giftAmount = 0;  // 0 = no gift waits
+    std::int32_t giftType = 0;
+    std::string giftMessage;  // a single blank = none
+};
+
+// The statistics reply: the base fields only (status, then the server's time).
 struct PlayerStatsReply : ServerReplyRecord {};
+
+// The records below get their own fields with the requests that fill them.
 struct ContestResultsReply : ServerReplyRecord {};
 struct ContestTopPlayersReply : ServerReplyRecord {};
 struct NicknameReply : ServerReplyRecord {};

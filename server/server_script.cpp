@@ -6,6 +6,8 @@
 #include "engine/http_client.h"
 #include "engine/world.h"
 #include "server/game_settings_request.h"
+#include "server/player_login_request.h"
+#include "server/player_stats_request.h"
 #include "server/protocol/protocol_secrets.h"
 #include "server/protocol/protocol_signing.h"
 #include "server/server_status_request.h"
@@ -22,6 +24,14 @@ ServerScript::ServerScript() {
                           true);
     ServerRegisterRequest(FISHING_MESSAGE_ID_GET_GAME_SETTINGS, GameSettingsRequestKind(), 0);
     ServerRegisterRequest(FISHING_MESSAGE_ID_GET_GAME_SETTINGS_RETRY, GameSettingsRequestKind(), 1);
+    ServerRegisterRequest(FISHING_MESSAGE_ID_SEND_PLAYER_LOGIN, PlayerLoginRequestKind());
+    for (const auto id : {FISHING_MESSAGE_ID_SEND_PLAYER_STATS,
+                          FISHING_MESSAGE_ID_SEND_PLAYER_STATS_UPDATE_CONTEST_DATA,
+                          FISHING_MESSAGE_ID_SEND_PLAYER_STATS_UPDATE_BRACKET,
+                          FISHING_MESSAGE_ID_SEND_PLAYER_STATS_UPDATE_GIFT,
+                          FISHING_MESSAGE_ID_SEND_PLAYER_STATS_UPDATE_MISS_FISH}) {
+        ServerRegisterRequest(id, PlayerStatsRequestKind());
+    }
     routes_[static_cast<std::size_t>(FISHING_MESSAGE_ID_SEND_FISHING_DATA)].startsNothing = true;
 }
 

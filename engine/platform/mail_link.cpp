@@ -1,30 +1,11 @@
 #include "engine/platform/mail_link.h"
 
+#include "engine/form_encoding.h"
+
 namespace engine {
 
-namespace {
-bool IsUnreserved(unsigned char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
-           c == '.' || c == '_' || c == '~';
-}
-}  // namespace
-
-std::string PercentEncode(std::string_view text) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string out;
-    out.reserve(text.size() * 3);
-    for (const char ch : text) {
-        const auto c = static_cast<unsigned char>(ch);
-        if (IsUnreserved(c)) {
-            out.push_back(ch);
-        } else {
-            out.push_back('%');
-            out.push_back(kHex[c >> 4]);
-            out.push_back(kHex[c & 15]);
-        }
-    }
-    return out;
-}
+// Mail links use the same strict encoding as our form posts.
+std::string PercentEncode(std::string_view text) { return FormEncode(text); }
 
 std::string MakeMailtoUrl(std::string_view address, std::string_view subject,
                           std::string_view body) {

@@ -48,6 +48,31 @@ std::optional<std::int64_t> ParseInt64(std::string_view text) {
     return ParseInteger<std::int64_t>(text);
 }
 
+std::string JoinIdList(const std::vector<std::int64_t>& ids) {
+    if (ids.empty()) return " ";
+    std::string text;
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        if (i > 0) text.push_back(',');
+        text += std::to_string(ids[i]);
+    }
+    return text;
+}
+
+std::optional<std::vector<std::int64_t>> ParseIdList(std::string_view text, std::size_t maxIds) {
+    std::vector<std::int64_t> ids;
+    if (Trim(text).empty()) return ids;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        auto comma = text.find(',', start);
+        if (comma == std::string_view::npos) comma = text.size();
+        const auto id = ParseInt64(text.substr(start, comma - start));
+        if (!id) return std::nullopt;
+        if (ids.size() < maxIds) ids.push_back(*id);
+        start = comma + 1;
+    }
+    return ids;
+}
+
 bool IsDecimalInteger(std::string_view text) {
     if (!text.empty() && text.front() == '-') text.remove_prefix(1);
     if (text.empty() || text.size() > 19) return false;
@@ -55,6 +80,38 @@ bool IsDecimalInteger(std::string_view text) {
         if (c < '0' || c > '9') return false;
     }
     return true;
+}
+
+const std::string* FieldReader::At(int position) {
+    if (position < 0 || static_cast<std::size_t>(position) >= fields_.size()) {
+        ok_ = false;
+        return nullptr;
+    }
+    return &fields_[static_cast<std::size_t>(position)];
+}
+
+std::int32_t FieldReader::Int(int position) {
+    const std::string* field = At(position);
+    const auto value = field ? ParseInt32(*field) : std::nullopt;
+    if (!value) ok_ = false;
+    return value.value_or(0);
+}
+
+std::int64_t FieldReader::Int64(int position) {
+    const std::string* field = At(position);
+    const auto value = field ? ParseInt64(*field) : std::nullopt;
+    if (!value) ok_ = false;
+    return value.value_or(0);
+}
+
+std::string FieldReader::Text(int position) {
+    std::string text = RawText(position);
+    return text == " " ? std::string() : text;
+}
+
+std::string FieldReader::RawText(int position) {
+    const std::string* field = At(position);
+    return field ? *field : std::string();
 }
 
 ReplyBuilder& ReplyBuilder::Add(std::int64_t value) {

@@ -1,6 +1,9 @@
-// The forms of the server-status and game-settings requests, and signing over a form.
+// The forms of the requests, and signing over a form.
 #include "server/protocol/request_layout.h"
 
+#include <numeric>
+
+#include "server/protocol/player_fields.h"
 #include "server/protocol/protocol_signing.h"
 #include "server/protocol/protocol_tables.h"
 #include "server/protocol/reply_text.h"
@@ -37,6 +40,55 @@ const RequestLayout& GameSettingsLayout() {
         {0, 1, 2, 3, 4},
         SignatureEnd::kSessionKey,
     };
+    return layout;
+}
+
+const RequestLayout& PlayerLoginLayout() {
+    static const RequestLayout layout{
+        path::kPlayerLogin,
+        {{field::kUserId, true}, {field::kNickname, true}},
+        {0, 1},
+        SignatureEnd::kSessionKey,
+    };
+    return layout;
+}
+
+const RequestLayout& PlayerStatsLayout() {
+    namespace ps = player_stats;
+    // The name-table entry of each value, by position.
+    static constexpr int kNames[ps::kValueCount] = {
+        0,  11, 12, 13, 4,  14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24,  //  0-15
+        25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 68, 66, 67,  // 16-31
+        41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 83, 84, 87, 51, 52, 53,  // 32-47
+        54, 55, 56, 57, 58, 59, 60, 61, 62, 71, 72, 77, 78, 79, 82, 88,  // 48-63
+    };
+    // Values that are not plain 32-bit numbers travel as escaped text: the user id, the 64-bit
+    // values and the packed biggest fish.
+    static constexpr int kEscaped[] = {
+        ps::kUserId,
+        ps::kBiggestFish,
+        ps::kCastsRemaining,
+        ps::kFishFrenzyStartTime,
+        ps::kHeartsLostStartTime,
+        ps::kCurrentTalentUpgradeStartTime,
+        ps::kCurrentContestId,
+        ps::kPreviousContest0,
+        ps::kPreviousContest0 + 1,
+        ps::kPreviousContest0 + 2,
+        ps::kPreviousContest0 + 3,
+        ps::kPreviousContest0 + 4,
+        ps::kAdWatchedGemsTime,
+        ps::kServerTimeNow,
+        ps::kNextGiftAvailableTic,
+    };
+    static const RequestLayout layout = [] {
+        RequestLayout l{path::kPlayerStats, {}, {}, SignatureEnd::kSessionKey};
+        for (int name : kNames) l.fields.push_back({name, false});
+        for (int position : kEscaped) l.fields[position].escaped = true;
+        l.signedFields.resize(ps::kValueCount);
+        std::iota(l.signedFields.begin(), l.signedFields.end(), 0);
+        return l;
+    }();
     return layout;
 }
 

@@ -33,6 +33,10 @@ struct RequestLayout {
 
 const RequestLayout& ServerStatusLayout();
 const RequestLayout& GameSettingsLayout();
+// The login: the user id and the nickname.
+const RequestLayout& PlayerLoginLayout();
+// The statistics upload: the 64 values of player_fields.h, each under its own field name.
+const RequestLayout& PlayerStatsLayout();
 
 // The signed values joined without separators, then the terminator (salt or session key).
 std::string SignatureText(const RequestLayout& layout, const std::vector<std::string>& values,

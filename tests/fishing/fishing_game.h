@@ -8,22 +8,26 @@
 #include "core/fishing_tutorial_type.h"
 #include "core/trace.h"
 #include "engine/scene_object.h"
+#include "fishing/fish_spot_script.h"
 #include "tests/core/game_scene.h"
 
 namespace fishing_test {
-
-class FakeFish : public engine::Component {};
 
 class FishingGame : public core_test::OpenedGame {
   public:
     FishingGame() {
         SetTraceSink(&trace);
-        fish = world.CreateObject("Fish")->AddComponent<FakeFish>();
-        engine::Handle<engine::Component> asComponent = fish;
-        manager->liveFishSource = [asComponent] {
-            return std::vector<engine::Handle<engine::Component>>{asComponent};
-        };
-        manager->fishOuncesSource = [](const engine::Handle<engine::Component>&) { return 20; };
+        manager->WireFishingRun();
+        // The first logged-in frame fills the lake afresh; the test's fish comes after it.
+        Frames(1);
+        Profile().shownLake = Profile().currentLake;
+        Profile().shownSpot = Profile().currentSpot;
+        fish = world.CreateObject("Fish")->AddComponent<FishSpotScript>();
+        fish->sizeInOunces = 20;
+        // The fish stays for the whole test.
+        fish->deathTime = 1e9f;
+        manager->liveFish.push_back(fish);
+        manager->rodRanges = {20.0f, 30.0f, 40.0f};
         Profile().welcomeTutorialShown = true;
         // Past the aiming prompts and the first fish.
         for (int step = 1; step < PlayerProfile::kTutorialStepCount; ++step) {
@@ -66,7 +70,7 @@ class FishingGame : public core_test::OpenedGame {
     }
 
     std::ostringstream trace;
-    engine::Handle<FakeFish> fish;
+    engine::Handle<FishSpotScript> fish;
 };
 
 }  // namespace fishing_test

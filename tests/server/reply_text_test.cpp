@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 
 namespace {
@@ -50,6 +51,42 @@ TEST(ReplyText, BuiltRepliesSplitBackFieldForField) {
     reply.Add(0).Add(-12).Add("").Add("two\twords\n").Add("plain");
     EXPECT_EQ(reply.FieldCount(), 5);
     EXPECT_EQ(SplitReply(reply.Text()), (Fields{"0", "-12", " ", "two words ", "plain"}));
+}
+
+TEST(ReplyText, IdListsTravelInOneField) {
+    using Ids = std::vector<std::int64_t>;
+    EXPECT_EQ(JoinIdList({}), " ");
+    EXPECT_EQ(JoinIdList({7, -1, 9000000000}), "7,-1,9000000000");
+    const struct {
+        const char* text;
+        std::optional<Ids> ids;
+    } cases[] = {
+        {" ", Ids{}},
+        {"", Ids{}},
+        {"7,-1,9000000000", Ids{7, -1, 9000000000}},
+        {"1,2,3,4,5,6,7", Ids{1, 2, 3, 4, 5}},  // the rest dropped
+        {"1,,2", std::nullopt},
+        {"1,x", std::nullopt},
+        {"1,", std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ParseIdList(c.text, 5), c.ids) << c.text;
+}
+
+TEST(ReplyText, AFieldReaderThatMissesOnceIsBad) {
+    const Fields fields = {"4", "x", " ", "-9000000000"};
+    FieldReader good(fields);
+    EXPECT_EQ(good.Int(0), 4);
+    EXPECT_EQ(good.Text(2), "");
+    EXPECT_EQ(good.RawText(2), " ");
+    EXPECT_EQ(good.Int64(3), -9000000000);
+    EXPECT_TRUE(good.ok());
+    for (const auto& read : std::vector<std::function<void(FieldReader&)>>{
+             [](FieldReader& r) { r.Int(1); }, [](FieldReader& r) { r.Int(3); },
+             [](FieldReader& r) { r.Int64(4); }, [](FieldReader& r) { r.Text(-1); }}) {
+        FieldReader reader(fields);
+        read(reader);
+        EXPECT_FALSE(reader.ok());
+    }
 }
 
 }  // namespace

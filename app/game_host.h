@@ -1,0 +1,82 @@
+// The host of one game: the world and every service it runs on, from the data folder's settings
+// store and the HTTP client to the embedded local server.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "core/game_manager_script.h"
+#include "core/session_record.h"
+#include "engine/curl_http_client.h"
+#include "engine/date.h"
+#include "engine/handle.h"
+#include "engine/platform/desktop_platform.h"
+#include "engine/sqlite_settings_store.h"
+#include "engine/world.h"
+#include "localserver/local_server.h"
+#include "scenes/game_services.h"
+
+namespace app {
+
+struct GameHostConfig {
+    std::filesystem::path dataDir;
+    // The game's server; empty starts the embedded local server on a free loopback port.
+    std::string serverUrl;
+};
+
+class GameHost {
+  public:
+    // The headless screen stands in for a phone held upright.
+    static constexpr int kScreenWidth = 720;
+    static constexpr int kScreenHeight = 1280;
+
+    explicit GameHost(GameHostConfig config);
+    ~GameHost();
+    GameHost(const GameHost&) = delete;
+    GameHost& operator=(const GameHost&) = delete;
+
+    // Opens the data folder and its settings store, starts the embedded server when no server
+    // was given, and builds the game; the first Step shows the boot scene. False, with the
+    // reason in `error`, when any of that fails.
+    bool Start(std::string& error);
+
+    // One frame at the world clock's step. Then the posts the frame left in flight are given
+    // time to finish (each ends within the HTTP client's timeout), so that the game's clock
+    // never runs ahead of its server's replies however fast the frames are computed.
+    void Step();
+
+    // The quit path: the game hears that the application quits, then saves the profile. False
+    // when there was a profile to save and the store could not be written.
+    bool Quit();
+
+    engine::World& world() { return *world_; }
+    engine::SqliteSettingsStore* settings() const { return settings_.get(); }
+    // The address the game posts to.
+    const std::string& serverAddress() const { return serverAddress_; }
+    // Empty until the main scene has been built.
+    engine::Handle<GameManagerScript> manager() const;
+    // The session of the main scene's game manager; null before it wakes.
+    const SessionRecord* session() const;
+    bool ConnectedAndLoggedIn() const;
+    // The handshake gave up (and showed the connection-failed popup).
+    bool BadConnection() const;
+    // What the connection-failed popup tells the player, on one line; empty while it is closed.
+    std::string ConnectionFailureText() const;
+
+  private:
+    void WaitForPostsInFlight();
+
+    GameHostConfig config_;
+    std::string serverAddress_;
+    // Declared in the order they are needed, so that each goes after whatever uses it.
+    engine::SystemDateSource date_;
+    std::unique_ptr<engine::DesktopPlatform> platform_;
+    std::unique_ptr<engine::SqliteSettingsStore> settings_;
+    std::unique_ptr<engine::CurlHttpClient> http_;
+    std::unique_ptr<localserver::LocalServer> localServer_;
+    std::unique_ptr<engine::World> world_;
+    scenes::GameServices services_;
+};
+
+}  // namespace app

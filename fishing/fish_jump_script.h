@@ -1,0 +1,70 @@
+// The jumping fish: plays its flight, splashes and sounds at each crossing of the water surface,
+// and tells the game manager when the flight is over.
+#pragma once
+
+#include <glm/vec3.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/component.h"
+#include "engine/handle.h"
+#include "engine/particle_system.h"
+#include "engine/renderer.h"
+#include "engine/scene_object.h"
+#include "ui/audio_ids.h"
+
+class FishJumpPath;
+class GameManagerScript;
+
+class FishJumpScript : public engine::Component {
+  public:
+    engine::Handle<engine::SkinnedMeshRenderer> fishMesh;
+    // The model flying now; our own object until a jump picks a variant.
+    engine::Handle<engine::SceneObject> jumpingModel;
+    engine::Handle<engine::SceneObject> bassModel;
+    engine::Handle<engine::SceneObject> peacockModel;
+    bool restartRequested = false;
+    // Copies of effect templates at the fish, or the scene's fixed effects moved there.
+    bool useSplashCopies = true;
+    // Template paths of the splash effects; an empty path is an effect the scene left out.
+    std::string splashOut;
+    std::string splashIn;
+    std::string surfaceSplash;
+    engine::Handle<engine::SceneObject> fixedSplashOut;
+    engine::Handle<engine::SceneObject> fixedSplashIn;
+    engine::Handle<engine::SceneObject> fixedRippleOut;
+    engine::Handle<engine::SceneObject> fixedRippleIn;
+    std::vector<AUDIO_CLIP> jumpOutSounds;
+    std::vector<AUDIO_CLIP> jumpInSounds;
+    engine::Handle<engine::SceneObject> waterObject;
+    engine::Handle<engine::SceneObject> linePoint;
+    engine::Handle<engine::SceneObject> bassLinePoint;
+    engine::Handle<engine::SceneObject> peacockLinePoint;
+    engine::Handle<FishJumpPath> jumpPath;
+    glm::vec3 previousPosition{0.0f};
+    engine::Handle<GameManagerScript> gameManager;
+
+    // How far above the water the fixed ripples sit, so they are not lost in the surface.
+    static constexpr float kRippleHeight = 0.14f;
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+    void StartJump();
+    // Nothing of the jump needs undoing: the model is made afresh for every attempt.
+    void ResetJump() {}
+
+  private:
+    float WaterLevel() const;
+    void LeftWater(glm::vec3 fish, float waterLevel);
+    void EnteredWater(glm::vec3 fish, float waterLevel);
+    void PlayCrossingSound(const std::vector<AUDIO_CLIP>& sounds);
+    void CopyEffect(const std::string& templatePath, glm::vec3 at);
+    void CopySurfaceSplash(glm::vec3 fish);
+    void ShowFixedEffect(const engine::Handle<engine::SceneObject>& effect, glm::vec3 at);
+};
+
+// After the class: the manager holds a handle to this script, and this script one to the
+// manager; either header may come first.
+#include "core/game_manager_script.h"

@@ -1,0 +1,47 @@
+// The player login: the server's copy of the player, made with a new game's values on the
+// player's first login.
+#include "localserver/local_server.h"
+#include "localserver/player_progress.h"
+#include "localserver/request_handlers.h"
+#include "server/protocol/player_fields.h"
+#include "server/protocol/reply_text.h"
+
+namespace localserver {
+namespace {
+
+namespace pl = protocol::player_login;
+
+// Positions of the request's values (its layout's field order).
+constexpr int kUserId = 0;
+constexpr int kNickname = 1;
+
+Reply LoginReply(const HandlerContext& context) {
+    const std::string& userId = context.values[kUserId];
+    const auto row = context.server.Progress().LoadOrCreate(userId, context.values[kNickname]);
+    if (!row || !context.server.Players().Touch(userId, context.now)) {
+        return Refused(kRefusedStorage, "storage");
+    }
+
+    // What this server keeps no record of goes out as "nothing": no battle, no popup asked
+    // for, no gift waiting.
+    std::vector<std::string> fields(pl::kFieldCount, "0");
+    fields[pl::kUserId] = userId;
+    fields[pl::kOpponentNickname] = "";
+    fields[pl::kPriorBattleId] = "-1";
+    fields[pl::kForcedPopup] = "-1";
+    fields[pl::kGiftMessage] = "";
+    const auto columns = ProgressColumns();
+    for (std::size_t i = 0; i < columns.size(); ++i) fields[columns[i].loginField] = (*row)[i];
+
+    protocol::ReplyBuilder reply;
+    for (const auto& field : fields) reply.Add(field);
+    return {200, reply.Text()};
+}
+
+}  // namespace
+
+void AddPlayerLoginHandler(LocalServer& server) {
+    server.AddHandler(protocol::PlayerLoginLayout(), LoginReply);
+}
+
+}  // namespace localserver

@@ -1,0 +1,70 @@
+// The player statistics: the upload's values become the player's row, so the next login
+// returns them.
+#include <vector>
+
+#include "localserver/local_server.h"
+#include "localserver/player_progress.h"
+#include "localserver/request_handlers.h"
+#include "server/protocol/player_fields.h"
+#include "server/protocol/reply_text.h"
+
+namespace localserver {
+namespace {
+
+namespace ps = protocol::player_stats;
+
+void SetColumn(std::vector<std::string>& row, std::string_view name, std::int64_t value) {
+    const int index = ProgressColumnIndex(name);
+    if (index >= 0) row[static_cast<std::size_t>(index)] = std::to_string(value);
+}
+
+Reply StatsReply(const HandlerContext& context) {
+    // Every value but the user id is a whole number; the escaped ones are only checked here.
+    protocol::FieldReader in(context.values);
+    std::vector<std::int64_t> numbers(ps::kValueCount, 0);
+    for (int i = ps::kUserId + 1; i < ps::kValueCount; ++i) numbers[i] = in.Int64(i);
+    if (!in.ok() || numbers[ps::kBiggestFish] < 0) {
+        return Refused(kRefusedMalformed, "malformed values");
+    }
+
+    const std::string& userId = context.values[ps::kUserId];
+    auto row = context.server.Progress().LoadOrCreate(userId, "");
+    if (!row) return Refused(kRefusedStorage, "storage");
+
+    const auto columns = ProgressColumns();
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        if (columns[i].statsValue >= 0) (*row)[i] = std::to_string(numbers[columns[i].statsValue]);
+    }
+    const auto low = [](std::int64_t packed) { return packed & ps::kTalentPackMask; };
+    const auto high = [](std::int64_t packed) {
+        return (packed >> ps::kTalentPackShift) & ps::kTalentPackMask;
+    };
+    SetColumn(*row, "talent_9", low(numbers[ps::kTalents9And12]));
+    SetColumn(*row, "talent_12", high(numbers[ps::kTalents9And12]));
+    SetColumn(*row, "talent_10", low(numbers[ps::kTalents10And11]));
+    SetColumn(*row, "talent_11", high(numbers[ps::kTalents10And11]));
+
+    // The upload fills missing contests with 0; the list keeps the real ones.
+    std::vector<std::int64_t> contests;
+    for (int i = 0; i < ps::kPreviousContestCount; ++i) {
+        if (const auto id = numbers[ps::kPreviousContest0 + i]; id != 0) contests.push_back(id);
+    }
+    (*row)[static_cast<std::size_t>(ProgressColumnIndex("previous_contests"))] =
+        protocol::JoinIdList(contests);
+
+    if (!context.server.Progress().Save(userId, *row) ||
+        !context.server.Players().Touch(userId, context.now)) {
+        return Refused(kRefusedStorage, "storage");
+    }
+    protocol::ReplyBuilder reply;
+    reply.Add(0).Add(context.now);
+    return {200, reply.Text()};
+}
+
+}  // namespace
+
+void AddPlayerStatsHandler(LocalServer& server) {
+    server.AddHandler(protocol::PlayerStatsLayout(), StatsReply);
+}
+
+}  // namespace localserver

@@ -1,0 +1,134 @@
+#include "scenes/main_canvas.h"
+
+#include "core/framerate_script.h"
+#include "core/game_manager_script.h"
+#include "core/scene_names.h"
+#include "engine/ui_event_system.h"
+#include "engine/world.h"
+#include "scenes/scene_values.h"
+#include "scenes/ui_parts.h"
+#include "ui/popup_builders.h"
+
+namespace scenes {
+
+namespace {
+
+constexpr glm::vec4 kHudButtonColor{0.12f, 0.32f, 0.5f, 0.9f};
+constexpr glm::vec4 kRodButtonColor{0.85f, 0.42f, 0.12f, 1.0f};
+constexpr glm::vec4 kHintColor{1.0f, 1.0f, 1.0f, 0.85f};
+constexpr glm::vec4 kHelpCoverColor{0.0f, 0.0f, 0.0f, 0.5f};
+constexpr glm::vec2 kHeaderButton{160.0f, 160.0f};
+constexpr int kHeaderTextSize = 30;
+constexpr int kHintTextSize = 44;
+constexpr int kResultTextSize = 72;
+constexpr int kBannerTextSize = 64;
+constexpr int kStatusTextSize = 40;
+constexpr int kSmallTextSize = 24;
+
+const glm::vec2 kTopLeft{0.0f, 1.0f};
+const glm::vec2 kTopRight{1.0f, 1.0f};
+const glm::vec2 kBottomLeft{0.0f, 0.0f};
+const glm::vec2 kBottomRight{1.0f, 0.0f};
+const glm::vec2 kBottom{0.5f, 0.0f};
+const glm::vec2 kTop{0.5f, 1.0f};
+const glm::vec2 kCentre{0.5f, 0.5f};
+
+std::string Name(SceneName name) {
+    return SceneObjectName(name);
+}
+
+// A button of the header row.
+ObjectHandle AddHeaderButton(engine::World& world, const ObjectHandle& hud, SceneName button,
+                             glm::vec2 anchor, glm::vec2 offset) {
+    auto made =
+        AddButton(world, Name(button), hud, At(anchor, kHeaderButton, offset), kHudButtonColor);
+    return made->gameObject().handle();
+}
+
+void AddHelpCover(engine::World& world, const ObjectHandle& over, SceneName cover) {
+    auto image = AddImage(world, Name(cover), over, Stretch(), kHelpCoverColor);
+    image->gameObject().SetActive(false);
+}
+
+// The fishing screen: the header buttons, the rod button with its hint, the aiming hint and the
+// hook-set result.
+void BuildHud(engine::World& world, const ObjectHandle& canvas) {
+    ObjectHandle hud = AddRect(world, Name(SceneName::FishingHud), canvas, Stretch());
+
+    AddHeaderButton(world, hud, SceneName::TalentButton, kTopLeft, {20.0f, -20.0f});
+    AddHeaderButton(world, hud, SceneName::GemsButton, kTopRight, {-20.0f, -20.0f});
+    ObjectHandle gear =
+        AddHeaderButton(world, hud, SceneName::GearButton, kTopLeft, {20.0f, -200.0f});
+    AddHelpCover(world, gear, SceneName::GearHelpCover);
+    ObjectHandle rewards =
+        AddHeaderButton(world, hud, SceneName::CatchemRewardsButton, kTopRight, {-20.0f, -200.0f});
+    AddText(world, Name(SceneName::CatchemRewardsButtonText), rewards, Stretch(), "",
+            kHeaderTextSize);
+    AddHelpCover(world, rewards, SceneName::CatchemHelpCover);
+
+    AddButton(world, Name(SceneName::RodButton), hud, At(kBottom, {300.0f, 300.0f}, {0.0f, 60.0f}),
+              kRodButtonColor);
+    auto rodHint = AddImage(world, Name(SceneName::RodHint), hud,
+                            At(kBottom, {120.0f, 120.0f}, {0.0f, 380.0f}), kHintColor);
+    rodHint->gameObject().SetActive(false);
+
+    auto hint = AddImage(world, Name(SceneName::GestureHint), hud,
+                         At(kCentre, {160.0f, 160.0f}, {0.0f, -200.0f}), kHintColor);
+    ObjectHandle hintObject = hint->gameObject().handle();
+    AddText(world, Name(SceneName::GestureHintText), hintObject,
+            At(kTop, {900.0f, 140.0f}, {0.0f, 150.0f}), "", kHintTextSize);
+    hintObject->SetActive(false);
+
+    AddText(world, Name(SceneName::SetHookResultText), hud,
+            At(kCentre, {1000.0f, 160.0f}, {0.0f, 400.0f}), "", kResultTextSize);
+    // Shown with the short name of a lake the player has just moved to.
+    auto banner = AddText(
+        world, GameManagerScript::ViewObjectName(GameManagerScript::ViewObject::LakeNameBanner),
+        hud, At(kTop, {1000.0f, 140.0f}, {0.0f, -400.0f}), "", kBannerTextSize);
+    banner->gameObject().SetActive(false);
+}
+
+// What covers the lake until the game opens: the two splash pictures with their status line,
+// and the connecting overlay that also comes back while reconnecting.
+void BuildStartupScreens(engine::World& world, const ObjectHandle& canvas) {
+    // The pictures themselves are loaded by the game manager when it wakes.
+    AddImage(world, Name(SceneName::SplashImage1), canvas, Stretch(), glm::vec4(1.0f));
+    AddImage(world, Name(SceneName::SplashImage2), canvas,
+             At(kCentre, {900.0f, 400.0f}, {0.0f, 300.0f}), glm::vec4(1.0f));
+    AddText(world, Name(SceneName::SplashStatusText), canvas,
+            At(kBottom, {1000.0f, 80.0f}, {0.0f, 240.0f}), "", kStatusTextSize);
+
+    auto overlay = AddImage(world, Name(SceneName::LoadingScreen), canvas, Stretch(),
+                            scene_values::kOverlayDimmer);
+    ObjectHandle overlayObject = overlay->gameObject().handle();
+    auto status = AddText(world, Name(SceneName::LoadingScreenText), overlayObject,
+                          At(kCentre, {1000.0f, 120.0f}), "", kStatusTextSize);
+    status->SetColor(scene_values::kStatusTextColor);
+    AddText(world, Name(SceneName::VersionText1), overlayObject,
+            At(kBottomLeft, {400.0f, 50.0f}, {20.0f, 20.0f}), "", kSmallTextSize,
+            engine::TextAlignment::LowerLeft);
+}
+
+}  // namespace
+
+MainCanvas BuildMainCanvas(engine::World& world) {
+    MainCanvas made;
+    made.canvas = AddRootCanvas(world, Name(SceneName::MainCanvas));
+    world.CreateObject("EventSystem", made.canvas)->AddComponent<engine::EventSystem>();
+
+    // Later children are drawn over earlier ones: the HUD at the bottom, the popups near the top.
+    BuildHud(world, made.canvas);
+    BuildStartupScreens(world, made.canvas);
+    BuildSharedBackdrop(*made.canvas);
+    made.popups = AddRect(world, "Popups", made.canvas, Stretch());
+
+    AddText(world, Name(SceneName::VersionText2), made.canvas,
+            At(kBottomRight, {400.0f, 50.0f}, {-20.0f, 20.0f}), "", kSmallTextSize,
+            engine::TextAlignment::LowerRight);
+    auto frameRate = AddText(world, Name(SceneName::FrameRateText), made.canvas,
+                             At(kTop, {240.0f, 50.0f}, {0.0f, -20.0f}), "", kSmallTextSize);
+    frameRate->gameObject().AddComponent<FramerateScript>();
+    return made;
+}
+
+}  // namespace scenes

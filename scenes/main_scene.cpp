@@ -1,0 +1,39 @@
+#include "scenes/main_scene.h"
+
+#include "core/game_manager_script.h"
+#include "core/scene_names.h"
+#include "engine/world.h"
+#include "fishing/input_script.h"
+#include "scenes/lake_objects.h"
+#include "scenes/main_canvas.h"
+#include "scenes/popup_objects.h"
+#include "scenes/scene_resources.h"
+#include "scenes/scene_values.h"
+#include "server/server_script.h"
+
+namespace scenes {
+
+void BuildMainScene(engine::World& world, const engine::Platform& platform,
+                    const std::string& serverAddress) {
+    RegisterSceneResources(world.resources());
+
+    // First among the roots, so that a search by name meets the manager before anything else.
+    auto managerObject = world.CreateObject(SceneObjectName(SceneName::GameManagerObject));
+    managerObject->SetActive(false);
+    // The server component and the input wake first: the manager's wake-up reads them.
+    auto server = managerObject->AddComponent<ServerScript>();
+    if (!serverAddress.empty()) server->SetBaseAddressOverride(serverAddress);
+    managerObject->AddComponent<InputScript>(platform.device);
+    auto manager = managerObject->AddComponent<GameManagerScript>(platform);
+    manager->splashMinimumSeconds = scene_values::kSplashMinimumSeconds;
+    manager->fishTemplate = FishSpotTemplatePath();
+    manager->rodRanges.assign(scene_values::kRodRanges.begin(), scene_values::kRodRanges.end());
+
+    manager->fishParent = BuildLakeObjects(world).spotAnchor;
+    const MainCanvas canvas = BuildMainCanvas(world);
+    BuildPopupObjects(world, canvas.popups);
+
+    managerObject->SetActive(true);
+}
+
+}  // namespace scenes

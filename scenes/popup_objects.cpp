@@ -1,0 +1,68 @@
+#include "scenes/popup_objects.h"
+
+#include "core/scene_names.h"
+#include "engine/world.h"
+#include "scenes/ui_parts.h"
+#include "ui/popup_builders.h"
+
+namespace scenes {
+
+namespace {
+
+// Popups whose scripts are still to come: their objects stand ready under the names the game
+// manager looks up, closed, with nothing on them yet that could take a touch.
+constexpr SceneName kPopupsToCome[] = {
+    SceneName::GiftPopup,
+    SceneName::TutorialPopup,
+    SceneName::LakesPopup,
+    SceneName::TalentUpgradesPopup,
+    SceneName::LevelUpPopup,
+    SceneName::ExciterPopup,
+    SceneName::FirstFishTodayPopup,
+    SceneName::ContestResultsPopup,
+    SceneName::HeartsReplenishedPopup,
+    SceneName::OutOfCastsPopup,
+    SceneName::SettingsPopup,
+    SceneName::EnterNicknamePopup,
+    SceneName::FindFriendPopup,
+    SceneName::FriendReminderPopup,
+    SceneName::BattleBeginsPopup,
+    SceneName::BattleCompletePopup,
+    SceneName::BattleResultsPopup,
+    SceneName::BattlePageDaily,
+    SceneName::BattlePageQuick,
+    SceneName::BattlePageQuickDaily,
+    SceneName::FirstBattlePageQuick,
+    SceneName::FirstBattlePageDaily,
+    SceneName::ChooseBonusRoundPopup,
+    SceneName::BobbingBobberBonusPopup,
+    SceneName::TargetTimeBonusPopup,
+    SceneName::SkeeterSwatBonusPopup,
+    SceneName::BigSpinBonusPopup,
+    SceneName::PressYerLuckBonusPopup,
+    SceneName::CatchemRewardsPopup,
+    SceneName::StartFishFrenzyPopup,
+    SceneName::CancelFishFrenzyPopup,
+    SceneName::ContestTopPlayersPopup,
+    SceneName::FishingTripCompletePopup,
+    SceneName::UpgradesPopup,
+    SceneName::OrbsToCoinsPopup,
+    SceneName::BuyGearPopup,
+    SceneName::OrbsStorePopup,
+    SceneName::StatsPopup,
+};
+
+}  // namespace
+
+void BuildPopupObjects(engine::World& world, const engine::Handle<engine::SceneObject>& parent) {
+    BuildTitlePage(*parent);
+    BuildServerMessagePopup(*parent);
+    BuildServerConnectFailedPopup(*parent);
+    BuildQuitGamePopup(*parent);
+    BuildLakeUnlockedExciter(*parent);
+    for (SceneName popup : kPopupsToCome) {
+        AddRect(world, SceneObjectName(popup), parent, Stretch())->SetActive(false);
+    }
+}
+
+}  // namespace scenes

@@ -1,0 +1,47 @@
+// Every value the scenes set on the game's components, each in one place.
+#pragma once
+
+#include <array>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+
+namespace scene_values {
+
+// How long the company logo stays before the main scene is asked for.
+inline constexpr float kBootLogoSeconds = 1.5f;
+// The splash stays at least this long after the first server request, however fast the server.
+inline constexpr float kSplashMinimumSeconds = 1.5f;
+
+// The canvas is laid out for a portrait phone and scales to the screen it gets, halfway between
+// following the width and the height so that neither a tall nor a wide window crops it.
+inline constexpr glm::vec2 kCanvasReference{1080.0f, 1920.0f};
+inline constexpr float kCanvasMatchWidthOrHeight = 0.5f;
+
+// The look of the start-up screens.
+inline constexpr glm::vec4 kBootBackground{1.0f, 1.0f, 1.0f, 1.0f};
+inline constexpr glm::vec4 kSplashBackground{0.08f, 0.24f, 0.36f, 1.0f};
+inline constexpr glm::vec4 kSplashTitle{0.96f, 0.78f, 0.26f, 1.0f};
+inline constexpr glm::vec4 kOverlayDimmer{0.0f, 0.0f, 0.0f, 0.55f};
+inline constexpr glm::vec4 kStatusTextColor{1.0f, 1.0f, 1.0f, 1.0f};
+
+// The lake: a camera a little above the water looking out over it, the sun from behind it.
+inline constexpr float kCameraFieldOfView = 40.0f;
+inline constexpr float kCameraFarClip = 1500.0f;
+inline constexpr glm::vec4 kSkyColor{0.45f, 0.62f, 0.82f, 1.0f};
+inline constexpr glm::vec4 kWaterColor{0.16f, 0.36f, 0.42f, 1.0f};
+inline constexpr float kWaterSize = 2000.0f;
+inline constexpr glm::vec4 kLakeFloorColor{0.55f, 0.5f, 0.36f, 1.0f};
+inline constexpr float kLakeFloorDepth = 15.0f;
+inline constexpr float kRainDropsPerSecond = 400.0f;
+// The underwater camera's swell (its fastest drift on each axis) and the blur it settles to.
+inline constexpr glm::vec3 kUnderwaterWaveSpeedMax{0.6f, 0.4f, 0.6f};
+inline constexpr float kUnderwaterBlurSize = 0.0f;
+
+// How far out the rod reaches at each rod power; fish spots are spawned at these distances.
+inline constexpr std::array<float, 3> kRodRanges{20.0f, 35.0f, 50.0f};
+// How long a spot splashes before it goes; the first fish's spot waits for the new player.
+inline constexpr float kSpotSplashSeconds = 15.0f;
+inline constexpr float kTutorialSpotSplashSeconds = 120.0f;
+
+}  // namespace scene_values

@@ -1,0 +1,31 @@
+// The game manager's save and load of the player profile, under the current server's slot.
+#include "core/game_manager_script.h"
+#include "core/trace.h"
+#include "engine/world.h"
+#include "profile/profile_store.h"
+#include "server/profile_slot.h"
+#include "server/server_script.h"
+
+namespace {
+
+// The slot of the server the game talks to; production before the server component is there.
+std::string ProfilePrefix(const GameManagerScript& manager) {
+    const ServerType type = manager.mainServer ? manager.mainServer->ServerGetServerMode()
+                                               : ServerType::SERVER_TYPE_PRODUCTION_SERVER;
+    return ProfileStore::KeyPrefix(ProfileSlotFor(type));
+}
+
+}  // namespace
+
+void GameManagerScript::SaveUserID() {
+    engine::SettingsStore* store = world().settings();
+    if (store == nullptr || !profile) return;
+    if (ProfileStore(*store).Save(*profile, ProfilePrefix(*this))) Trace("profile saved");
+}
+
+void GameManagerScript::LoadUserID() {
+    engine::SettingsStore* store = world().settings();
+    if (store == nullptr || !profile) return;
+    ProfileStore(*store).Load(*profile, ProfilePrefix(*this));
+    Trace("profile loaded", {{"first_run", profile->firstRun ? "1" : "0"}});
+}

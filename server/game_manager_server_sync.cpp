@@ -1,0 +1,100 @@
+// The periodic statistics upload and the welcome-back gift check.
+#include "core/game_manager_script.h"
+#include "engine/platform/local_notifications.h"
+#include "engine/world.h"
+
+namespace {
+
+using enum TicketStatus;
+constexpr auto kRetry = TicketRetryType::TICKET_RETRY_TYPE_RETRY_X_TIMES;
+constexpr std::int32_t kUploadRetries = 5;
+
+// The welcome-back reminder: its id, text and how long after the gift's wait it comes.
+constexpr int kWelcomeBackNotification = 4;
+constexpr std::int64_t kWelcomeBackExtraSeconds = 30;
+constexpr const char* kNotificationChannel = "default_channel_id";
+// Below this level index (shown as level 3 and below) there is no welcome-back gift.
+constexpr std::int32_t kWelcomeBackGiftLevel = 3;
+
+}  // namespace
+
+engine::Sequence GameManagerScript::StatsUploadSequence() {
+    for (;;) {
+        StatsUploadStep();
+        co_await engine::WaitSeconds(kStatsUploadCheckSeconds);
+    }
+}
+
+void GameManagerScript::StatsUploadStep() {
+    if (!session || !session->statsUploadPending) return;
+    SessionRecord& s = *session;
+    // Without a server the upload can never go: say it failed rather than keep popups waiting.
+    if (!mainServer) {
+        s.statsUploadTicket = -1;
+        s.statsUploadResult = -1;
+        s.statsUploadPending = false;
+        return;
+    }
+    if (s.statsUploadTicket == -1) {
+        s.statsUploadTicket =
+            mainServer->QueueRequest(s.StatsUploadMessageId(), kRetry, kUploadRetries);
+        s.statsUploadResult = 0;
+        return;
+    }
+    switch (mainServer->GetTicketStatus(s.statsUploadTicket)) {
+        case TICKET_STATUS_IN_QUEUE:
+        case TICKET_STATUS_SENT:
+            return;
+        case TICKET_STATUS_READY:
+            s.statsUploadTicket = -1;
+            s.statsUploadResult = 1;
+            s.statsUploadPending = false;
+            SyncServerTime(mainServer->messagePlayerStats.serverTime);
+            return;
+        default:
+            // Failed, or a ticket the server no longer knows: it will never come good.
+            s.statsUploadTicket = -1;
+            s.statsUploadResult = -1;
+            s.statsUploadPending = false;
+            return;
+    }
+}
+
+void GameManagerScript::CheckWelcomeBackGift() {
+    if (!session || !profile) return;
+    PlayerProfile& p = *profile;
+    const std::int64_t now = session->serverTimeNow;
+
+    std::int64_t need = 0;
+    if (giftTimerBase != 0) {
+        if (p.giftWaitSeconds == 0) p.giftWaitSeconds = session->giftWaitSeconds;
+        need = p.giftWaitSeconds;
+    } else {
+        giftTimerBase = now;
+        need = p.giftWaitSeconds = session->giftWaitSeconds;
+    }
+    const std::int64_t away = now - giftTimerBase;
+    const bool giftPopupOpen = giftPopup && giftPopup->activeInHierarchy();
+    const auto* notifications = platform().notifications.get();
+
+    if (p.giftGiven != 0 || p.curLevel < kWelcomeBackGiftLevel || giftPopupOpen) {
+        if (!giftPopupOpen) p.lastGameSaved = now;
+    } else if (need < away) {
+        if (notifications) platform().notifications->Cancel(kWelcomeBackNotification);
+        pendingOpenGiftPopup = true;
+    } else {
+        p.lastGameSaved = now;
+        const std::int32_t flags =
+            mainServer ? mainServer->messageGameSettings.notificationFlags : 0;
+        if (notifications && (flags & NOTIFICATION_FLAG_PLAYER_AWAY_GIFT_ON) != 0) {
+            engine::LocalNotification reminder;
+            reminder.id = kWelcomeBackNotification;
+            reminder.title = gameTitle;
+            reminder.text = "A Gift Just For You - Play Now to Collect!";
+            reminder.delaySeconds = p.giftWaitSeconds + kWelcomeBackExtraSeconds;
+            reminder.channelId = kNotificationChannel;
+            platform().notifications->Schedule(reminder);
+        }
+    }
+    if (!giftPopupOpen) SaveUserID();
+}

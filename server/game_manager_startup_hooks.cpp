@@ -1,0 +1,43 @@
+// Steps of the start-up handshake that belong to features built later: the currency display,
+// the lures, the battle record, the first-catch helpers and the daily checks, and the six
+// periodic server loops. Each does nothing (a loop ends at once) until its feature lands; whoever
+// defines one in its own folder deletes it here.
+#include "core/game_manager_script.h"
+
+// --- The currency display (UICurrencyScript): its counting switch and its first amounts ---
+void GameManagerScript::AllowCurrencyCounting(bool /*allowed*/) {}
+void GameManagerScript::InitializeCurrencyDisplay() {}
+
+// --- Gear: shows the lure the profile has chosen ---
+void GameManagerScript::ShowCurrentLure() {}
+
+// --- The battle record: takes the login's battle fields; answers whether a battle runs ---
+bool GameManagerScript::FillBattleFromLogin(const PlayerDataReply& /*reply*/) {
+    return false;
+}
+
+// --- Scene views: the helpers shown to a player who has caught nothing yet ---
+void GameManagerScript::RemoveFirstCatchHelpers() {}
+
+// --- The profile's daily-gift and version checks, with their notifications ---
+void GameManagerScript::DailyHousekeeping() {}
+
+// --- The periodic server loops: contests, battles, the settings refresh and the gift ---
+engine::Sequence GameManagerScript::ContestCloserLoop() {
+    co_return;
+}
+engine::Sequence GameManagerScript::ContestResultsLoop() {
+    co_return;
+}
+engine::Sequence GameManagerScript::BattleInfoLoop() {
+    co_return;
+}
+engine::Sequence GameManagerScript::BattleCloserLoop() {
+    co_return;
+}
+engine::Sequence GameManagerScript::GameSettingsRefreshLoop() {
+    co_return;
+}
+engine::Sequence GameManagerScript::GiftCheckLoop() {
+    co_return;
+}
