@@ -906,6 +906,8 @@ class GameManagerScript : public engine::Component {
     float barStageStart = 0.0f;
     bool perfectAnglerAward = false;
     bool albinoTreasureAward = false;
+    // The track played for this fish, from the hook set to the end of its fight.
+    AUDIO_MUSIC fightMusicTrack = AUDIO_MUSIC_FIGHT;
     // The scene's slow-down of the bar's way back for a player with no fish yet.
     bool beginnerSlowDown = true;
     // The meter's frame and where the first zone ends and the second starts on it.

@@ -56,6 +56,9 @@ void GameManagerScript::WireFishingRun() {
     fishingRun.fightInit = bind(&GameManagerScript::FightInitStep);
     fishingRun.fightRun = ask(&GameManagerScript::FightRunStep);
     fishingRun.landing = bind(&GameManagerScript::LandingStep);
+    fishingRun.fightCleanup = [self] {
+        if (self) self->PlayMusic(AUDIO_MUSIC_PLAY_TYPE_STOP, self->fightMusicTrack);
+    };
     hudHooks.placeRodTarget = bind(&GameManagerScript::PlaceRodTarget);
     if (!rodPivot) rodPivot = world().Find("RodPivot");
     if (!lure) lure = world().Find("Lure");
@@ -247,7 +250,10 @@ void GameManagerScript::ButtonPressedRod() {
         SetShown(rodHint, true);
         aimingTutorial.pressPromptPending = false;
     }
-    if (!TutorialStepDone(*profile, FISHING_TUTORIAL_TYPE::TUTORIAL_TYPE_PRESS_ROD_BUTTON_POST)) {
+    if (TutorialStepDone(*profile, FISHING_TUTORIAL_TYPE::TUTORIAL_TYPE_PRESS_ROD_BUTTON_POST)) {
+        PlaySound(AUDIO_CLIP_NEW_SELECT_2);
+    } else {
+        PlaySound(AUDIO_CLIP_MENU_OK);
         rodPressFeedback = true;
         WriteText(rodHint, "PRESS AGAIN");
     }
@@ -274,6 +280,7 @@ void GameManagerScript::ButtonPressedCast() {
     }
     castHadTarget = false;
     PushScreenOntoStack();
+    PlaySound(AUDIO_CLIP_CAST_LINE);
     float distance = 0.0f;
     targetFish = FindTargetFish(distance);
     if (targetFish) {

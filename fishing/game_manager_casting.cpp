@@ -44,7 +44,7 @@ bool GameManagerScript::CastRunStep() {
         lure->transform().SetPosition(flight.position);
         if (!lureSplashed && flight.position.y <= waterHeight) {
             lureSplashed = true;
-            Trace("splash");
+            PlaySound(AUDIO_CLIP_SPLASH_JUMP_IN_2);
         }
     }
     if (mainCamera && lure) {

@@ -39,6 +39,7 @@ bool GameManagerScript::FightRunStep() {
     const engine::TouchPhase phase = world().input().GetTouch(0).phase;
     if (phase == engine::TouchPhase::Began) {
         fightMeter.Press(now, world().random());
+        PlaySound(AUDIO_CLIP_REEL);
     } else if (phase == engine::TouchPhase::Ended || phase == engine::TouchPhase::Canceled) {
         fightMeter.Release(now, world().random());
     }

@@ -6,6 +6,7 @@
 #include "core/game_manager_script.h"
 #include "core/trace.h"
 #include "engine/world.h"
+#include "fishing/fish_spot_script.h"
 
 bool GameManagerScript::PerfectsAllowed() const {
     return TutorialStepDone(*profile, FISHING_TUTORIAL_TYPE::TUTORIAL_TYPE_CAUGHT_FIRST_FISH);
@@ -47,6 +48,10 @@ void GameManagerScript::SetHookInitStep() {
     perfectAnglerAward = false;
     albinoTreasureAward = false;
     phaseSucceeded = false;
+    const auto spot = targetFish.As<FishSpotScript>();
+    fightMusicTrack =
+        spot && (spot->IsGiant() || spot->IsEpic()) ? AUDIO_MUSIC_FIGHT_GIANT : AUDIO_MUSIC_FIGHT;
+    PlayMusic(AUDIO_MUSIC_PLAY_TYPE_PLAY, fightMusicTrack);
 }
 
 bool GameManagerScript::SetHookRunStep() {
@@ -74,6 +79,7 @@ bool GameManagerScript::SetHookRunStep() {
                 }
             }
         }
+        if (tap == HookTap::Hit) PlaySound(AUDIO_CLIP_SHORT_BELL);
         if (tap == HookTap::Miss) {
             phaseSucceeded = false;
             return true;
@@ -104,5 +110,7 @@ bool GameManagerScript::SetHookRunStep() {
 void GameManagerScript::SetHookCleanupStep() {
     Trace("hookset", {{"result", phaseSucceeded ? "hooked" : "missed"},
                       {"perfects", std::to_string(perfectCount)}});
-    if (!phaseSucceeded) TraceMissed(missReason);
+    if (phaseSucceeded) return;
+    PlayMusic(AUDIO_MUSIC_PLAY_TYPE_STOP, fightMusicTrack);
+    TraceMissed(missReason);
 }

@@ -12,6 +12,7 @@ void GameManagerScript::StrikeInitStep() {
         difficultyRow = profile->totalBassCount == 0 ? kFirstFishDifficultyRow
                                                      : DifficultyRowForLake(profile->currentLake);
     }
+    PlaySound(AUDIO_CLIP_BUBBLES_UNDER_WATER);
     strikeStartTime = world().time().time();
     Trace("strike", {{"species", std::to_string(static_cast<int>(currentFishType))},
                      {"weight_oz", std::to_string(currentFishSize)}});
