@@ -186,3 +186,35 @@ TEST(LandingThroughTheManager, ABadLakeAndLureFromTheProfileStillPlayAWholeAttem
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LandingThroughTheManager, AWholeAttemptFromTheCastToTheLanding) {
+    FishingGame g;
+    g.Frames(1);
+    GameManagerScript::session->experiencePerOunce = 2;
+    GameManagerScript::session->coinsPerOunce = 1;
+    g.FishOnTarget(true);
+    g.manager->ButtonPressedCast();
+    ASSERT_TRUE(g.RunUntil(GAME_STATE_SET_HOOK_RUN));
+    GameManagerScript& m = *g.manager;
+    m.hookSetLayout.first = {100.0f, 150.0f, 120.0f};
+    m.hookSetLayout.second = {40.0f, 75.0f, 60.0f};
+    m.phaseStartTime = -100.0f;
+    m.hookBarWidth = 130.0f;
+    g.Tap();
+    g.Frames(1);
+    m.hookBarWidth = 50.0f;
+    g.Tap();
+    ASSERT_TRUE(g.RunUntil(GAME_STATE_FIGHT_FISH_RUN));
+    // A fish that never pulls: the fight is won when its time runs out.
+    m.fightMeter.letGoSpeed = 0.0f;
+    ASSERT_TRUE(g.RunUntil(GAME_STATE_FISHING_INIT, 400));
+    for (const char* line : {"cast target=1", "strike ", "hookset result=hooked perfects=0",
+                             "fight result=won", "weight_oz=20 coins=20 xp=40"}) {
+        EXPECT_TRUE(g.Traced(line)) << line << "\n" << g.trace.str();
+    }
+    EXPECT_EQ(m.fishCaughtThisSession, 1);
+}
+
+}  // namespace
