@@ -56,6 +56,10 @@
 #include "server/server_enums.h"
 #include "server/server_script.h"
 
+// ===== Hook-set results popup =====
+#include "fishing/catchem_prize_table.h"
+#include "fishing/streak_record.h"
+// ===== Hook-set results popup (end) =====
 // ===== Scene views, fog and light =====
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>
@@ -901,11 +905,9 @@ class GameManagerScript : public engine::Component {
     HookSetLayout hookSetLayout;
     float hookBarWidth = 0.0f;
     int hookSetPhase = 0;
-    int perfectCount = 0;
+    // perfectCount and the two orb awards sit with the results page, which reads and clears them.
     bool barMoving = false;
     float barStageStart = 0.0f;
-    bool perfectAnglerAward = false;
-    bool albinoTreasureAward = false;
     // The track played for this fish, from the hook set to the end of its fight.
     AUDIO_MUSIC fightMusicTrack = AUDIO_MUSIC_FIGHT;
     // The scene's slow-down of the bar's way back for a player with no fish yet.
@@ -1187,4 +1189,16 @@ class GameManagerScript : public engine::Component {
 
     std::vector<CameraShakeRest> cameraShakes_;
     // ===== Camera and touch input (end) =====
+
+    // ===== Hook-set results popup =====
+  public:
+    StreakRecord streak;
+    CatchemPrizeTable catchemPrizeTable;
+    // The hook set's part of the attempt the results page reads: perfect stages (0, 1 or 2) and
+    // the two orb awards, which the page clears once it has shown them. The hook set writes them
+    // (it may take them into its own block when it lands).
+    int perfectCount = 0;
+    bool perfectAnglerAward = false;
+    bool albinoTreasureAward = false;
+    // ===== Hook-set results popup (end) =====
 };

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "fishing/hook_set_meter.h"
+#include "fishing/popup_hook_set_results_script.h"
 
 void AdvanceRain(RainState& rain, const RainRules& rules, engine::Random& random) {
     if (rain.catchesLeft > 0) {
@@ -30,10 +30,6 @@ bool RollAlbinoTreasure(bool albino, bool atTopLake, int talentValue, engine::Ra
     return !(talentValue + 1 < random.Range(0, 100));
 }
 
-float LureBonusFraction(int lureLevel) {
-    return LureFactorsFor(lureLevel).time;
-}
-
 namespace {
 
 // Settings from the server times a weight can pass what an int holds; the sum saturates instead.
@@ -48,7 +44,8 @@ int WithBonus(int ounces, int perOunce, int bonusPercent) {
 
 CatchPayout ComputeCatchPayout(const CatchPayoutInputs& in) {
     // Summed in hundredths, so that 5 % of 100 coins is 5 coins and never 4.99.
-    const int lure = static_cast<int>(LureBonusFraction(in.lureLevel) * 100.0f + 0.5f);
+    const int lure = static_cast<int>(
+        PopupHookSetResultsScript::LureBonusFraction(in.lureLevel) * 100.0f + 0.5f);
     const int experienceBonus = lure + std::max(in.wiseFisherman, 0);
     int coinBonus = lure + std::max(in.richFisherman, 0) + std::max(in.streakPercent, 0);
     if (in.perfectCount == 2) {

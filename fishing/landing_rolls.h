@@ -43,8 +43,6 @@ struct CatchPayoutInputs {
     int streakPercent = 0;
 };
 
-// The lure's share of experience and coins; levels past the table pay as the first level.
-float LureBonusFraction(int lureLevel);
-
-// Experience and coins of a landed fish with every bonus applied.
+// Experience and coins of a landed fish with every bonus applied, by the results page's lure
+// bonus (levels past its table pay as the first level).
 CatchPayout ComputeCatchPayout(const CatchPayoutInputs& inputs);

@@ -1,0 +1,321 @@
+#include "app/desktop/desktop_front_end.h"
+
+#include <SDL2/SDL_ttf.h>
+
+#include <algorithm>
+
+#include "app/desktop/canvas_painter.h"
+#include "app/desktop/mouse_mapping.h"
+#include "app/desktop/platform_overlays.h"
+#include "app/desktop/text_cache.h"
+#include "app/desktop/world_painter.h"
+#include "engine/platform/desktop_platform.h"
+#include "engine/ui_canvas.h"
+#include "engine/world.h"
+
+namespace desktop {
+
+namespace {
+
+DesktopFrontEnd* current = nullptr;
+
+// Events read in one frame at most: a flood of events never holds a frame up for long.
+constexpr int kMaxEventsPerFrame = 1000;
+
+}  // namespace
+
+DesktopFrontEnd* CurrentFrontEnd() {
+    return current;
+}
+
+bool CaptureFrameToPng(const std::string& path) {
+    return current && current->CaptureFrameToPng(path);
+}
+
+DesktopFrontEnd::DesktopFrontEnd(engine::World& world, DesktopOptions options)
+    : world_(world), options_(std::move(options)) {}
+
+DesktopFrontEnd::~DesktopFrontEnd() {
+    if (current == this) current = nullptr;
+    if (clockSet_) world_.SetClockSource(nullptr);
+    text_.reset();  // its textures and fonts go before the renderer and the font library
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (ttfInit_) TTF_Quit();
+    if (videoInit_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool DesktopFrontEnd::Open() {
+    if (window_) return true;
+    if (!options_.renderDriver.empty()) {
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, options_.renderDriver.c_str());
+    }
+    // Drawing in software, the finished picture goes straight to the window: sending it through
+    // a GL texture first costs a quarter of the frame on a machine without a GPU.
+    if (options_.renderDriver == "software") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error_ = SDL_GetError();
+        return false;
+    }
+    videoInit_ = true;
+    if (TTF_Init() != 0) {
+        error_ = TTF_GetError();
+        return false;
+    }
+    ttfInit_ = true;
+    window_ =
+        SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         std::max(options_.width, 1), std::max(options_.height, 1),
+                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) {
+        error_ = SDL_GetError();
+        return false;
+    }
+    renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    if (!renderer_) {
+        error_ = SDL_GetError();
+        return false;
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    text_ = std::make_unique<TextCache>(options_.fontPath);
+    SDL_StartTextInput();
+    if (options_.realTimeClock) {
+        world_.SetClockSource(&clock_);
+        clockSet_ = true;
+    }
+    SyncScreenSize();
+    current = this;
+    return true;
+}
+
+glm::ivec2 DesktopFrontEnd::pixelSize() const {
+    glm::ivec2 size(0);
+    if (renderer_) SDL_GetRendererOutputSize(renderer_, &size.x, &size.y);
+    return size;
+}
+
+int DesktopFrontEnd::targetFrameRate() const {
+    if (options_.platform && options_.platform->device) {
+        return std::max(options_.platform->device->TargetFrameRate(), 1);
+    }
+    return engine::kDefaultTargetFrameRate;
+}
+
+glm::vec2 DesktopFrontEnd::ToScreen(int x, int y) const {
+    glm::ivec2 window(1);
+    SDL_GetWindowSize(window_, &window.x, &window.y);
+    return WindowToScreenPoint(glm::vec2(x, y), window, pixelSize());
+}
+
+void DesktopFrontEnd::SyncScreenSize() {
+    const glm::ivec2 pixels = pixelSize();
+    if (pixels.x < 1 || pixels.y < 1) return;  // minimised windows can report nothing
+    world_.SetScreenSize(pixels.x, pixels.y);
+    const glm::vec2 size(pixels);
+    for (const auto& canvas : world_.FindObjectsOfType<engine::Canvas>(true)) {
+        if (canvas && canvas->isRootCanvas() && canvas->screenSize() != size) {
+            canvas->SetScreenSize(size);
+        }
+    }
+    if (options_.platform && options_.platform->device) {
+        options_.platform->device->SetScreenSize(pixels.x, pixels.y);
+    }
+}
+
+void DesktopFrontEnd::Quit() {
+    if (closed_) return;
+    closed_ = true;
+    if (mouseDown_) world_.touchFeed().Cancel(0);
+    mouseDown_ = false;
+    world_.SendApplicationQuit();
+}
+
+bool DesktopFrontEnd::RunFrame() {
+    if (closed_ || !window_) return false;
+    const Uint64 frameStart = SDL_GetPerformanceCounter();
+    SDL_Event event;
+    for (int i = 0; i < kMaxEventsPerFrame && SDL_PollEvent(&event); ++i) {
+        HandleEvent(event);
+        if (closed_) return false;
+    }
+    SyncScreenSize();
+    world_.Step();
+    if (options_.afterStep) options_.afterStep(world_.time().unscaledDeltaTime());
+    if (world_.quitRequested()) {
+        Quit();
+        return false;
+    }
+    if (!minimised_) {
+        Draw();
+        SDL_RenderPresent(renderer_);
+    }
+    text_->EndFrame();
+    if (options_.pace) Pace(frameStart);
+    return true;
+}
+
+void DesktopFrontEnd::Draw() {
+    const glm::ivec2 pixels = pixelSize();
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    PaintWorld(renderer_, world_, pixels);
+    PaintCanvases(renderer_, world_, pixels, *text_);
+    if (const engine::DesktopPlatform* platform = options_.platform) {
+        if (platform->adOverlay) {
+            if (const auto ad = platform->adOverlay->Current()) {
+                PaintAdOverlay(renderer_, *ad, pixels, *text_);
+            }
+        }
+        if (platform->alert && platform->alert->Current()) {
+            PaintAlert(renderer_, *platform->alert->Current(), pixels, *text_);
+        }
+    }
+}
+
+std::optional<CapturedFrame> DesktopFrontEnd::CaptureFrame() {
+    if (!renderer_) return std::nullopt;
+    Draw();
+    return ReadFrame(renderer_);
+}
+
+bool DesktopFrontEnd::CaptureFrameToPng(const std::string& path) {
+    const std::optional<CapturedFrame> frame = CaptureFrame();
+    return frame && WritePng(*frame, path);
+}
+
+void DesktopFrontEnd::Pace(Uint64 frameStart) const {
+    const double budget = 1.0 / targetFrameRate();
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / frequency;
+    if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
+}
+
+void DesktopFrontEnd::HandleEvent(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT:
+            Quit();
+            break;
+        case SDL_WINDOWEVENT:
+            HandleWindowEvent(event.window);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            HandleMouseButton(event.button, event.type == SDL_MOUSEBUTTONDOWN);
+            break;
+        case SDL_MOUSEMOTION:
+            HandleMouseMotion(event.motion);
+            break;
+        case SDL_KEYDOWN:
+            HandleKey(event.key);
+            break;
+        case SDL_TEXTINPUT:
+            world_.touchFeed().Type(event.text.text);
+            break;
+        default:
+            break;
+    }
+}
+
+void DesktopFrontEnd::HandleWindowEvent(const SDL_WindowEvent& event) {
+    switch (event.event) {
+        case SDL_WINDOWEVENT_CLOSE:
+            Quit();
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            if (!minimised_) {
+                minimised_ = true;
+                world_.SendApplicationPause(true);
+            }
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SHOWN:
+            if (minimised_) {
+                minimised_ = false;
+                world_.SendApplicationPause(false);
+            }
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            world_.SendApplicationFocus(true);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            world_.SendApplicationFocus(false);
+            break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            SyncScreenSize();
+            break;
+        default:
+            break;
+    }
+}
+
+// The platform's own screens sit on top: a press on them is theirs, and the game's finger is
+// let go so that it never stays down under an alert.
+bool DesktopFrontEnd::PlatformTakesMouse(glm::vec2 windowPixel, bool press) {
+    const engine::DesktopPlatform* platform = options_.platform;
+    if (!platform) return false;
+    const glm::ivec2 pixels = pixelSize();
+    bool taken = false;
+    if (platform->alert && platform->alert->Current()) {
+        taken = true;
+        if (press) {
+            const int button = AlertButtonAt(*platform->alert->Current(), pixels, windowPixel);
+            if (button >= 0) platform->alert->Press(button);
+        }
+    } else if (platform->adOverlay && platform->adOverlay->Current()) {
+        taken = true;
+        if (press && Contains(AdSkipButton(pixels), windowPixel)) platform->adOverlay->Skip();
+    }
+    if (taken && mouseDown_) {
+        world_.touchFeed().Cancel(0);
+        mouseDown_ = false;
+    }
+    return taken;
+}
+
+void DesktopFrontEnd::HandleMouseButton(const SDL_MouseButtonEvent& event, bool down) {
+    if (event.button != SDL_BUTTON_LEFT || event.which == SDL_TOUCH_MOUSEID) return;
+    const glm::vec2 screen = ToScreen(event.x, event.y);
+    const glm::vec2 windowPixel(screen.x, static_cast<float>(pixelSize().y) - screen.y);
+    if (PlatformTakesMouse(windowPixel, down)) return;
+    if (down && !mouseDown_) {
+        world_.touchFeed().Press(0, screen);
+        fingerAt_ = screen;
+        mouseDown_ = true;
+    } else if (!down && mouseDown_) {
+        MoveFinger(screen);  // a release away from the last motion still ends where it is
+        world_.touchFeed().Release(0);
+        mouseDown_ = false;
+    }
+}
+
+void DesktopFrontEnd::MoveFinger(glm::vec2 screen) {
+    if (screen == fingerAt_) return;
+    world_.touchFeed().Move(0, screen);
+    fingerAt_ = screen;
+}
+
+void DesktopFrontEnd::HandleMouseMotion(const SDL_MouseMotionEvent& event) {
+    if (!mouseDown_ || event.which == SDL_TOUCH_MOUSEID) return;
+    MoveFinger(ToScreen(event.x, event.y));
+}
+
+void DesktopFrontEnd::HandleKey(const SDL_KeyboardEvent& event) {
+    switch (event.keysym.sym) {
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK:
+            if (event.repeat == 0) world_.touchFeed().PressBack();
+            break;
+        case SDLK_BACKSPACE:
+            world_.touchFeed().Type("\b");
+            break;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            world_.touchFeed().Type("\n");
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace desktop

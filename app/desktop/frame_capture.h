@@ -1,0 +1,32 @@
+// Screen capture: the drawn frame's pixels, and writing them as a PNG file.
+#pragma once
+
+#include <SDL2/SDL.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+class ShareService;
+}
+
+namespace desktop {
+
+struct CapturedFrame {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgba;  // rows from the top, four bytes a pixel
+};
+
+// What the renderer's target holds now; empty when it cannot be read.
+std::optional<CapturedFrame> ReadFrame(SDL_Renderer* renderer);
+// False for an empty frame or a file that cannot be written.
+bool WritePng(const CapturedFrame& frame, const std::string& path);
+// The share path: the picture is written to `path` and only then handed to `sharing`; a picture
+// that could not be written is never shared.
+bool WritePngAndShare(const CapturedFrame& frame, const std::string& path,
+                      engine::ShareService& sharing);
+
+}  // namespace desktop

@@ -1,0 +1,93 @@
+#include "app/desktop/text_cache.h"
+
+#include <algorithm>
+
+namespace desktop {
+
+namespace {
+
+// A text not drawn for this many frames is rendered again when it comes back.
+constexpr std::uint64_t kKeepFrames = 120;
+constexpr int kMinPixelSize = 4;
+constexpr int kMaxPixelSize = 256;
+
+int TtfStyle(engine::FontStyle style) {
+    switch (style) {
+        case engine::FontStyle::Bold:
+            return TTF_STYLE_BOLD;
+        case engine::FontStyle::Italic:
+            return TTF_STYLE_ITALIC;
+        case engine::FontStyle::BoldItalic:
+            return TTF_STYLE_BOLD | TTF_STYLE_ITALIC;
+        case engine::FontStyle::Normal:
+            break;
+    }
+    return TTF_STYLE_NORMAL;
+}
+
+}  // namespace
+
+TextCache::~TextCache() {
+    for (auto& [key, rendered] : texts_) SDL_DestroyTexture(rendered.texture);
+    for (auto& [key, font] : fonts_) {
+        if (font) TTF_CloseFont(font);
+    }
+}
+
+TTF_Font* TextCache::FontFor(int pixelSize, engine::FontStyle style) {
+    const auto key = std::make_pair(pixelSize, TtfStyle(style));
+    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+    TTF_Font* font = TTF_OpenFont(fontPath_.c_str(), pixelSize);
+    if (font) TTF_SetFontStyle(font, key.second);
+    fonts_[key] = font;  // a failure is remembered too, so it is not retried every frame
+    return font;
+}
+
+void TextCache::Draw(SDL_Renderer* renderer, const std::string& text, int pixelSize,
+                     engine::FontStyle style, SDL_FRect box, engine::TextAlignment alignment,
+                     SDL_Color colour) {
+    if (text.empty() || colour.a == 0) return;
+    pixelSize = std::clamp(pixelSize, kMinPixelSize, kMaxPixelSize);
+    const int wrap = std::max(static_cast<int>(box.w), 1);
+    const auto key = std::make_tuple(text, pixelSize, TtfStyle(style), wrap);
+    auto it = texts_.find(key);
+    if (it == texts_.end()) {
+        TTF_Font* font = FontFor(pixelSize, style);
+        if (!font) return;
+        SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(
+            font, text.c_str(), SDL_Color{255, 255, 255, 255}, static_cast<Uint32>(wrap));
+        if (!surface) return;
+        Rendered r;
+        r.texture = SDL_CreateTextureFromSurface(renderer, surface);
+        r.width = surface->w;
+        r.height = surface->h;
+        SDL_FreeSurface(surface);
+        if (!r.texture) return;
+        SDL_SetTextureBlendMode(r.texture, SDL_BLENDMODE_BLEND);
+        it = texts_.emplace(key, r).first;
+    }
+    Rendered& r = it->second;
+    r.lastUsed = frame_;
+    const int column = static_cast<int>(alignment) % 3;  // left, centre, right
+    const int row = static_cast<int>(alignment) / 3;     // upper, middle, lower
+    SDL_FRect target{box.x, box.y, static_cast<float>(r.width), static_cast<float>(r.height)};
+    target.x += (box.w - target.w) * 0.5f * static_cast<float>(column);
+    target.y += (box.h - target.h) * 0.5f * static_cast<float>(row);
+    SDL_SetTextureColorMod(r.texture, colour.r, colour.g, colour.b);
+    SDL_SetTextureAlphaMod(r.texture, colour.a);
+    SDL_RenderCopyF(renderer, r.texture, nullptr, &target);
+}
+
+void TextCache::EndFrame() {
+    ++frame_;
+    for (auto it = texts_.begin(); it != texts_.end();) {
+        if (frame_ - it->second.lastUsed > kKeepFrames) {
+            SDL_DestroyTexture(it->second.texture);
+            it = texts_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace desktop

@@ -1,0 +1,47 @@
+// Text drawn with SDL2_ttf: fonts by size and style, rendered lines kept while they are shown.
+#pragma once
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_ttf.h>
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <tuple>
+
+#include "engine/ui_text.h"
+
+namespace desktop {
+
+class TextCache {
+  public:
+    explicit TextCache(std::string fontPath) : fontPath_(std::move(fontPath)) {}
+    ~TextCache();
+    TextCache(const TextCache&) = delete;
+    TextCache& operator=(const TextCache&) = delete;
+
+    // Writes `text` wrapped to the box's width, placed in `box` (window pixels) by `alignment`.
+    // Nothing is drawn when the font cannot be opened or the text is empty.
+    void Draw(SDL_Renderer* renderer, const std::string& text, int pixelSize,
+              engine::FontStyle style, SDL_FRect box, engine::TextAlignment alignment,
+              SDL_Color colour);
+    // Lets go of texts not drawn for a while.
+    void EndFrame();
+    std::size_t cachedTexts() const { return texts_.size(); }
+
+  private:
+    struct Rendered {
+        SDL_Texture* texture = nullptr;
+        int width = 0;
+        int height = 0;
+        std::uint64_t lastUsed = 0;
+    };
+    TTF_Font* FontFor(int pixelSize, engine::FontStyle style);
+
+    std::string fontPath_;
+    std::map<std::pair<int, int>, TTF_Font*> fonts_;
+    std::map<std::tuple<std::string, int, int, int>, Rendered> texts_;
+    std::uint64_t frame_ = 0;
+};
+
+}  // namespace desktop

@@ -1,0 +1,218 @@
+#include "fishing/popup_hook_set_results_builder.h"
+
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+#include <utility>
+
+#include "core/fishing_screen_names.h"
+#include "core/game_manager_script.h"
+#include "engine/animation.h"
+#include "engine/ui_button.h"
+#include "engine/ui_image.h"
+#include "engine/ui_rect_transform.h"
+#include "engine/ui_text.h"
+#include "engine/world.h"
+
+namespace {
+
+using engine::Handle;
+using engine::SceneObject;
+
+constexpr glm::vec4 kClear{0.0f, 0.0f, 0.0f, 0.0f};
+constexpr glm::vec4 kPanelColor{0.1f, 0.22f, 0.3f, 1.0f};
+constexpr glm::vec4 kRowColor{0.16f, 0.32f, 0.42f, 1.0f};
+constexpr glm::vec4 kOkColor{0.95f, 0.63f, 0.15f, 1.0f};
+constexpr glm::vec4 kFlashColor{1.0f, 0.95f, 0.6f, 0.8f};
+constexpr glm::vec2 kRowSize{420.0f, 56.0f};
+
+// A rectangle under `parent`; `color` gives it an image, the clear default none.
+Handle<SceneObject> Box(SceneObject& parent, std::string name, glm::vec2 offset, glm::vec2 size,
+                        const glm::vec4* color = nullptr) {
+    Handle<SceneObject> object = parent.world().CreateObject(std::move(name), &parent);
+    Handle<engine::RectTransform> rect = object->AddComponent<engine::RectTransform>();
+    rect->SetSizeDelta(size);
+    rect->SetAnchoredPosition(offset);
+    if (color) object->AddComponent<engine::Image>()->SetColor(*color);
+    return object;
+}
+
+Handle<engine::Text> Words(SceneObject& parent, std::string name, glm::vec2 offset, glm::vec2 size,
+                           int fontSize) {
+    Handle<engine::Text> text =
+        Box(parent, std::move(name), offset, size)->AddComponent<engine::Text>();
+    text->SetFontSize(fontSize);
+    text->SetAlignment(engine::TextAlignment::MiddleCenter);
+    text->SetColor({1.0f, 1.0f, 1.0f, 1.0f});
+    text->SetRaycastTarget(false);
+    return text;
+}
+
+Handle<SceneObject> OkButton(SceneObject& panel, SceneObject& root, std::string name) {
+    Handle<SceneObject> object = Box(panel, name, {0.0f, -520.0f}, {300.0f, 110.0f}, &kOkColor);
+    Handle<engine::Button> button = object->AddComponent<engine::Button>();
+    button->SetTargetGraphic(object->GetComponent<engine::Image>());
+    button->onClick.AddMessageListener(root.handle(), "OkButtonPressed");
+    Words(*object, name + "Label", {0.0f, 0.0f}, {300.0f, 110.0f}, 44)->SetText("OK");
+    return object;
+}
+
+ResultBonusRow BonusRow(SceneObject& column, std::string name, glm::vec2 offset, bool lure) {
+    ResultBonusRow row;
+    row.row = Box(column, name, offset, kRowSize, &kRowColor);
+    row.text = Words(*row.row, name + "Text", {40.0f, 0.0f}, {340.0f, 56.0f}, 30);
+    if (lure) {
+        Handle<SceneObject> picture =
+            Box(*row.row, name + "Lure", {-180.0f, 0.0f}, {52.0f, 52.0f}, &kClear);
+        row.lurePicture = picture->AddComponent<ImageArrayScript>();
+    }
+    return row;
+}
+
+void AddOpeningAnimation(SceneObject& root) {
+    engine::AnimationClip opening;
+    opening.length = 0.6f;
+    opening.events.push_back({0.05f, "PlaySlideOutSound", {}});
+    opening.events.push_back({0.3f, "PlayYouLandedItSound", {}});
+    opening.events.push_back({0.5f, "PlayYouLandedItEndSound", {}});
+    opening.events.push_back({0.6f, "DoneSlidingOutBackgroundPiece", {}});
+    Handle<engine::Animation> animation = root.AddComponent<engine::Animation>();
+    animation->AddState("HookSetResultsOpening", std::move(opening));
+    animation->SetDefaultState("HookSetResultsOpening");
+}
+
+}  // namespace
+
+std::string HookSetResultsPopupName() {
+    return FishingScreenObjectName(FishingScreenName::HookSetResultsPopup);
+}
+
+Handle<PopupHookSetResultsScript> BuildHookSetResultsPopup(SceneObject& parent) {
+    Handle<SceneObject> root = parent.world().CreateObject(HookSetResultsPopupName(), &parent);
+    root->SetActive(false);
+    Handle<engine::RectTransform> rootRect = root->AddComponent<engine::RectTransform>();
+    rootRect->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    rootRect->SetSizeDelta({0.0f, 0.0f});
+    root->AddComponent<engine::Image>()->SetColor(kClear);
+    AddOpeningAnimation(*root);
+
+    // --- The catch ---
+    Handle<SceneObject> catchPanel =
+        Box(*root, "CatchPanel", {0.0f, 0.0f}, {960.0f, 1300.0f}, &kPanelColor);
+    Handle<engine::Text> title = Words(*catchPanel, "Title", {0.0f, 560.0f}, {900.0f, 110.0f}, 60);
+    Handle<engine::Text> species =
+        Words(*catchPanel, "Species", {0.0f, 460.0f}, {900.0f, 70.0f}, 40);
+    Handle<engine::Text> weight = Words(*catchPanel, "Weight", {0.0f, 380.0f}, {900.0f, 90.0f}, 56);
+    Handle<engine::Text> message =
+        Words(*catchPanel, "Message", {0.0f, 300.0f}, {900.0f, 60.0f}, 32);
+    Handle<SceneObject> display = Box(*catchPanel, "FishDisplay", {0.0f, 760.0f}, {400.0f, 200.0f});
+    Handle<SceneObject> bass =
+        Box(*display, "BassModel", {0.0f, 0.0f}, {400.0f, 200.0f}, &kRowColor);
+    Handle<SceneObject> peacock =
+        Box(*display, "PeacockModel", {0.0f, 0.0f}, {400.0f, 200.0f}, &kRowColor);
+    Handle<SceneObject> striped =
+        Box(*display, "StripedModel", {0.0f, 0.0f}, {400.0f, 200.0f}, &kRowColor);
+    Handle<SceneObject> record =
+        Box(*catchPanel, "NewRecordBanner", {0.0f, 220.0f}, {500.0f, 70.0f}, &kOkColor);
+    Words(*record, "NewRecordText", {0.0f, 0.0f}, {500.0f, 70.0f}, 40)->SetText("NEW RECORD!");
+    Handle<SceneObject> gemBadge =
+        Box(*catchPanel, "GemBadge", {360.0f, 220.0f}, {180.0f, 70.0f}, &kRowColor);
+    Handle<engine::Text> gemText =
+        Words(*gemBadge, "GemBadgeText", {0.0f, 0.0f}, {180.0f, 70.0f}, 32);
+
+    Handle<SceneObject> experience =
+        Box(*catchPanel, "ExperiencePanel", {-230.0f, -40.0f}, {440.0f, 460.0f});
+    Handle<engine::Text> experienceText =
+        Words(*experience, "ExperienceText", {0.0f, 170.0f}, {440.0f, 80.0f}, 48);
+    Handle<SceneObject> experienceFlash =
+        Box(*experience, "ExperienceFlash", {0.0f, 170.0f}, {440.0f, 80.0f}, &kFlashColor);
+    Handle<SceneObject> coins = Box(*catchPanel, "CoinsPanel", {230.0f, -40.0f}, {440.0f, 460.0f});
+    Handle<engine::Text> coinsText =
+        Words(*coins, "CoinsText", {0.0f, 170.0f}, {440.0f, 80.0f}, 48);
+    Handle<SceneObject> coinFlash =
+        Box(*coins, "CoinFlash", {0.0f, 170.0f}, {440.0f, 80.0f}, &kFlashColor);
+
+    Handle<SceneObject> proTip =
+        Box(*catchPanel, "ProTipPanel", {0.0f, -380.0f}, {900.0f, 140.0f}, &kRowColor);
+    Handle<engine::Text> proTipText =
+        Words(*proTip, "ProTipText", {0.0f, 0.0f}, {880.0f, 130.0f}, 30);
+    Handle<SceneObject> catchOk = OkButton(*catchPanel, *root, "CatchOkButton");
+    Handle<SceneObject> catchWait =
+        Box(*catchPanel, "CatchWaitIndicator", {0.0f, -520.0f}, {110.0f, 110.0f}, &kRowColor);
+
+    // --- The miss ---
+    Handle<SceneObject> missPanel =
+        Box(*root, "MissPanel", {0.0f, 0.0f}, {960.0f, 1100.0f}, &kPanelColor);
+    Handle<engine::Text> reasonTitle =
+        Words(*missPanel, "ReasonTitle", {0.0f, 420.0f}, {900.0f, 110.0f}, 56);
+    Handle<engine::Text> reasonText =
+        Words(*missPanel, "ReasonText", {0.0f, 280.0f}, {860.0f, 160.0f}, 36);
+    Handle<SceneObject> hookHint = Box(*missPanel, "HookSetHint", {0.0f, -40.0f}, {860.0f, 360.0f});
+    Handle<SceneObject> hintLeft =
+        Box(*hookHint, "HintLeft", {-200.0f, 0.0f}, {400.0f, 340.0f}, &kRowColor);
+    Words(*hintLeft, "HintLeftText", {0.0f, 0.0f}, {380.0f, 320.0f}, 32)
+        ->SetText("Tap when the marker\nreaches the first zone!");
+    Handle<SceneObject> hintRight =
+        Box(*hookHint, "HintRight", {200.0f, 0.0f}, {400.0f, 340.0f}, &kRowColor);
+    Words(*hintRight, "HintRightText", {0.0f, 0.0f}, {380.0f, 320.0f}, 32)
+        ->SetText("Tap again when it\nreaches the second zone!");
+    Handle<SceneObject> fightHint = Box(*missPanel, "FightHint", {0.0f, -40.0f}, {860.0f, 360.0f});
+    Handle<SceneObject> meter =
+        Box(*fightHint, "FightMeterDemo", {0.0f, 60.0f}, {700.0f, 60.0f}, &kRowColor);
+    Handle<SceneObject> marker =
+        Box(*meter, "FightMarker", {0.0f, 0.0f}, {20.0f, 80.0f}, &kOkColor);
+    Handle<SceneObject> reel =
+        Box(*fightHint, "ReelIcon", {0.0f, -80.0f}, {120.0f, 120.0f}, &kClear);
+    Handle<engine::Text> label1 =
+        Words(*fightHint, "FightLabelHold", {0.0f, -160.0f}, {600.0f, 60.0f}, 32);
+    label1->SetText("HOLD to reel!");
+    Handle<engine::Text> label2 =
+        Words(*fightHint, "FightLabelRelease", {0.0f, -160.0f}, {600.0f, 60.0f}, 32);
+    label2->SetText("LET GO before it snaps!");
+    Handle<SceneObject> missOk = OkButton(*missPanel, *root, "MissOkButton");
+    Handle<SceneObject> missWait =
+        Box(*missPanel, "MissWaitIndicator", {0.0f, -520.0f}, {110.0f, 110.0f}, &kRowColor);
+
+    Handle<PopupHookSetResultsScript> popup = root->AddComponent<PopupHookSetResultsScript>();
+    popup->catchPanel = catchPanel;
+    popup->missPanel = missPanel;
+    popup->fishDisplay = display;
+    popup->speciesModels = {bass, peacock, striped};
+    popup->newRecordBanner = record;
+    popup->gemBadge = gemBadge;
+    popup->gemBadgeText = gemText;
+    popup->titleText = title;
+    popup->weightText = weight;
+    popup->speciesText = species;
+    popup->messageText = message;
+    popup->coinsPanel = coins;
+    popup->experiencePanel = experience;
+    popup->coinsText = coinsText;
+    popup->experienceText = experienceText;
+    const glm::vec2 firstRow{0.0f, 90.0f};
+    popup->experienceRows = {BonusRow(*experience, "ExperienceLureRow", firstRow, true),
+                             BonusRow(*experience, "WiseFishermanRow", firstRow, false)};
+    popup->coinRows = {BonusRow(*coins, "CoinLureRow", firstRow, true),
+                       BonusRow(*coins, "RichFishermanRow", firstRow, false),
+                       BonusRow(*coins, "PerfectHooksetRow", firstRow, false),
+                       BonusRow(*coins, "StreakRow", firstRow, false)};
+    popup->experienceFlash = experienceFlash;
+    popup->coinFlash = coinFlash;
+    popup->missReasonTitle = reasonTitle;
+    popup->missReasonText = reasonText;
+    popup->hookSetHintPanel = hookHint;
+    popup->hookSetHintLeft = hintLeft;
+    popup->hookSetHintRight = hintRight;
+    popup->fightHint = fightHint;
+    popup->fightMeterDemo = meter;
+    popup->reelIcon = reel->AddComponent<ImageArrayScript>();
+    popup->fightLabel1 = label1->gameObject().handle();
+    popup->fightLabel2 = label2->gameObject().handle();
+    popup->fightMarker = marker;
+    popup->proTipPanel = proTip;
+    popup->proTipText = proTipText;
+    popup->catchOkButton = catchOk;
+    popup->catchWaitIndicator = catchWait;
+    popup->missOkButton = missOk;
+    popup->missWaitIndicator = missWait;
+    return popup;
+}
