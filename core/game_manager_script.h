@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <functional>
 #include <glm/gtc/quaternion.hpp>
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 #include <memory>
@@ -40,10 +41,14 @@
 #include "engine/resources.h"
 #include "engine/sequence.h"
 #include "engine/ui_button.h"
+#include "fishing/aiming_prompts.h"
 #include "fishing/experience_table.h"
+#include "fishing/fight_meter.h"
 #include "fishing/fish_jump_script.h"
 #include "fishing/fishing_difficulty.h"
+#include "fishing/hook_set_meter.h"
 #include "fishing/lake_definition.h"
+#include "fishing/landing_rolls.h"
 #include "fishing/pro_tips.h"
 #include "fishing/rotate_over_time_record.h"
 #include "profile/player_profile.h"
@@ -860,6 +865,65 @@ class GameManagerScript : public engine::Component {
     static constexpr float kCatchSpotLegSeconds = 2.0f;
     static constexpr float kEscapeSwimSeconds = 5.0f;
 
+    // ===== Aiming and casting =====
+    // The fishing run's slots (and the HUD's rod-target slot) filled and its scene pieces found.
+    // The scene calls it once the manager is made; until then the state machine's slots stay
+    // empty, as its own tests expect.
+    void WireFishingRun();
+    void ButtonPressedCast();
+    void ButtonPressedRod();
+    // The live fish nearest the rod target when it is in range, else empty; `distance` is the
+    // nearest fish's distance either way (the largest float with no fish).
+    engine::Handle<engine::Component> FindTargetFish(float& distance) const;
+    // Degrees between the rod target and the first live fish; found is false without one.
+    float AngleToNearestFish(bool& found) const;
+    void PlaceRodTarget();
+    // The highest lake the player has unlocked (0 when the record is empty).
+    int HighestUnlockedLakeIndex() const;
+
+    AimingTutorialRecord aimingTutorial;
+    // Show the rod-target marker once at the next rod-target update.
+    bool rodPressFeedback = false;
+    std::vector<float> throwSpeeds{14.0f, 17.0f, 20.0f};
+    float aimYawOffset = 0.0f;
+    bool dragActive = false;
+    glm::vec2 dragStart{0.0f};
+    glm::vec2 dragDelta{0.0f};
+    float lureFallSpeed = 0.0f;
+    float castStartTime = 0.0f;
+    bool lureSplashed = false;
+    float waterHeight = 0.0f;
+    ObjectHandle rodPivot;
+    ObjectHandle lure;
+
+    // ===== Strike and hook set =====
+    // Perfect hook sets are possible once the first fish is ever caught.
+    bool PerfectsAllowed() const;
+
+    float strikeStartTime = 0.0f;
+    HookSetTuning hookSetTuning;
+    HookSetLayout hookSetLayout;
+    float hookBarWidth = 0.0f;
+    int hookSetPhase = 0;
+    // perfectCount and the two orb awards sit with the results page, which reads and clears them.
+    bool barMoving = false;
+    float barStageStart = 0.0f;
+    // The track played for this fish, from the hook set to the end of its fight.
+    AUDIO_MUSIC fightMusicTrack = AUDIO_MUSIC_FIGHT;
+    // The scene's slow-down of the bar's way back for a player with no fish yet.
+    bool beginnerSlowDown = true;
+    // The meter's frame and where the first zone ends and the second starts on it.
+    float hookMeterWidth = 320.0f;
+    float hookZoneRightEdge = 300.0f;
+    float secondZoneLeftEdge = 40.0f;
+
+    // ===== Fight and landing =====
+    FightMeter fightMeter;
+    // The beginner's hint under the reel; found by name when the fishing run is wired.
+    ObjectHandle reelHintText;
+    bool perfectHooksetTipPending = false;
+    // What the last landed fish pays, for the results page and the trace.
+    CatchPayout lastCatchPayout;
 
   private:
     void StartNextLeg(float fightClock);
@@ -949,6 +1013,28 @@ class GameManagerScript : public engine::Component {
     void UpdateExperienceBar();
     void TraceGameStateChange();
     void FindFishingRunReferences();
+
+    // ===== Aiming and casting =====
+    void FishingRunStep();
+    void AimWithTouch();
+    void RunAimingPrompts();
+    void OpenAimingPage(TUTORIAL_TYPE page, PopupClosedHandler onClose = {});
+    void CastInitStep();
+    bool CastRunStep();
+    void TraceMissed(MISS_FISH_REASON reason);
+
+    // ===== Strike and hook set =====
+    void StrikeInitStep();
+    bool StrikeRunStep();
+    void SetHookInitStep();
+    bool SetHookRunStep();
+    void SetHookCleanupStep();
+
+    // ===== Fight and landing =====
+    void FightInitStep();
+    bool FightRunStep();
+    void LandingStep();
+    bool AtTopLake() const;
 
     // ===== HUD and screen areas =====
     void PrepareHudAndAreas();

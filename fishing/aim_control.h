@@ -1,0 +1,48 @@
+// Aiming: the view's turn for a drag, the aiming touch, the fish under the rod target.
+#pragma once
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <limits>
+#include <vector>
+
+struct AimTurnSettings {
+    // Horizontal finger movement per frame, in pixels, that turns at full speed.
+    float dragForFullSpeed = 200.0f;
+    // Degrees per frame at full speed.
+    float turnSpeed = 30.0f;
+    // The player's touch sensitivity option.
+    float sensitivity = 1.0f;
+    // The view never turns further than this either way from the spot's own direction.
+    float maxYaw = 45.0f;
+};
+
+// Degrees the view turns this frame for a horizontal drag of dragDeltaX pixels (negative: left).
+// The step shrinks to what is left before ±maxYaw; a drag of exactly 1 pixel turns nothing.
+float AimTurnStep(float yawOffset, float dragDeltaX, const AimTurnSettings& settings);
+
+// A drag that aims must start right of the rod button column and below the top bar: normalised
+// x above 0.3 and y (counted from the bottom) below 0.7.
+bool TouchStartsAimDrag(glm::vec2 pixelPosition, glm::vec2 screenSize);
+
+// Which of the touches down aims: the second when it lies right of the first, else the first.
+// -1 with no touch.
+int ChooseAimTouch(const std::vector<glm::vec2>& touchPositions);
+
+// The fish nearest the rod target on the water (x, z only), and whether it is close enough to be
+// the cast's target. With no fish the distance is the largest float.
+struct TargetSearch {
+    int nearest = -1;
+    float distance = std::numeric_limits<float>::max();
+    bool inRange = false;
+};
+TargetSearch FindNearestFish(const std::vector<glm::vec3>& fishPositions, glm::vec3 rodTarget,
+                             const std::vector<float>& rodRanges);
+
+// How close a fish must be to the rod target: half the step between the first two rod powers.
+// With fewer than two rod powers no fish is ever in range.
+float TargetRadius(const std::vector<float>& rodRanges);
+
+// Degrees between the rod target's direction and a fish's direction, both seen from the rod pivot
+// on the water plane.
+float AngleBetweenAims(glm::vec3 pivot, glm::vec3 rodTarget, glm::vec3 fish);

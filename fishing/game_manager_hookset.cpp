@@ -1,0 +1,116 @@
+// The two-tap hook set: the meter built for this fish, the bar's run and the taps judged.
+#include <algorithm>
+#include <string>
+
+#include "core/fishing_tutorial_type.h"
+#include "core/game_manager_script.h"
+#include "core/trace.h"
+#include "engine/world.h"
+#include "fishing/fish_spot_script.h"
+
+bool GameManagerScript::PerfectsAllowed() const {
+    return TutorialStepDone(*profile, FISHING_TUTORIAL_TYPE::TUTORIAL_TYPE_CAUGHT_FIRST_FISH);
+}
+
+bool GameManagerScript::AtTopLake() const {
+    return profile->fishSizeChoice == CHOOSE_FISH_TYPE_HIGHEST_LAKE ||
+           (profile->fishSizeChoice == CHOOSE_FISH_TYPE_CURRENT_LAKE &&
+            profile->currentLake == HighestUnlockedLakeIndex());
+}
+
+void GameManagerScript::SetHookInitStep() {
+    const GameSettingsReply& settings = GameSettings();
+    // Without settings from the server the meter plays at its plain size and speed.
+    const int zonePercent = settings.hookSetWindowPercent > 0 ? settings.hookSetWindowPercent : 100;
+    const int speedPercent = settings.hookSetTimePercent > 0 ? settings.hookSetTimePercent : 100;
+    const FishingDifficulty& row = GetDifficultyRow(fishingDifficulty, difficultyRow);
+    HookSetTuningInputs inputs;
+    inputs.level = profile->curLevel;
+    inputs.easierOverTime = debugVariables.gameEasierOverTime;
+    inputs.lureLevel = profile->lureLevel;
+    inputs.hooksetSpecialist = profile->TalentValue(talentTable, TALENT_TYPE_HOOKSET_SPECIALIST);
+    inputs.masterAngler = profile->TalentValue(talentTable, TALENT_TYPE_MASTER_ANGLER);
+    inputs.expertReeler = profile->TalentValue(talentTable, TALENT_TYPE_EXPERT_REELER);
+    inputs.lightningReflexes = profile->TalentValue(talentTable, TALENT_TYPE_LIGHTNING_REFLEXES);
+    inputs.sizeFraction = fishSizeFractionLake;
+    inputs.zonePercent = zonePercent;
+    inputs.barSpeedPercent = speedPercent;
+    hookSetTuning = ComputeHookSetTuning(inputs, row, world().random());
+    const float width =
+        FirstZoneWidth(hookSetTuning.hookZoneScale, row, fishSizeFractionLake, zonePercent);
+    hookSetLayout = LayoutHookZones(width, hookZoneRightEdge, secondZoneLeftEdge, world().random());
+    hookBarWidth = 0.0f;
+    perfectCount = 0;
+    hookSetPhase = 0;
+    phaseStartTime = world().time().time();
+    phaseStartDelay = profile->curLevel >= 6 ? 0.5f : 1.0f;
+    barMoving = false;
+    perfectAnglerAward = false;
+    albinoTreasureAward = false;
+    phaseSucceeded = false;
+    const auto spot = targetFish.As<FishSpotScript>();
+    fightMusicTrack =
+        spot && (spot->IsGiant() || spot->IsEpic()) ? AUDIO_MUSIC_FIGHT_GIANT : AUDIO_MUSIC_FIGHT;
+    PlayMusic(AUDIO_MUSIC_PLAY_TYPE_PLAY, fightMusicTrack);
+}
+
+bool GameManagerScript::SetHookRunStep() {
+    const float now = world().time().time();
+    if (now - phaseStartTime <= phaseStartDelay) return false;
+    if (!barMoving) {
+        barMoving = true;
+        barStageStart = now;
+    }
+    const bool tapped = world().input().GetTouch(0).phase == engine::TouchPhase::Began;
+    const bool secondStage = hookSetPhase == 1;
+    missReason = secondStage ? REASON_SET_HOOK_LEFT : REASON_SET_HOOK_RIGHT;
+    if (tapped) {
+        const HookZone& zone = secondStage ? hookSetLayout.second : hookSetLayout.first;
+        const HookTap tap = JudgeHookTap(hookBarWidth, zone, perfectHalfWidth, PerfectsAllowed());
+        if (tap == HookTap::Perfect) {
+            ++perfectCount;
+            if (perfectCount == 2 && AtTopLake()) {
+                const int value = profile->TalentValue(talentTable, TALENT_TYPE_PERFECT_ANGLER);
+                if (value > 0) {
+                    const int roll = world().random().Range(0, 100);
+                    perfectAnglerAward = TalentRollWins(value, roll);
+                    DebugLog("Perfect Angler talent value: " + std::to_string(value) +
+                             " randVal: " + std::to_string(roll));
+                }
+            }
+        }
+        if (tap == HookTap::Hit) PlaySound(AUDIO_CLIP_SHORT_BELL);
+        if (tap == HookTap::Miss) {
+            phaseSucceeded = false;
+            return true;
+        }
+        if (secondStage) {
+            phaseSucceeded = true;
+            return true;
+        }
+        barStageStart = now;
+        hookSetPhase = 1;
+        return false;
+    }
+    const float fullSpeed = hookBarBaseSpeed * hookSetTuning.hookBarSpeedScale;
+    const bool slowDown = secondStage && profile->totalBassCount == 0 && beginnerSlowDown;
+    const float speed =
+        HookBarSpeed(now - barStageStart, hookSetTuning.hookBarAccelTime, fullSpeed, slowDown);
+    const float step = speed * std::min(world().time().deltaTime(), kMeterMaxStep);
+    hookBarWidth += secondStage ? -step : step;
+    // Past the frame's end or back at nothing: the bar ran out before a tap.
+    if (hookBarWidth > hookMeterWidth || hookBarWidth <= 0.0f) {
+        hookBarWidth = std::clamp(hookBarWidth, 0.0f, hookMeterWidth);
+        phaseSucceeded = false;
+        return true;
+    }
+    return false;
+}
+
+void GameManagerScript::SetHookCleanupStep() {
+    Trace("hookset", {{"result", phaseSucceeded ? "hooked" : "missed"},
+                      {"perfects", std::to_string(perfectCount)}});
+    if (phaseSucceeded) return;
+    PlayMusic(AUDIO_MUSIC_PLAY_TYPE_STOP, fightMusicTrack);
+    TraceMissed(missReason);
+}

@@ -1,0 +1,22 @@
+// The lure's ballistic flight from the rod to the water.
+#pragma once
+
+#include <glm/vec3.hpp>
+
+// Launch velocity for a throw of `speed` at `angleDegrees` above the water, turned to the view's
+// yaw.
+glm::vec3 LaunchVelocity(float speed, float angleDegrees, float yawDegrees);
+
+struct LureFlight {
+    glm::vec3 position{0.0f};
+    glm::vec3 velocity{0.0f};
+    // Gravity's extra downward speed so far.
+    float fallSpeed = 0.0f;
+
+    // One frame of flight; gravity pulls at 6 units per second each second.
+    void Step(float dt);
+};
+
+// How long a cast may fly before it counts as down: a lure thrown from under the water or
+// straight up still ends its cast.
+inline constexpr float kLongestCastSeconds = 10.0f;
