@@ -14,20 +14,8 @@ namespace {
 // The profile's tutorial step that is set once the player has landed a first fish.
 constexpr std::size_t kCaughtFirstFishStep = 8;
 
-bool FrenzyOn(const SessionRecord& session) {
-    return session.serverTimeNow < session.fishFrenzyEndTime;
-}
-
 bool InHookSetOrFight(GAME_STATE state) {
     return state >= GAME_STATE_SET_HOOK_INIT && state <= GAME_STATE_FIGHT_FISH_RUN;
-}
-
-int HighestUnlockedLake(const PlayerProfile& profile) {
-    int highest = 0;
-    for (int i = 0; i < PlayerProfile::kLakeCount; ++i) {
-        if (profile.lakeUnlocked[static_cast<std::size_t>(i)] == 1) highest = i;
-    }
-    return highest;
 }
 
 }  // namespace
@@ -39,7 +27,7 @@ bool GameManagerScript::FirstFishCaught() const {
 int GameManagerScript::SpawnLakeIndex() const {
     if (!profile) return LakeDefinition::LAKE_KENTUCKY;
     const int lake = profile->fishSizeChoice == CHOOSE_FISH_TYPE_HIGHEST_LAKE
-                         ? HighestUnlockedLake(*profile)
+                         ? HighestUnlockedLakeIndex()
                          : profile->currentLake;
     // A saved lake index is outside input: a bad one fishes the first lake.
     return BoundLakeIndex(lake);
@@ -47,7 +35,7 @@ int GameManagerScript::SpawnLakeIndex() const {
 
 int GameManagerScript::FishCountForLake() const {
     int count = baseFishCount;
-    if (session && FrenzyOn(*session)) {
+    if (IsFishFrenzyOn()) {
         count += kAttractantLevelCount;
     } else if (profile && profile->attractantLevel > 0) {
         count += std::min(profile->attractantLevel, kAttractantLevelCount);
@@ -124,7 +112,7 @@ void GameManagerScript::SpawnOneFish() {
     in.range = range;
     in.lake = lake;
     in.rowMaxOunces = GetDifficultyRow(fishingDifficulty, DifficultyRowForLake(lake)).rowMaxWeight;
-    in.frenzy = FrenzyOn(*session);
+    in.frenzy = IsFishFrenzyOn();
     in.curLevel = profile->curLevel;
     in.sonarLevel = profile->sonarLevel;
     in.boostedSpot = profile->currentSpot == session->boostedSpot;
@@ -184,7 +172,7 @@ void GameManagerScript::UpkeepFishPopulation() {
     std::erase_if(liveFish, [](const engine::Handle<FishSpotScript>& fish) { return !fish; });
 
     const int missing = FishStillWanted();
-    const bool immediate = FrenzyOn(*session) || (profile && profile->curLevel < 2);
+    const bool immediate = IsFishFrenzyOn() || (profile && profile->curLevel < 2);
     for (int i = 0; i < missing; ++i) QueueFishSpawn(immediate);
 
     if (!session->castInProgress) {
