@@ -18,6 +18,8 @@ struct GameOptions {
     // The player's data folder; empty means the default one.
     std::string dataDir;
     bool trace = false;
+    // Write the last frame drawn to this PNG before the run ends (needs the window).
+    std::string screenshot;
 };
 
 // What parsing came to: options to run with, or an exit code once help or an error has been

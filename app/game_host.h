@@ -51,6 +51,7 @@ class GameHost {
     bool Quit();
 
     engine::World& world() { return *world_; }
+    engine::DesktopPlatform* platform() const { return platform_.get(); }
     engine::SqliteSettingsStore* settings() const { return settings_.get(); }
     // The address the game posts to.
     const std::string& serverAddress() const { return serverAddress_; }

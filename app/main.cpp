@@ -1,4 +1,4 @@
-// The game's entry point: the command line, then the game, headless until a window exists.
+// The game's entry point: the command line, then the game in a window, or headless.
 #include <atomic>
 #include <csignal>
 #include <iostream>
@@ -7,6 +7,7 @@
 #include "app/data_folder.h"
 #include "app/game_host.h"
 #include "app/headless_run.h"
+#include "app/windowed_run.h"
 #include "core/trace.h"
 
 namespace {
@@ -29,8 +30,11 @@ int main(int argc, char** argv) {
     if (!parsed.options) return parsed.exitCode;
     const app::GameOptions& options = *parsed.options;
 
-    if (!options.headless) {
-        std::cerr << "brindlecove: there is no windowed front end yet; running headless\n";
+    bool windowed = !options.headless;
+    if (windowed && !app::DisplayAvailable()) {
+        if (!options.screenshot.empty()) return Fail("--screenshot needs a display");
+        std::cerr << "brindlecove: no display; running headless\n";
+        windowed = false;
     }
 
     std::filesystem::path dataDir = options.dataDir;
@@ -49,8 +53,17 @@ int main(int argc, char** argv) {
 
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
-    const app::RunOutcome outcome =
-        app::RunHeadless(host, {options.frames, options.seconds}, &gInterrupted);
+    app::RunOutcome outcome;
+    if (windowed) {
+        const int status = app::RunWindowed(host, {options.frames, options.screenshot});
+        if (status == 1) return Fail("could not open the game's window");
+        if (status == 2) return Fail("could not write the screenshot " + options.screenshot);
+        outcome.end = app::RunEnd::QuitRequested;
+        outcome.frames = static_cast<std::int64_t>(host.world().time().frameNumber());
+        outcome.seconds = host.world().time().timeAsDouble();
+    } else {
+        outcome = app::RunHeadless(host, {options.frames, options.seconds}, &gInterrupted);
+    }
     const bool saved = host.Quit();
 
     std::cout << app::SummaryLine(host, outcome) << std::endl;

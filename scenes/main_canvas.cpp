@@ -5,6 +5,7 @@
 #include "core/scene_names.h"
 #include "engine/ui_event_system.h"
 #include "engine/world.h"
+#include "scenes/fishing_hud.h"
 #include "scenes/scene_values.h"
 #include "scenes/ui_parts.h"
 #include "ui/popup_builders.h"
@@ -25,14 +26,6 @@ constexpr int kBannerTextSize = 64;
 constexpr int kStatusTextSize = 40;
 constexpr int kSmallTextSize = 24;
 
-const glm::vec2 kTopLeft{0.0f, 1.0f};
-const glm::vec2 kTopRight{1.0f, 1.0f};
-const glm::vec2 kBottomLeft{0.0f, 0.0f};
-const glm::vec2 kBottomRight{1.0f, 0.0f};
-const glm::vec2 kBottom{0.5f, 0.0f};
-const glm::vec2 kTop{0.5f, 1.0f};
-const glm::vec2 kCentre{0.5f, 0.5f};
-
 std::string Name(SceneName name) {
     return SceneObjectName(name);
 }
@@ -52,8 +45,10 @@ void AddHelpCover(engine::World& world, const ObjectHandle& over, SceneName cove
 
 // The fishing screen: the header buttons, the rod button with its hint, the aiming hint and the
 // hook-set result.
-void BuildHud(engine::World& world, const ObjectHandle& canvas) {
+void BuildHud(engine::World& world, const ObjectHandle& canvas,
+              const engine::Handle<GameManagerScript>& manager) {
     ObjectHandle hud = AddRect(world, Name(SceneName::FishingHud), canvas, Stretch());
+    BuildFishingHud(world, hud, manager);
 
     AddHeaderButton(world, hud, SceneName::TalentButton, kTopLeft, {20.0f, -20.0f});
     AddHeaderButton(world, hud, SceneName::GemsButton, kTopRight, {-20.0f, -20.0f});
@@ -111,13 +106,14 @@ void BuildStartupScreens(engine::World& world, const ObjectHandle& canvas) {
 
 }  // namespace
 
-MainCanvas BuildMainCanvas(engine::World& world) {
+MainCanvas BuildMainCanvas(engine::World& world, const engine::Handle<GameManagerScript>& manager) {
     MainCanvas made;
     made.canvas = AddRootCanvas(world, Name(SceneName::MainCanvas));
     world.CreateObject("EventSystem", made.canvas)->AddComponent<engine::EventSystem>();
 
     // Later children are drawn over earlier ones: the HUD at the bottom, the popups near the top.
-    BuildHud(world, made.canvas);
+    BuildHud(world, made.canvas, manager);
+    BuildBackgroundBlur(world, made.canvas);
     BuildStartupScreens(world, made.canvas);
     BuildSharedBackdrop(*made.canvas);
     made.popups = AddRect(world, "Popups", made.canvas, Stretch());

@@ -3,6 +3,7 @@
 // texts.
 #pragma once
 
+#include "core/game_manager_script.h"
 #include "engine/handle.h"
 #include "engine/scene_object.h"
 
@@ -18,6 +19,7 @@ struct MainCanvas {
     engine::Handle<engine::SceneObject> popups;
 };
 
-MainCanvas BuildMainCanvas(engine::World& world);
+// The HUD's buttons that call the game manager call `manager`.
+MainCanvas BuildMainCanvas(engine::World& world, const engine::Handle<GameManagerScript>& manager);
 
 }  // namespace scenes

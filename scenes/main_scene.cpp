@@ -1,5 +1,6 @@
 #include "scenes/main_scene.h"
 
+#include "core/fishing_screen_names.h"
 #include "core/game_manager_script.h"
 #include "core/scene_names.h"
 #include "engine/world.h"
@@ -29,8 +30,15 @@ void BuildMainScene(engine::World& world, const engine::Platform& platform,
     manager->fishTemplate = FishSpotTemplatePath();
     manager->rodRanges.assign(scene_values::kRodRanges.begin(), scene_values::kRodRanges.end());
 
-    manager->fishParent = BuildLakeObjects(world).spotAnchor;
-    const MainCanvas canvas = BuildMainCanvas(world);
+    manager->strikeFishModelTemplates = StrikeFishModelTemplatePaths();
+
+    const LakeObjects lake = BuildLakeObjects(world);
+    manager->fishParent = lake.spotAnchor;
+    // The fish on the line hangs in front of the angler wherever the angler stands.
+    auto strikeFishParent = world.CreateObject(
+        FishingScreenObjectName(FishingScreenName::StrikeFishModelParent), lake.spotAnchor);
+    strikeFishParent->transform().SetLocalPosition(scene_values::kStrikeFishModelPlace);
+    const MainCanvas canvas = BuildMainCanvas(world, manager);
     BuildPopupObjects(world, canvas.popups);
 
     managerObject->SetActive(true);

@@ -2,6 +2,7 @@
 
 #include "core/scene_names.h"
 #include "engine/world.h"
+#include "fishing/popup_hook_set_results_builder.h"
 #include "scenes/ui_parts.h"
 #include "ui/popup_builders.h"
 
@@ -60,6 +61,7 @@ void BuildPopupObjects(engine::World& world, const engine::Handle<engine::SceneO
     BuildServerConnectFailedPopup(*parent);
     BuildQuitGamePopup(*parent);
     BuildLakeUnlockedExciter(*parent);
+    BuildHookSetResultsPopup(*parent);
     for (SceneName popup : kPopupsToCome) {
         AddRect(world, SceneObjectName(popup), parent, Stretch())->SetActive(false);
     }

@@ -130,6 +130,26 @@ void RegisterFishSpot(engine::Resources& resources) {
     });
 }
 
+// Each look of the strike fish is a bass of its own colour and build.
+constexpr struct {
+    glm::vec4 color;
+    glm::vec3 size;
+} kStrikeFishLooks[scene_values::kStrikeFishModelCount] = {
+    {{0.34f, 0.42f, 0.2f, 1.0f}, {0.5f, 0.6f, 1.6f}},
+    {{0.4f, 0.38f, 0.22f, 1.0f}, {0.6f, 0.7f, 1.9f}},
+    {{0.28f, 0.36f, 0.26f, 1.0f}, {0.7f, 0.8f, 2.2f}},
+};
+
+void RegisterStrikeFishModels(engine::Resources& resources) {
+    const std::vector<std::string> paths = StrikeFishModelTemplatePaths();
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        const auto look = kStrikeFishLooks[i];
+        resources.RegisterTemplate(paths[i], [look](engine::SceneObject& root) {
+            AddBox(root, "Body", glm::vec3(0.0f), look.size, look.color);
+        });
+    }
+}
+
 engine::Sprite PlainSprite(std::string name, int width, int height, glm::vec4 color) {
     return engine::Sprite{std::move(name), width, height, color};
 }
@@ -138,6 +158,14 @@ engine::Sprite PlainSprite(std::string name, int width, int height, glm::vec4 co
 
 std::string FishSpotTemplatePath() {
     return "Fish\\FishSpot";
+}
+
+std::vector<std::string> StrikeFishModelTemplatePaths() {
+    std::vector<std::string> paths;
+    for (int i = 1; i <= scene_values::kStrikeFishModelCount; ++i) {
+        paths.push_back("Fish\\StrikeFish" + std::to_string(i));
+    }
+    return paths;
 }
 
 std::string LandscapeTemplatePath(int lakeIndex) {
@@ -156,6 +184,7 @@ void RegisterSceneResources(engine::Resources& resources) {
         RegisterLakeFloor(resources, lake);
     }
     RegisterFishSpot(resources);
+    RegisterStrikeFishModels(resources);
 }
 
 }  // namespace scenes

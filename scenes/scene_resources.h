@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace engine {
 class Resources;
@@ -16,9 +17,13 @@ std::string LandscapeTemplatePath(int lakeIndex);
 // The template of a fish spot, made under the angler's anchor for every fish on the lake.
 std::string FishSpotTemplatePath();
 
+// The templates of the fish seen on the line at the strike, one for each look; the game makes one
+// under the strike fish's parent for each cast.
+std::vector<std::string> StrikeFishModelTemplatePaths();
+
 // The boot logo, the two splash pictures, and the ten lakes' landscapes and floors (one floor a
-// lake: every spot of a lake shares it), and the fish spot with its marker. Registering again
-// replaces them, so every scene build may call it.
+// lake: every spot of a lake shares it), the fish spot with its marker, and the strike fish.
+// Registering again replaces them, so every scene build may call it.
 void RegisterSceneResources(engine::Resources& resources);
 
 }  // namespace scenes

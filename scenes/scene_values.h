@@ -45,3 +45,28 @@ inline constexpr float kSpotSplashSeconds = 15.0f;
 inline constexpr float kTutorialSpotSplashSeconds = 120.0f;
 
 }  // namespace scene_values
+
+namespace scene_values {
+
+// The fishing screen's HUD.
+inline constexpr glm::vec4 kHudPanelColor{0.05f, 0.14f, 0.22f, 0.75f};
+inline constexpr glm::vec4 kHudItemColor{0.12f, 0.32f, 0.5f, 0.9f};
+inline constexpr glm::vec4 kBadgeColor{0.9f, 0.12f, 0.1f, 1.0f};
+inline constexpr glm::vec4 kExperienceBarColor{0.3f, 0.85f, 0.25f, 1.0f};
+inline constexpr glm::vec4 kExperienceFrameColor{0.0f, 0.0f, 0.0f, 0.6f};
+inline constexpr glm::vec4 kBlurColor{0.0f, 0.0f, 0.0f, 0.35f};
+inline constexpr glm::vec4 kRodEffectColor{1.0f, 0.6f, 0.1f, 1.0f};
+inline constexpr glm::vec2 kExperienceFrameSize{580.0f, 28.0f};
+inline constexpr int kHudTextSize = 36;
+inline constexpr int kHudSmallTextSize = 28;
+inline constexpr float kRodEffectParticlesPerSecond = 30.0f;
+// The gift badge pulses to this scale and back, once a cycle.
+inline constexpr float kGiftPulseScale = 1.25f;
+inline constexpr float kGiftPulseSeconds = 0.5f;
+
+// The fish seen on the line at the strike: how many looks there are, and where it hangs in front
+// of the angler.
+inline constexpr int kStrikeFishModelCount = 3;
+inline constexpr glm::vec3 kStrikeFishModelPlace{0.0f, -1.0f, 6.0f};
+
+}  // namespace scene_values

@@ -25,6 +25,17 @@ struct Placement {
     glm::vec2 position{0.0f};
 };
 
+// Anchors of a parent's rectangle, (0, 0) its lower left corner.
+inline constexpr glm::vec2 kTopLeft{0.0f, 1.0f};
+inline constexpr glm::vec2 kTop{0.5f, 1.0f};
+inline constexpr glm::vec2 kTopRight{1.0f, 1.0f};
+inline constexpr glm::vec2 kLeft{0.0f, 0.5f};
+inline constexpr glm::vec2 kCentre{0.5f, 0.5f};
+inline constexpr glm::vec2 kRight{1.0f, 0.5f};
+inline constexpr glm::vec2 kBottomLeft{0.0f, 0.0f};
+inline constexpr glm::vec2 kBottom{0.5f, 0.0f};
+inline constexpr glm::vec2 kBottomRight{1.0f, 0.0f};
+
 // The whole of the parent.
 Placement Stretch();
 // A part of `size` at `anchor` of the parent (both in [0, 1]), moved by `offset`.

@@ -27,32 +27,10 @@
 
 namespace {
 
+using scenes_test::CountNamed;
+using scenes_test::MainSceneWorld;
 using scenes_test::SceneWorld;
 using View = GameManagerScript::ViewObject;
-
-// The main scene built and woken: one frame runs its Awake and Start.
-struct MainSceneWorld : SceneWorld {
-    explicit MainSceneWorld(std::string serverAddress = {}) : SceneWorld(serverAddress) {
-        scenes::BuildMainScene(world, services.platform, serverAddress);
-        world.Step(kFrame);
-        manager = Object(SceneName::GameManagerObject)->GetComponent<GameManagerScript>();
-    }
-    engine::Handle<GameManagerScript> manager;
-};
-
-std::size_t CountNamed(const engine::SceneObject& object, const std::string& name) {
-    std::size_t count = object.name() == name ? 1 : 0;
-    for (std::size_t i = 0; i < object.childCount(); ++i) {
-        count += CountNamed(*object.GetChild(i), name);
-    }
-    return count;
-}
-
-std::size_t CountNamed(const engine::World& world, const std::string& name) {
-    std::size_t count = 0;
-    for (const auto& root : world.rootObjects()) count += CountNamed(*root, name);
-    return count;
-}
 
 TEST(MainScene, HasEveryLookedUpObjectExactlyOnce) {
     MainSceneWorld scene;

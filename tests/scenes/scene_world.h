@@ -3,8 +3,10 @@
 // at the handshake.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
+#include "core/game_manager_script.h"
 #include "core/scene_lookup.h"
 #include "engine/date.h"
 #include "engine/memory_settings_store.h"
@@ -12,6 +14,7 @@
 #include "engine/scene_manager.h"
 #include "engine/world.h"
 #include "scenes/build_game.h"
+#include "scenes/main_scene.h"
 #include "server/server_script.h"
 
 namespace scenes_test {
@@ -44,5 +47,30 @@ class SceneWorld {
     // After the world: its scene manager goes first.
     scenes::GameServices services;
 };
+
+// The main scene built and woken: one frame runs its Awake and Start.
+struct MainSceneWorld : SceneWorld {
+    explicit MainSceneWorld(std::string serverAddress = {}) : SceneWorld(serverAddress) {
+        scenes::BuildMainScene(world, services.platform, serverAddress);
+        world.Step(kFrame);
+        manager = Object(SceneName::GameManagerObject)->GetComponent<GameManagerScript>();
+    }
+    engine::Handle<GameManagerScript> manager;
+};
+
+// How many objects of the world, active or not, carry `name`.
+inline std::size_t CountNamed(const engine::SceneObject& object, const std::string& name) {
+    std::size_t count = object.name() == name ? 1 : 0;
+    for (std::size_t i = 0; i < object.childCount(); ++i) {
+        count += CountNamed(*object.GetChild(i), name);
+    }
+    return count;
+}
+
+inline std::size_t CountNamed(const engine::World& world, const std::string& name) {
+    std::size_t count = 0;
+    for (const auto& root : world.rootObjects()) count += CountNamed(*root, name);
+    return count;
+}
 
 }  // namespace scenes_test

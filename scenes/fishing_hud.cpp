@@ -1,0 +1,220 @@
+#include "scenes/fishing_hud.h"
+
+#include <functional>
+#include <string>
+
+#include "core/fishing_screen_names.h"
+#include "engine/particle_system.h"
+#include "engine/tween.h"
+#include "engine/world.h"
+#include "scenes/scene_values.h"
+
+namespace scenes {
+
+namespace {
+
+using Name = FishingScreenName;
+using Handler = void (GameManagerScript::*)();
+
+const glm::vec2 kHeaderButtonSize{105.0f, 105.0f};
+// The header's row of buttons: its first slot and the step to the next.
+const glm::vec2 kHeaderRowStart{200.0f, -110.0f};
+constexpr float kHeaderRowStep = 115.0f;
+const glm::vec2 kBadgeSize{44.0f, 44.0f};
+
+std::string Of(Name name) {
+    return FishingScreenObjectName(name);
+}
+
+// A panel, marker or badge: drawn, but never in the way of a finger.
+ObjectHandle AddMark(engine::World& world, Name name, const ObjectHandle& parent,
+                     const Placement& placement, glm::vec4 color) {
+    auto image = AddImage(world, Of(name), parent, placement, color);
+    image->SetRaycastTarget(false);
+    return image->gameObject().handle();
+}
+
+ObjectHandle AddLabel(engine::World& world, Name name, const ObjectHandle& parent,
+                      const Placement& placement, int fontSize = scene_values::kHudTextSize) {
+    return AddText(world, Of(name), parent, placement, "", fontSize)->gameObject().handle();
+}
+
+// A button that, with a handler, calls it on the game manager when pressed.
+ObjectHandle AddHudButton(engine::World& world, Name name, const ObjectHandle& parent,
+                          const Placement& placement,
+                          const engine::Handle<GameManagerScript>& manager = {},
+                          Handler handler = nullptr) {
+    auto button = AddButton(world, Of(name), parent, placement, scene_values::kHudItemColor);
+    if (handler) {
+        button->onClick.AddListener([manager, handler] {
+            if (manager) ((*manager).*handler)();
+        });
+    }
+    return button->gameObject().handle();
+}
+
+// A badge in the top right corner of what it draws attention to.
+ObjectHandle AddBadge(engine::World& world, Name name, const ObjectHandle& on) {
+    return AddMark(world, name, on, At(kTopRight, kBadgeSize, {10.0f, 10.0f}),
+                   scene_values::kBadgeColor);
+}
+
+// The top band: coin and orb counters, four buttons, the frenzy button, the catch-count item,
+// the tournament countdown and the level with its experience bar.
+void BuildHeader(engine::World& world, const ObjectHandle& hud,
+                 const engine::Handle<GameManagerScript>& manager) {
+    ObjectHandle header =
+        AddRect(world, Of(Name::HeaderArea), hud, At(kTop, {1080.0f, 330.0f}, {0.0f, 0.0f}));
+
+    AddHudButton(world, Name::HeaderItem1, header, At(kTopLeft, {260.0f, 70.0f}, {200.0f, -20.0f}),
+                 manager, &GameManagerScript::ButtonPressedCoinArea);
+    AddMark(world, Name::HeaderItem2, header, At(kTopRight, {260.0f, 70.0f}, {-200.0f, -20.0f}),
+            scene_values::kHudItemColor);
+
+    const Name buttons[] = {Name::HeaderButton1, Name::HeaderButton2, Name::HeaderButton3,
+                            Name::HeaderButton4};
+    ObjectHandle made[4];
+    for (int i = 0; i < 4; ++i) {
+        const glm::vec2 offset =
+            kHeaderRowStart + glm::vec2(kHeaderRowStep * static_cast<float>(i), 0.0f);
+        // The last one opens the settings.
+        made[i] =
+            AddHudButton(world, buttons[i], header, At(kTopLeft, kHeaderButtonSize, offset),
+                         manager, i == 3 ? &GameManagerScript::ButtonPressedSettings : nullptr);
+    }
+    AddBadge(world, Name::AchievementsBadge, made[0]);
+    AddBadge(world, Name::TalentsBadge, made[1]);
+    AddBadge(world, Name::GearBadge, made[2]);
+    AddBadge(world, Name::SpareBadge, made[3]);
+
+    ObjectHandle frenzy = AddHudButton(
+        world, Name::HeaderFrenzyButton, header,
+        At(kTopLeft, kHeaderButtonSize, kHeaderRowStart + glm::vec2(kHeaderRowStep * 4.0f, 0.0f)));
+    AddBadge(world, Name::FishFrenzyBadge, frenzy);
+    AddMark(
+        world, Name::HeaderCountItem, header,
+        At(kTopLeft, kHeaderButtonSize, kHeaderRowStart + glm::vec2(kHeaderRowStep * 5.0f, 0.0f)),
+        scene_values::kHudItemColor);
+    ObjectHandle frenzyPanel =
+        AddMark(world, Name::FishFrenzyPanel, header, At(kTop, {360.0f, 60.0f}, {0.0f, -480.0f}),
+                scene_values::kHudPanelColor);
+    AddLabel(world, Name::FishFrenzyTimerText, frenzyPanel, Stretch(),
+             scene_values::kHudSmallTextSize);
+}
+
+// Always on screen whatever the areas: the level, the experience bar, the day's catch and the
+// battle or tournament under way.
+void BuildStatus(engine::World& world, const ObjectHandle& hud) {
+    AddLabel(world, Name::LevelText, hud, At(kTopLeft, {100.0f, 50.0f}, {200.0f, -240.0f}));
+    ObjectHandle frame =
+        AddMark(world, Name::ExperienceBarFrame, hud,
+                At(kTopLeft, scene_values::kExperienceFrameSize, {310.0f, -251.0f}),
+                scene_values::kExperienceFrameColor);
+    // Grows from the frame's left edge as the level fills.
+    AddMark(world, Name::ExperienceBar, frame, At(kLeft, scene_values::kExperienceFrameSize),
+            scene_values::kExperienceBarColor);
+
+    AddLabel(world, Name::WeightText, hud, At(kTopLeft, {400.0f, 50.0f}, {200.0f, -300.0f}));
+    AddLabel(world, Name::FishCaughtText, hud, At(kTopLeft, {500.0f, 50.0f}, {200.0f, -360.0f}));
+    AddLabel(world, Name::ContestCountdownText, hud, At(kTop, {700.0f, 50.0f}, {0.0f, -420.0f}),
+             scene_values::kHudSmallTextSize);
+
+    ObjectHandle battle =
+        AddMark(world, Name::BattlePanel, hud, At(kTopLeft, {680.0f, 55.0f}, {200.0f, -300.0f}),
+                scene_values::kHudPanelColor);
+    // One row: the player and the ounces, then the opponent and theirs.
+    const Name battleTexts[] = {Name::BattlePlayerNameText, Name::BattlePlayerOuncesText,
+                                Name::BattleOpponentNameText, Name::BattleOpponentOuncesText};
+    constexpr float kBattleTextWidth = 170.0f;
+    for (int i = 0; i < 4; ++i) {
+        const glm::vec2 offset{kBattleTextWidth * static_cast<float>(i), 0.0f};
+        AddLabel(world, battleTexts[i], battle, At(kLeft, {kBattleTextWidth, 50.0f}, offset),
+                 scene_values::kHudSmallTextSize);
+    }
+    battle->SetActive(false);
+}
+
+// The right-hand column: the casts left with their refill clocks, the lure and lakes buttons, the
+// talent timer.
+void BuildSide(engine::World& world, const ObjectHandle& hud) {
+    ObjectHandle side =
+        AddMark(world, Name::SidePanel, hud, At(kRight, {200.0f, 640.0f}, {-20.0f, 0.0f}),
+                scene_values::kHudPanelColor);
+    AddHudButton(world, Name::ChangeLureButton, side,
+                 At(kBottom, kHeaderButtonSize, {0.0f, 20.0f}));
+    ObjectHandle lakes = AddHudButton(world, Name::LakesButton, side,
+                                      At(kBottom, kHeaderButtonSize, {0.0f, 170.0f}));
+    AddBadge(world, Name::LakesBadge, lakes);
+    AddLabel(world, Name::TalentTimerText, side, At(kTop, {190.0f, 40.0f}, {0.0f, -20.0f}),
+             scene_values::kHudSmallTextSize);
+
+    // The casts sit outside the panel: a new player without the panel still sees them.
+    const glm::vec2 casts{-40.0f, 420.0f};
+    AddLabel(world, Name::CastsText, hud, At(kRight, {200.0f, 60.0f}, casts));
+    AddLabel(world, Name::CastsZeroText, hud, At(kRight, {200.0f, 60.0f}, casts));
+    AddLabel(world, Name::CastsTimerText, hud,
+             At(kRight, {200.0f, 40.0f}, casts + glm::vec2(0.0f, -50.0f)),
+             scene_values::kHudSmallTextSize);
+    AddLabel(world, Name::CastsTimerText2, hud,
+             At(kRight, {200.0f, 40.0f}, casts + glm::vec2(0.0f, -90.0f)),
+             scene_values::kHudSmallTextSize);
+    ObjectHandle hearts = AddMark(world, Name::UnlimitedHeartsMarker, hud,
+                                  At(kRight, {80.0f, 80.0f}, casts), scene_values::kBadgeColor);
+    hearts->SetActive(false);
+}
+
+// The bottom band: the lake's name, the battle and gift buttons' badges, the rod power and the
+// glow of the rod button while a streak pays a bonus.
+void BuildBottom(engine::World& world, const ObjectHandle& hud) {
+    AddLabel(world, Name::LakeNameText, hud, At(kBottom, {700.0f, 60.0f}, {0.0f, 10.0f}));
+    AddLabel(world, Name::RodPowerText, hud, At(kBottomLeft, {300.0f, 50.0f}, {40.0f, 80.0f}),
+             scene_values::kHudSmallTextSize);
+
+    AddMark(world, Name::BattleBadge, hud, At(kBottomLeft, kBadgeSize, {60.0f, 160.0f}),
+            scene_values::kBadgeColor);
+    ObjectHandle gift =
+        AddMark(world, Name::GiftBadge, hud, At(kBottomRight, kBadgeSize, {-60.0f, 160.0f}),
+                scene_values::kBadgeColor);
+    const float pulse = scene_values::kGiftPulseScale;
+    gift->AddComponent<engine::Tween>(engine::AnimatedProperty::LocalScale,
+                                      glm::vec4(pulse, pulse, 1.0f, 0.0f),
+                                      scene_values::kGiftPulseSeconds)
+        ->SetLoop(engine::TweenLoop::PingPong);
+
+    auto effect = world.CreateObject(Of(Name::RodButtonEffect), hud);
+    auto glow = effect->AddComponent<engine::ParticleSystem>();
+    glow->SetPlayOnAwake(false);
+    glow->SetLoop(true);
+    glow->SetStartColor(scene_values::kRodEffectColor);
+    glow->SetRateOverTime(scene_values::kRodEffectParticlesPerSecond);
+}
+
+// The areas of the hook set and the fight lay their prompts over the middle of the screen; they
+// take no touches themselves, the input reads the fingers. The upload wait shows there while the
+// server has not yet taken the cast.
+void BuildRunAreas(engine::World& world, const ObjectHandle& hud) {
+    AddRect(world, Of(Name::SetHookArea), hud, Stretch());
+    AddRect(world, Of(Name::FightFishArea), hud, Stretch());
+    ObjectHandle wait = AddMark(world, Name::UploadWaitIndicator, hud,
+                                At(kCentre, {120.0f, 120.0f}), scene_values::kHudItemColor);
+    wait->SetActive(false);
+}
+
+}  // namespace
+
+void BuildFishingHud(engine::World& world, const ObjectHandle& hud,
+                     const engine::Handle<GameManagerScript>& manager) {
+    BuildRunAreas(world, hud);
+    BuildStatus(world, hud);
+    BuildHeader(world, hud, manager);
+    BuildSide(world, hud);
+    BuildBottom(world, hud);
+}
+
+void BuildBackgroundBlur(engine::World& world, const ObjectHandle& canvas) {
+    ObjectHandle blur =
+        AddMark(world, Name::BackgroundBlur, canvas, Stretch(), scene_values::kBlurColor);
+    blur->SetActive(false);
+}
+
+}  // namespace scenes

@@ -1,0 +1,224 @@
+// The fishing screen as built: every object the HUD and the fishing run look up is there once,
+// carries what the game reads from it, and is the one the game manager holds.
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <functional>
+#include <string>
+
+#include "core/fishing_screen_names.h"
+#include "core/game_manager_script.h"
+#include "core/scene_names.h"
+#include "core/ui_area.h"
+#include "engine/particle_system.h"
+#include "engine/tween.h"
+#include "engine/ui_button.h"
+#include "engine/ui_image.h"
+#include "engine/ui_rect.h"
+#include "engine/ui_rect_transform.h"
+#include "engine/ui_text.h"
+#include "fishing/popup_hook_set_results_script.h"
+#include "scene_world.h"
+#include "scenes/scene_resources.h"
+
+namespace {
+
+using scenes_test::CountNamed;
+using scenes_test::MainSceneWorld;
+using Name = FishingScreenName;
+using Object = engine::SceneObject;
+using Check = std::function<bool(const Object&)>;
+
+template <class T>
+bool Has(const Object& object) {
+    return bool(object.GetComponent<T>());
+}
+
+bool IsText(const Object& o) {
+    return Has<engine::Text>(o);
+}
+bool IsButton(const Object& o) {
+    return Has<engine::Button>(o) && Has<engine::Image>(o);
+}
+// Drawn, but letting a finger through to whatever lies beneath.
+bool IsMark(const Object& o) {
+    const auto image = o.GetComponent<engine::Image>();
+    return image && !image->raycastTarget();
+}
+bool IsArea(const Object& o) {
+    return Has<engine::RectTransform>(o);
+}
+
+TEST(FishingHud, EveryNameTheGameLooksUpIsThereOnce) {
+    MainSceneWorld scene;
+    for (int i = 0; i < static_cast<int>(Name::Count); ++i) {
+        const auto name = static_cast<Name>(i);
+        // A second object of the same name would leave the game holding whichever came first.
+        EXPECT_EQ(CountNamed(scene.world, FishingScreenObjectName(name)), 1u)
+            << FishingScreenObjectName(name);
+    }
+}
+
+TEST(FishingHud, EachObjectCarriesWhatTheGameReads) {
+    MainSceneWorld scene;
+    const struct {
+        Name name;
+        Check check;
+    } cases[] = {
+        {Name::HeaderArea, IsArea},
+        {Name::HeaderItem1, IsButton},
+        {Name::HeaderItem2, IsMark},
+        {Name::HeaderButton1, IsButton},
+        {Name::HeaderButton2, IsButton},
+        {Name::HeaderButton3, IsButton},
+        {Name::HeaderButton4, IsButton},
+        {Name::HeaderFrenzyButton, IsButton},
+        {Name::HeaderCountItem, IsMark},
+        {Name::SidePanel, IsMark},
+        {Name::ChangeLureButton, IsButton},
+        {Name::LakeNameText, IsText},
+        {Name::SetHookArea, IsArea},
+        {Name::FightFishArea, IsArea},
+        {Name::LevelText, IsText},
+        {Name::WeightText, IsText},
+        {Name::FishCaughtText, IsText},
+        {Name::BattlePanel, IsMark},
+        {Name::BattlePlayerNameText, IsText},
+        {Name::BattlePlayerOuncesText, IsText},
+        {Name::BattleOpponentNameText, IsText},
+        {Name::BattleOpponentOuncesText, IsText},
+        {Name::CastsText, IsText},
+        {Name::CastsZeroText, IsText},
+        {Name::CastsTimerText, IsText},
+        {Name::CastsTimerText2, IsText},
+        {Name::UnlimitedHeartsMarker, IsMark},
+        {Name::TalentTimerText, IsText},
+        {Name::FishFrenzyPanel, IsMark},
+        {Name::FishFrenzyTimerText, IsText},
+        {Name::ContestCountdownText, IsText},
+        {Name::RodPowerText, IsText},
+        {Name::RodButtonEffect, Has<engine::ParticleSystem>},
+        {Name::LakesButton, IsButton},
+        {Name::BackgroundBlur, IsMark},
+        {Name::ExperienceBar, IsMark},
+        {Name::ExperienceBarFrame, IsMark},
+        {Name::AchievementsBadge, IsMark},
+        {Name::LakesBadge, IsMark},
+        {Name::TalentsBadge, IsMark},
+        {Name::GearBadge, IsMark},
+        {Name::SpareBadge, IsMark},
+        {Name::BattleBadge, IsMark},
+        {Name::GiftBadge, [](const Object& o) { return IsMark(o) && Has<engine::Tween>(o); }},
+        {Name::FishFrenzyBadge, IsMark},
+        {Name::UploadWaitIndicator, IsMark},
+        {Name::StrikeFishModelParent, [](const Object&) { return true; }},
+        {Name::HookSetResultsPopup,
+         [](const Object& o) { return Has<PopupHookSetResultsScript>(o) && !o.activeSelf(); }},
+    };
+    static_assert(std::size(cases) == static_cast<std::size_t>(Name::Count),
+                  "one case for every name the scene builds");
+    for (const auto& c : cases) {
+        const auto object = FindFishingScreenObject(scene.world, c.name);
+        ASSERT_TRUE(object) << FishingScreenObjectName(c.name);
+        EXPECT_TRUE(c.check(*object)) << FishingScreenObjectName(c.name);
+    }
+}
+
+TEST(FishingHud, TheManagerHoldsTheObjectsAndHidesTheAreasAndBadges) {
+    MainSceneWorld scene;
+    GameManagerScript& manager = *scene.manager;
+    const struct {
+        Name name;
+        const GameManagerScript::ObjectHandle& held;
+    } references[] = {
+        {Name::HeaderArea, manager.headerArea},
+        {Name::SidePanel, manager.sidePanel},
+        {Name::LakeNameText, manager.lakeNameText},
+        {Name::CastsText, manager.castsText},
+        {Name::ExperienceBar, manager.experienceBar},
+        {Name::BackgroundBlur, manager.backgroundBlur},
+        {Name::GiftBadge, manager.giftBadge},
+        {Name::HeaderItem1, manager.headerItems[0]},
+        {Name::HeaderButton4, manager.headerButtons[3]},
+        {Name::UploadWaitIndicator, manager.uploadWaitIndicator},
+        {Name::StrikeFishModelParent, manager.strikeFishModelParent},
+    };
+    for (const auto& r : references) {
+        EXPECT_TRUE(r.held && r.held == FindFishingScreenObject(scene.world, r.name))
+            << FishingScreenObjectName(r.name);
+    }
+    // Until the first fishing init nothing of the fishing screen shows.
+    for (const auto* hidden :
+         {&manager.headerArea, &manager.sidePanel, &manager.lakeNameText, &manager.setHookArea,
+          &manager.fightFishArea, &manager.backgroundBlur, &manager.uploadWaitIndicator,
+          &manager.achievementsBadge, &manager.giftBadge, &manager.fishFrenzyBadge}) {
+        EXPECT_FALSE((*hidden)->activeSelf()) << (*hidden)->name();
+    }
+}
+
+// A button partly under another loses the taps there; one partly off screen cannot be reached.
+TEST(FishingHud, TheFishingScreensButtonsAreOnScreenAndClearOfEachOther) {
+    MainSceneWorld scene;
+    const auto hud = scene.Object(SceneName::FishingHud);
+    ASSERT_TRUE(hud);
+    const auto buttons = hud->GetComponentsInChildren<engine::Button>(true);
+    ASSERT_FALSE(buttons.empty());
+    const engine::Rect screen{glm::vec2(0.0f), glm::vec2(scene.world.screenSize())};
+    auto rectOf = [](const engine::Button& button) {
+        return button.gameObject().GetComponent<engine::RectTransform>()->screenRect();
+    };
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        const engine::Rect a = rectOf(*buttons[i]);
+        const std::string name = buttons[i]->gameObject().name();
+        EXPECT_TRUE(screen.Contains(a.min) && screen.Contains(a.max())) << name;
+        for (std::size_t j = i + 1; j < buttons.size(); ++j) {
+            const engine::Rect b = rectOf(*buttons[j]);
+            const bool apart = a.max().x <= b.min.x || b.max().x <= a.min.x ||
+                               a.max().y <= b.min.y || b.max().y <= a.min.y;
+            EXPECT_TRUE(apart) << name << " and " << buttons[j]->gameObject().name();
+        }
+    }
+}
+
+TEST(FishingHud, TheCoinCounterAndTheSettingsButtonCallTheManager) {
+    MainSceneWorld scene;
+    GameManagerScript& manager = *scene.manager;
+    auto press = [&](Name name) {
+        FindFishingScreenObject(scene.world, name)
+            ->GetComponent<engine::Button>()
+            ->onClick.Invoke();
+    };
+
+    manager.ShowUIArea(true, UI_AREA_MAIN_GAME);
+    ASSERT_TRUE(manager.sideAreaShown);
+    press(Name::HeaderItem1);
+    // The coins' help page takes the screen: the areas step aside for it.
+    EXPECT_FALSE(manager.sideAreaShown);
+    EXPECT_FALSE(manager.bottomAreaShown);
+    EXPECT_FALSE(manager.lakeNameText->activeSelf());
+
+    ASSERT_FALSE(manager.settingsPopup->activeSelf());
+    press(Name::HeaderButton4);
+    EXPECT_TRUE(manager.settingsPopup->activeSelf());
+}
+
+TEST(FishingHud, EveryStrikeFishLookIsMadeUnderItsParent) {
+    MainSceneWorld scene;
+    GameManagerScript& manager = *scene.manager;
+    ASSERT_EQ(manager.strikeFishModelTemplates, scenes::StrikeFishModelTemplatePaths());
+    ASSERT_FALSE(manager.strikeFishModelTemplates.empty());
+    for (const std::string& path : manager.strikeFishModelTemplates) {
+        EXPECT_TRUE(scene.world.resources().HasTemplate(path)) << path;
+    }
+    // The first two catches show the first two looks in turn.
+    for (int catches : {1, 2}) {
+        GameManagerScript::profile->totalBassCount = catches;
+        manager.FishingInitStateResets();
+        ASSERT_TRUE(manager.strikeFishModel) << catches;
+        EXPECT_TRUE(manager.strikeFishModel->IsChildOf(*manager.strikeFishModelParent));
+        scene.world.Step(MainSceneWorld::kFrame);
+        EXPECT_EQ(manager.strikeFishModelParent->childCount(), 1u) << "the previous look is gone";
+    }
+}
+
+}  // namespace
