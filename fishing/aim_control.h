@@ -1,5 +1,4 @@
-// Aiming at the lake: how far a drag turns the view, which touch aims, which fish the rod target is
-// on.
+// Aiming: the view's turn for a drag, the aiming touch, the fish under the rod target.
 #pragma once
 
 #include <glm/vec2.hpp>

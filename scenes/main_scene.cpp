@@ -26,6 +26,8 @@ void BuildMainScene(engine::World& world, const engine::Platform& platform,
     if (!serverAddress.empty()) server->SetBaseAddressOverride(serverAddress);
     managerObject->AddComponent<InputScript>(platform.device);
     auto manager = managerObject->AddComponent<GameManagerScript>(platform);
+    // The fishing run's actors, meters and views drive the game states.
+    manager->WireFishingRun();
     manager->splashMinimumSeconds = scene_values::kSplashMinimumSeconds;
     manager->fishTemplate = FishSpotTemplatePath();
     manager->rodRanges.assign(scene_values::kRodRanges.begin(), scene_values::kRodRanges.end());
