@@ -47,6 +47,16 @@ float YawTo(glm::vec3 from, glm::vec3 to) {
 
 }  // namespace
 
+bool HookSetTapNow(float bar, const HookZone& zone, bool secondStage) {
+    // The zone's perfect mark is the best place to tap; a mark outside the zone means its middle.
+    const bool markInZone = zone.perfect > zone.left && zone.perfect < zone.right;
+    const float mark = markInZone ? zone.perfect : (zone.left + zone.right) * 0.5f;
+    // The bar grows in the first stage and shrinks in the second: tap once it has reached the
+    // mark and before it leaves the zone.
+    const bool inZone = bar > zone.left && bar < zone.right;
+    return inZone && (secondStage ? bar <= mark : bar >= mark);
+}
+
 void Autoplay::BeforeFrame() {
     const auto manager = host_.manager();
     if (!manager || !host_.ConnectedAndLoggedIn()) return;
@@ -220,13 +230,7 @@ void Autoplay::SetHook() {
     if (!manager.barMoving) return;
     const bool secondStage = manager.hookSetPhase == 1;
     const HookZone& zone = secondStage ? manager.hookSetLayout.second : manager.hookSetLayout.first;
-    const float bar = manager.hookBarWidth;
-    const float middle = (zone.left + zone.right) * 0.5f;
-    // The bar grows in the first stage and shrinks in the second: tap once it has passed the
-    // zone's middle and before it leaves.
-    const bool inZone = bar > zone.left && bar < zone.right;
-    const bool pastMiddle = secondStage ? bar <= middle : bar >= middle;
-    if (inZone && pastMiddle) {
+    if (HookSetTapNow(manager.hookBarWidth, zone, secondStage)) {
         const glm::vec2 screen(host_.world().screenSize());
         Press(kDragStart * screen, Finger::Tapping);
     }

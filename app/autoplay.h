@@ -7,10 +7,15 @@
 
 #include "engine/handle.h"
 #include "engine/scene_object.h"
+#include "fishing/hook_set_meter.h"
 
 namespace app {
 
 class GameHost;
+
+// Whether the hook-set meter's bar, at `bar`, is where the player taps: inside the zone and at or
+// past its perfect mark in the way the bar moves (up in the first stage, down in the second).
+bool HookSetTapNow(float bar, const HookZone& zone, bool secondStage);
 
 // Feeds finger 0 through the world's touch feed, once before each frame: taps PLAY and OK where
 // they show, turns the view toward the nearest fish, swipes up to cast, taps the hook-set meter
