@@ -4,7 +4,6 @@
 #include <array>
 #include <cmath>
 #include <glm/trigonometric.hpp>
-#include <string_view>
 #include <vector>
 
 #include "app/game_host.h"
@@ -35,10 +34,9 @@ constexpr float kAimedDegrees = 1.5f;
 // Frames between two taps on the rod button while the fish lies at another range.
 constexpr int kRodTapInterval = 20;
 
+// Into -180..180.
 float WrapDegrees(float degrees) {
-    while (degrees > 180.0f) degrees -= 360.0f;
-    while (degrees < -180.0f) degrees += 360.0f;
-    return degrees;
+    return std::remainder(degrees, 360.0f);
 }
 
 float YawTo(glm::vec3 from, glm::vec3 to) {
@@ -173,6 +171,7 @@ void Autoplay::Aim() {
         manager.rodPivot ? manager.rodPivot->transform().position() : glm::vec3(0.0f);
     const glm::vec3 aimed = fish[static_cast<std::size_t>(nearest.nearest)];
     const float turn = WrapDegrees(YawTo(pivot, aimed) - YawTo(pivot, target));
+    if (!std::isfinite(turn)) return;
     if (std::fabs(turn) <= kAimedDegrees) {
         // Facing the fish, at the wrong range: the rod button steps through the rod's powers.
         TapRodButton();
