@@ -58,10 +58,13 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
                    "The player's data folder (default: $XDG_DATA_HOME/brindlecove or "
                    "~/.local/share/brindlecove)");
     cli.add_flag("--trace", options.trace, "Print one line per notable event");
+    cli.add_flag("--autoplay", options.autoplay,
+                 "Let a scripted player play the round with touches (without a window)");
     cli.add_option("--screenshot", options.screenshot,
                    "Save the last frame drawn as a PNG file, then exit (with --frames N: after N "
                    "frames); needs the window")
-        ->excludes("--headless");
+        ->excludes("--headless")
+        ->excludes("--autoplay");
 
     try {
         cli.parse(argc, argv);

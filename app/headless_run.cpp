@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "app/autoplay.h"
 #include "app/frame_pacer.h"
 #include "app/game_host.h"
 #include "engine/time.h"
@@ -48,8 +49,8 @@ std::optional<std::int64_t> FrameLimit(const RunLimits& limits) {
     return limit;
 }
 
-RunOutcome RunHeadless(GameHost& host, const RunLimits& limits,
-                       const std::atomic<bool>* interrupt) {
+RunOutcome RunHeadless(GameHost& host, const RunLimits& limits, const std::atomic<bool>* interrupt,
+                       Autoplay* player) {
     const std::optional<std::int64_t> limit = FrameLimit(limits);
     std::optional<FramePacer> pacer;
     if (!limit) pacer.emplace(1.0 / kFramesPerSecond);
@@ -61,6 +62,7 @@ RunOutcome RunHeadless(GameHost& host, const RunLimits& limits,
             outcome.end = RunEnd::Interrupted;
             break;
         }
+        if (player != nullptr) player->BeforeFrame();
         host.Step();
         ++outcome.frames;
         if (host.world().quitRequested()) {

@@ -9,6 +9,7 @@
 
 namespace app {
 
+class Autoplay;
 class GameHost;
 
 struct RunLimits {
@@ -31,9 +32,10 @@ std::optional<std::int64_t> FrameLimit(const RunLimits& limits);
 
 // Steps `host` until the limit is used up, the game asks to quit, the handshake ends in a bad
 // connection or `interrupt` turns true. Without a limit the frames keep to the wall clock, so a
-// run left going neither races ahead of real time nor hammers its server.
+// run left going neither races ahead of real time nor hammers its server. A `player` given
+// chooses its touches before each frame.
 RunOutcome RunHeadless(GameHost& host, const RunLimits& limits,
-                       const std::atomic<bool>* interrupt = nullptr);
+                       const std::atomic<bool>* interrupt = nullptr, Autoplay* player = nullptr);
 
 // "brindlecove: 1200 frames (20.0 s); connection STATE_CONNECTED_AND_LOGGED_IN; logged in: yes"
 std::string SummaryLine(const GameHost& host, const RunOutcome& outcome);

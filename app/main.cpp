@@ -2,7 +2,9 @@
 #include <atomic>
 #include <csignal>
 #include <iostream>
+#include <optional>
 
+#include "app/autoplay.h"
 #include "app/command_line.h"
 #include "app/data_folder.h"
 #include "app/game_host.h"
@@ -30,7 +32,8 @@ int main(int argc, char** argv) {
     if (!parsed.options) return parsed.exitCode;
     const app::GameOptions& options = *parsed.options;
 
-    bool windowed = !options.headless;
+    // The scripted player plays without a window.
+    bool windowed = !options.headless && !options.autoplay;
     if (windowed && !app::DisplayAvailable()) {
         if (!options.screenshot.empty()) return Fail("--screenshot needs a display");
         std::cerr << "brindlecove: no display; running headless\n";
@@ -62,7 +65,10 @@ int main(int argc, char** argv) {
         outcome.frames = static_cast<std::int64_t>(host.world().time().frameNumber());
         outcome.seconds = host.world().time().timeAsDouble();
     } else {
-        outcome = app::RunHeadless(host, {options.frames, options.seconds}, &gInterrupted);
+        std::optional<app::Autoplay> player;
+        if (options.autoplay) player.emplace(host);
+        outcome = app::RunHeadless(host, {options.frames, options.seconds}, &gInterrupted,
+                                   player ? &*player : nullptr);
     }
     const bool saved = host.Quit();
 

@@ -22,8 +22,9 @@ app::ParsedCommandLine Parse(std::vector<std::string> args, std::string* errors 
 }
 
 TEST(CommandLine, ReadsEveryFlag) {
-    const auto parsed = Parse({"--headless", "--frames", "120", "--seconds", "2.5", "--server",
-                               "http://127.0.0.1:8765", "--data-dir", "/tmp/bc", "--trace"});
+    const auto parsed =
+        Parse({"--headless", "--frames", "120", "--seconds", "2.5", "--server",
+               "http://127.0.0.1:8765", "--data-dir", "/tmp/bc", "--trace", "--autoplay"});
     ASSERT_TRUE(parsed.options);
     const app::GameOptions& o = *parsed.options;
     EXPECT_TRUE(o.headless);
@@ -32,6 +33,7 @@ TEST(CommandLine, ReadsEveryFlag) {
     EXPECT_EQ(o.serverUrl, "http://127.0.0.1:8765/");
     EXPECT_EQ(o.dataDir, "/tmp/bc");
     EXPECT_TRUE(o.trace);
+    EXPECT_TRUE(o.autoplay);
 }
 
 TEST(CommandLine, NothingGivenMeansAWindowedUnlimitedRunOnTheEmbeddedServer) {
@@ -42,17 +44,26 @@ TEST(CommandLine, NothingGivenMeansAWindowedUnlimitedRunOnTheEmbeddedServer) {
     EXPECT_FALSE(parsed.options->seconds);
     EXPECT_TRUE(parsed.options->serverUrl.empty());
     EXPECT_TRUE(parsed.options->dataDir.empty());
+    EXPECT_FALSE(parsed.options->autoplay);
 }
 
 TEST(CommandLine, RefusesBadValuesWithAMessageAndAnErrorCode) {
     const std::vector<std::vector<std::string>> cases = {
-        {"--frames", "0"},           {"--frames", "-3"},
-        {"--frames", "many"},        {"--seconds", "0"},
-        {"--seconds", "-1"},         {"--seconds", "nan"},
-        {"--seconds", "inf"},        {"--seconds", "1e12"},
-        {"--server", "ftp://host/"}, {"--server", "http://"},
-        {"--server", "127.0.0.1"},   {"--server", "http:// spaced"},
-        {"--no-such-flag"},          {"--frames"},
+        {"--frames", "0"},
+        {"--frames", "-3"},
+        {"--frames", "many"},
+        {"--seconds", "0"},
+        {"--seconds", "-1"},
+        {"--seconds", "nan"},
+        {"--seconds", "inf"},
+        {"--seconds", "1e12"},
+        {"--server", "ftp://host/"},
+        {"--server", "http://"},
+        {"--server", "127.0.0.1"},
+        {"--server", "http:// spaced"},
+        {"--no-such-flag"},
+        {"--frames"},
+        {"--autoplay", "--screenshot", "shot.png"},
     };
     for (const auto& args : cases) {
         std::string errors;

@@ -128,6 +128,8 @@ TEST(HeadlessGame, TheGameItselfReportsItsRunAndItsFailures) {
          "connection STATE_CONNECTED_AND_LOGGED_IN; logged in: yes"},
         // Without a window to open, it says so and plays headless.
         {"--frames 30" + dataDir, 0, "running headless"},
+        // The scripted player plays headless and taps PLAY on the title page.
+        {"--autoplay --trace --seconds 15" + dataDir, 0, "popup close=TitlePagePopup"},
         {"--headless --seconds 60 --server " + std::string(kNoServer) + dataDir, 1,
          "could not start a session with the game's server at http://127.0.0.1:1/: Failed to "
          "connect to server."},

@@ -1,0 +1,58 @@
+// The scripted player of a demo round: it watches the screen and plays with real touches.
+#pragma once
+
+#include <glm/vec2.hpp>
+#include <optional>
+#include <string>
+
+#include "engine/handle.h"
+#include "engine/scene_object.h"
+#include "fishing/hook_set_meter.h"
+
+namespace app {
+
+class GameHost;
+
+// Whether the hook-set meter's bar, at `bar`, is where the player taps: inside the zone and at or
+// past its perfect mark in the way the bar moves (up in the first stage, down in the second).
+bool HookSetTapNow(float bar, const HookZone& zone, bool secondStage);
+
+// Feeds finger 0 through the world's touch feed, once before each frame: taps PLAY and OK where
+// they show, turns the view toward the nearest fish, swipes up to cast, taps the hook-set meter
+// while the bar is in its zone and holds or lets go in the fight to keep the marker centred. It
+// only reads what a player sees on the screen; every move it makes is a touch.
+class Autoplay {
+  public:
+    explicit Autoplay(GameHost& host) : host_(host) {}
+
+    // Decides the touch the next frame reads. Call it right before each GameHost::Step.
+    void BeforeFrame();
+
+  private:
+    enum class Finger { Up, Tapping, Turning, Swiping, Holding };
+
+    bool TapOfferedButton();
+    void Aim();
+    void SetHook();
+    void Fight();
+    void TapRodButton();
+    // Moves the turning finger sideways by `pixels` (negative: left), putting it down first.
+    void Slide(float pixels);
+    void Press(glm::vec2 position, Finger gesture);
+    void Lift();
+    // A button a finger can tap now: shown, interactable, on top where its middle is, and standing
+    // still since the last frame (a popup that scales in moves its buttons). `seen` turns true
+    // when such a button is shown, settled or not.
+    std::optional<glm::vec2> SettledButton(const char* name, bool& seen);
+
+    GameHost& host_;
+    Finger finger_ = Finger::Up;
+    glm::vec2 fingerAt_{0.0f};
+    int swipeMoves_ = 0;
+    int framesSinceRodTap_ = 0;
+    float searchDirection_ = 1.0f;
+    std::string lastButton_;
+    std::optional<glm::vec2> lastButtonMiddle_;
+};
+
+}  // namespace app
