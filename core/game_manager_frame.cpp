@@ -125,9 +125,18 @@ bool GameManagerScript::ReconnectToServer() {
     return true;
 }
 
-void GameManagerScript::PlaceLakeLandscape(int lakeIndex) {
-    if (currentLandscape) world().Destroy(currentLandscape);
-    currentLandscape.reset();
-    const std::string path = "Landscape\\Landscape" + std::to_string(BoundLakeIndex(lakeIndex) + 1);
+std::string GameManagerScript::LandscapePath(int lakeIndex) {
+    return "Landscape\\Landscape" + std::to_string(BoundLakeIndex(lakeIndex) + 1);
+}
+
+bool GameManagerScript::PlaceLakeLandscape(int lakeIndex) {
+    const std::string path = LandscapePath(lakeIndex);
+    if (!world().resources().HasTemplate(path)) return false;
+    if (currentLandscape) {
+        // Destroyed only at the end of the frame; hidden now, it is never seen beside the new one.
+        currentLandscape->SetActive(false);
+        world().Destroy(currentLandscape);
+    }
     currentLandscape = world().Instantiate(path, landscapeParent);
+    return true;
 }

@@ -270,7 +270,11 @@ class GameManagerScript : public engine::Component {
 
     // The current lake's landscape, placed under the landscape parent. A landscape already
     // placed is replaced, never doubled; a bad lake index places the first lake's.
-    void PlaceLakeLandscape(int lakeIndex);
+    // The landscape template of a lake ("Landscape\\Landscape" + lake number), bounded.
+    static std::string LandscapePath(int lakeIndex);
+    // Replaces the current landscape by the lake's; a lake without a template keeps what is there.
+    // Answers whether it placed one.
+    bool PlaceLakeLandscape(int lakeIndex);
 
     // ===== Start-up handshake and server sync =====
     // Defined in server/. The banned player: the connection-failed popup with

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "core/audio_clip_ids.h"
 #include "engine/component.h"
 #include "engine/handle.h"
 #include "engine/particle_system.h"
 #include "engine/renderer.h"
 #include "engine/scene_object.h"
-#include "ui/audio_ids.h"
 
 class FishJumpPath;
 class GameManagerScript;

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <glm/gtc/quaternion.hpp>
 
+#include "core/audio_clip_ids.h"
 #include "core/game_manager_script.h"
 #include "engine/camera.h"
 #include "engine/line_renderer.h"
@@ -13,7 +14,6 @@
 #include "fishing/fish_jump_script.h"
 #include "fishing/fish_way_point.h"
 #include "fishing/jump_camera_script.h"
-#include "ui/audio_ids.h"
 
 namespace {
 

@@ -292,9 +292,6 @@ void GameManagerScript::HideCurrentUnderwaterLandscape() {
 }
 
 void GameManagerScript::LoadLakeLandscape() {
-    // The old landscape is destroyed only at the end of the frame; hidden now, it is never seen
-    // beside the new one.
-    SetShown(currentLandscape, false);
     PlaceLakeLandscape(profile ? profile->currentLake : 0);
 }
 

@@ -169,7 +169,7 @@ std::vector<std::string> StrikeFishModelTemplatePaths() {
 }
 
 std::string LandscapeTemplatePath(int lakeIndex) {
-    return "Landscape\\Landscape" + std::to_string(lakeIndex + 1);
+    return GameManagerScript::LandscapePath(lakeIndex);
 }
 
 void RegisterSceneResources(engine::Resources& resources) {

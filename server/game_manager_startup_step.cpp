@@ -266,12 +266,8 @@ void GameManagerScript::LoadStartupLandscape() {
     const int lake = profile ? BoundLakeIndex(profile->currentLake) : 0;
     // Settings that come again (a reconnect) find this lake's landscape in place.
     if (currentLandscape && currentLandscapeLake == lake) return;
-    // Scenes without landscapes yet: nothing to place, and nothing to take away.
-    if (!world().resources().HasTemplate("Landscape\\Landscape" + std::to_string(lake + 1))) {
-        return;
-    }
-    LoadLakeLandscape();
-    currentLandscapeLake = lake;
+    // A scene without landscapes yet has nothing to place, and nothing is taken away.
+    if (PlaceLakeLandscape(lake)) currentLandscapeLake = lake;
 }
 
 void GameManagerScript::StartBackgroundServerLoops() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/audio_clip_ids.h"
 #include "core/game_manager_script.h"
 #include "core/scene_lookup.h"
 #include "engine/scene_object.h"
@@ -10,7 +11,6 @@
 #include "engine/ui_image.h"
 #include "engine/ui_rect_transform.h"
 #include "engine/world.h"
-#include "ui/audio_ids.h"
 #include "ui/popup_names.h"
 
 namespace {

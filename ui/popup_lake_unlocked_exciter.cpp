@@ -1,7 +1,7 @@
 #include "ui/popup_lake_unlocked_exciter.h"
 
+#include "core/audio_clip_ids.h"
 #include "core/game_manager_script.h"
-#include "ui/audio_ids.h"
 
 PopupLakeUnlockedExciter::PopupLakeUnlockedExciter() {
     RegisterMessage("ExciterFadeout", [this] { ExciterFadeout(); });

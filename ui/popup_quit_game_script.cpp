@@ -1,9 +1,9 @@
 #include "ui/popup_quit_game_script.h"
 
+#include "core/audio_clip_ids.h"
 #include "core/game_manager_script.h"
 #include "engine/scene_object.h"
 #include "ui/application_quit.h"
-#include "ui/audio_ids.h"
 
 PopupQuitGameScript::PopupQuitGameScript() {
     RegisterMessage("ButtonPressedYes", [this] { ButtonPressedYes(); });

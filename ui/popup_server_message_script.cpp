@@ -1,9 +1,9 @@
 #include "ui/popup_server_message_script.h"
 
+#include "core/audio_clip_ids.h"
 #include "engine/scene_object.h"
 #include "engine/ui_text.h"
 #include "server/server_script.h"
-#include "ui/audio_ids.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "ui/popup_title_page.h"
 
+#include "core/audio_clip_ids.h"
 #include "core/game_manager_script.h"
 #include "core/tutorial_type.h"
+#include "core/ui_area.h"
 #include "engine/scene_object.h"
 #include "engine/world.h"
-#include "ui/audio_ids.h"
-#include "ui/ui_area.h"
 
 namespace {
 

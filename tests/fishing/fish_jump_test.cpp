@@ -3,6 +3,7 @@
 #include <sstream>
 #include <string>
 
+#include "core/audio_clip_ids.h"
 #include "core/trace.h"
 #include "engine/particle_system.h"
 #include "engine/renderer.h"
@@ -10,7 +11,6 @@
 #include "fishing/fish_jump_path.h"
 #include "fishing/fish_jump_script.h"
 #include "fishing/jump_camera_script.h"
-#include "ui/audio_ids.h"
 
 namespace {
 

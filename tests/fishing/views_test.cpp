@@ -332,6 +332,17 @@ TEST(LakeScenery, MissingTemplatesAreSkippedQuietly) {
     s.manager->HideCurrentUnderwaterLandscape();
 }
 
+TEST(LakeScenery, ALakeWithoutALandscapeKeepsTheOneInPlace) {
+    ViewScene s;
+    s.Register("Landscape\\Landscape1");
+    ASSERT_TRUE(s.manager->PlaceLakeLandscape(0));
+    const auto placed = s.manager->currentLandscape;
+    EXPECT_FALSE(s.manager->PlaceLakeLandscape(4));
+    s.g.Frames(1);
+    EXPECT_TRUE(placed);
+    EXPECT_EQ(s.manager->currentLandscape, placed);
+}
+
 int LiveChildren(const ViewScene::ObjectHandle& parent) {
     int live = 0;
     for (std::size_t i = 0; i < parent->childCount(); ++i) {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "core/audio_clip_ids.h"
 #include "tests/ui/popup_world.h"
-#include "ui/audio_ids.h"
 
 namespace {
 
