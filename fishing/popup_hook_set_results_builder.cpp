@@ -12,6 +12,7 @@
 #include "engine/ui_rect_transform.h"
 #include "engine/ui_text.h"
 #include "engine/world.h"
+#include "ui/widget_parts.h"
 
 namespace {
 
@@ -28,23 +29,14 @@ constexpr glm::vec2 kRowSize{420.0f, 56.0f};
 // A rectangle under `parent`; `color` gives it an image, the clear default none.
 Handle<SceneObject> Box(SceneObject& parent, std::string name, glm::vec2 offset, glm::vec2 size,
                         const glm::vec4* color = nullptr) {
-    Handle<SceneObject> object = parent.world().CreateObject(std::move(name), &parent);
-    Handle<engine::RectTransform> rect = object->AddComponent<engine::RectTransform>();
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(offset);
+    Handle<SceneObject> object = ui_parts::Element(parent, std::move(name), offset, size);
     if (color) object->AddComponent<engine::Image>()->SetColor(*color);
     return object;
 }
 
 Handle<engine::Text> Words(SceneObject& parent, std::string name, glm::vec2 offset, glm::vec2 size,
                            int fontSize) {
-    Handle<engine::Text> text =
-        Box(parent, std::move(name), offset, size)->AddComponent<engine::Text>();
-    text->SetFontSize(fontSize);
-    text->SetAlignment(engine::TextAlignment::MiddleCenter);
-    text->SetColor({1.0f, 1.0f, 1.0f, 1.0f});
-    text->SetRaycastTarget(false);
-    return text;
+    return ui_parts::Label(parent, std::move(name), {}, offset, size, fontSize);
 }
 
 Handle<SceneObject> OkButton(SceneObject& panel, SceneObject& root, std::string name) {

@@ -14,6 +14,7 @@
 #include "engine/ui_text.h"
 #include "engine/world.h"
 #include "ui/popup_names.h"
+#include "ui/widget_parts.h"
 
 namespace {
 
@@ -24,17 +25,9 @@ constexpr glm::vec4 kClear{0.0f, 0.0f, 0.0f, 0.0f};
 constexpr glm::vec4 kDimmer{0.0f, 0.0f, 0.0f, 0.6f};
 constexpr glm::vec4 kPanel{0.12f, 0.25f, 0.36f, 1.0f};
 constexpr glm::vec4 kButton{0.95f, 0.63f, 0.15f, 1.0f};
-constexpr glm::vec4 kTextColor{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr glm::vec2 kButtonSize{300.0f, 110.0f};
 
-Handle<SceneObject> Element(SceneObject& parent, std::string name, glm::vec2 offset,
-                            glm::vec2 size) {
-    Handle<SceneObject> object = parent.world().CreateObject(std::move(name), &parent);
-    Handle<engine::RectTransform> rect = object->AddComponent<engine::RectTransform>();
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(offset);
-    return object;
-}
+using ui_parts::Element;
 
 // Fills its parent's rectangle.
 Handle<SceneObject> Cover(SceneObject& parent, std::string name, glm::vec4 color) {
@@ -46,15 +39,7 @@ Handle<SceneObject> Cover(SceneObject& parent, std::string name, glm::vec4 color
 
 Handle<engine::Text> AddText(SceneObject& parent, std::string name, std::string text,
                              glm::vec2 offset, glm::vec2 size, int fontSize) {
-    Handle<engine::Text> label =
-        Element(parent, std::move(name), offset, size)->AddComponent<engine::Text>();
-    label->SetText(std::move(text));
-    label->SetFontSize(fontSize);
-    label->SetAlignment(engine::TextAlignment::MiddleCenter);
-    label->SetColor(kTextColor);
-    // Texts never take the touch from the button or panel beneath them.
-    label->SetRaycastTarget(false);
-    return label;
+    return ui_parts::Label(parent, std::move(name), std::move(text), offset, size, fontSize);
 }
 
 // A button whose click sends `handler` to the popup's object.
