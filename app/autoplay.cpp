@@ -227,7 +227,7 @@ void Autoplay::SetHook() {
         return;
     }
     if (!manager.barMoving) return;
-    const bool secondStage = manager.hookSetPhase == 1;
+    const bool secondStage = manager.setHookMeterPhase == 1;
     const HookZone& zone = secondStage ? manager.hookSetLayout.second : manager.hookSetLayout.first;
     if (HookSetTapNow(manager.hookBarWidth, zone, secondStage)) {
         const glm::vec2 screen(host_.world().screenSize());

@@ -1,5 +1,5 @@
 // Steps of the game manager that belong to features built later: the aiming hint,
-// talents, gear, the rate dialog, battles, bonus rounds and the tutorial. Each does nothing (or
+// talents, gear, the rate dialog, battles and bonus rounds. Each does nothing (or
 // answers false, for a link of the popup-check chain) until its feature lands; whoever defines one
 // in its own folder deletes it here.
 #include "core/game_manager_script.h"
@@ -10,22 +10,14 @@ void GameManagerScript::CreateBattleRecord() {}
 void GameManagerScript::BuildRateDialog() {}
 void GameManagerScript::BuildUpgradeTable() {}
 
-// --- Handlers handed to popups: the fish timer and the aiming hint ---
-void GameManagerScript::RestartFishTimer(engine::Transform& /*popup*/) {}
-void GameManagerScript::ShowAimHint(engine::Transform& /*popup*/) {}
+// --- Handlers handed to popups: the aiming hint ---
 void GameManagerScript::ShowAimHintNoText(engine::Transform& /*popup*/) {}
 
 // --- Links of the popup-check chain ---
 bool GameManagerScript::CheckServerForcedPopup() {
     return false;
 }
-bool GameManagerScript::CheckPlayerAwayHelp() {
-    return false;
-}
 bool GameManagerScript::PopupCheckForBonusRound() {
-    return false;
-}
-bool GameManagerScript::CheckTutorialPopups() {
     return false;
 }
 bool GameManagerScript::CheckDailyGiftPopup() {
@@ -59,8 +51,5 @@ bool GameManagerScript::CheckRatePrompt() {
     return false;
 }
 bool GameManagerScript::PopupCheckAchievementComplete() {
-    return false;
-}
-bool GameManagerScript::CheckPendingHelpPage() {
     return false;
 }

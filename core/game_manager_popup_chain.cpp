@@ -13,7 +13,7 @@ bool GameManagerScript::CheckPendingPopups() {
     }
     if (CheckOpenGiftPopup() || CheckWhatsNewPopup() || CheckServerMessagePopup() ||
         CheckSystemZoomNotice() || CheckServerForcedPopup() || CheckStartupLakesPopup() ||
-        CheckPlayerAwayHelp()) {
+        LongAbsenceCheck()) {
         return true;
     }
     if (pendingTalentsPopup) {
@@ -24,7 +24,7 @@ bool GameManagerScript::CheckPendingPopups() {
     }
     if (CheckLevelUpPopup() || PopupCheckForBonusRound() || CheckOnFirePopup() ||
         CheckFishFrenzyPopup() || CheckFirstFishTodayPopup() || CheckLakeUnlockedPopup() ||
-        CheckTutorialPopups() || CheckDailyGiftPopup()) {
+        TutorialCheck() || CheckDailyGiftPopup()) {
         return true;
     }
     if (PopupCheckCatchemReward() || PopupCheckFishingTripComplete() ||
@@ -36,7 +36,7 @@ bool GameManagerScript::CheckPendingPopups() {
     }
     // The rate prompt never holds the chain up.
     CheckRatePrompt();
-    if (PopupCheckAchievementComplete() || CheckPendingHelpPage()) return true;
+    if (PopupCheckAchievementComplete() || PendingProTipCheck()) return true;
     return CheckQuitGamePopup();
 }
 

@@ -228,12 +228,32 @@ class GameManagerScript : public engine::Component {
     void OnLakeUnlockedPopupClosed(engine::Transform& popup);
     void ShowAllAreas(engine::Transform& popup);
     void RestoreCameraPosition(engine::Transform& popup);
-    void RestartFishTimer(engine::Transform& popup);
-    void ShowAimHint(engine::Transform& popup);
     void ShowAimHintNoText(engine::Transform& popup);
     void HideObjectOfTarget(engine::Transform& target);
     // For the openers that want nothing done on close.
     static PopupClosedHandler NoCloseHandler() { return {}; }
+    // A close handler that runs `method` on this manager while it lives.
+    PopupClosedHandler CloseHandler(void (GameManagerScript::*method)(engine::Transform&));
+
+    // ===== Tutorial triggers (defined in ui/) =====
+    // Links of the chain. Each opens at most one page (or the nickname popup) and answers
+    // whether it asked for one; a page that must wait for the fishing state answers false.
+    bool TutorialCheck();
+    // The how-to-play walk-through for a player back after weeks away.
+    bool LongAbsenceCheck();
+    // The pro tip the last landing chose, once the player is fishing again.
+    bool PendingProTipCheck();
+    // Close handlers of the first-run pages. The transform is not used.
+    void FindAFishClosed(engine::Transform& popup);
+    void WelcomeClosed(engine::Transform& popup);
+    // After the set-hook or the fight lesson: that meter's start delay counts again from now,
+    // so the player gets the lead-in the page took away.
+    void MeterTutorialClosed(engine::Transform& popup);
+    static constexpr float kSetHookLessonDelay = 0.1f;
+    static constexpr float kFightLessonDelay = 1.0f;
+    // Whether the current achievement has reached its target; the achievements feature fills
+    // it. Empty answers false.
+    std::function<bool()> achievementReached;
 
     // ===== Device services =====
     void DetectPlatformMarketplace();
@@ -613,10 +633,9 @@ class GameManagerScript : public engine::Component {
     bool battleRefundPending = false;
 
     // ===== Fishing-run timers =====
-    // 0 while the set-hook meter rises, 1 after.
+    // 0 while the set-hook meter rises, 1 after. The meter lessons restart the fishing run's
+    // phase timer (phaseStartTime, phaseStartDelay).
     int setHookMeterPhase = 0;
-    float stateTimerStart = 0.0f;
-    float stateTimerDuration = 0.0f;
 
     // ===== Start-up handshake =====
     float splashStartTime = 0.0f;
@@ -908,7 +927,6 @@ class GameManagerScript : public engine::Component {
     HookSetTuning hookSetTuning;
     HookSetLayout hookSetLayout;
     float hookBarWidth = 0.0f;
-    int hookSetPhase = 0;
     // perfectCount and the two orb awards sit with the results page, which reads and clears them.
     bool barMoving = false;
     float barStageStart = 0.0f;
@@ -925,7 +943,6 @@ class GameManagerScript : public engine::Component {
     FightMeter fightMeter;
     // The beginner's hint under the reel; found by name when the fishing run is wired.
     ObjectHandle reelHintText;
-    bool perfectHooksetTipPending = false;
     // What the last landed fish pays, for the results page and the trace.
     CatchPayout lastCatchPayout;
 
@@ -983,11 +1000,20 @@ class GameManagerScript : public engine::Component {
     void WriteText(const ObjectHandle& textObject, std::string_view text);
     void ShowSprite(const ObjectHandle& imageObject, std::shared_ptr<const engine::Sprite> sprite);
 
+    // Pieces of the tutorial triggers.
+    void OpenTutorialPage(int kind, PopupClosedHandler onClose = {});
+    // The reminders of step 7 of the tutorial check: the first due one, in order.
+    bool TutorialReminderCheck(bool fishing);
+    // The flag table's reminders: the first set flag, in table order.
+    bool PendingFlagReminder(bool fishing);
+    // Battles are on and of a kind whose 24-hour battles a reminder may point at.
+    bool UnfilledBattlesRemindable() const;
+    // Shows the aiming hint at its home with its sideways movement; the text when given.
+    void ShowSidewaysHint(const char* text);
+
     // Links of the chain that belong to features built later; each answers false yet.
     bool CheckServerForcedPopup();
-    bool CheckPlayerAwayHelp();
     bool PopupCheckForBonusRound();
-    bool CheckTutorialPopups();
     bool CheckDailyGiftPopup();
     bool PopupCheckCatchemReward();
     bool PopupCheckFishingTripComplete();
@@ -999,7 +1025,6 @@ class GameManagerScript : public engine::Component {
     bool PopupCheckForWatchedAdForOrbs();
     bool CheckRatePrompt();
     bool PopupCheckAchievementComplete();
-    bool CheckPendingHelpPage();
 
     // ===== Game-state machine =====
     void RunStateMachine(GAME_STATE state);

@@ -109,12 +109,8 @@ void GameManagerScript::RunAimingPrompts() {
             OpenAimingPage(TUTORIAL_TYPE_PRESS_ROD_BUTTON_POST);
             break;
         case AimingPrompt::OpenFindAFishPage:
-            OpenAimingPage(TUTORIAL_TYPE_FIND_A_FISH, [self](engine::Transform&) {
-                if (!self) return;
-                self->tutorialFishAllowed = true;
-                self->WriteText(self->gestureHintText, "Slide LEFT and RIGHT\nto Find a Splash!");
-                SetShown(self->gestureHint, true);
-            });
+            OpenAimingPage(TUTORIAL_TYPE_FIND_A_FISH,
+                           CloseHandler(&GameManagerScript::FindAFishClosed));
             break;
         case AimingPrompt::OpenHowToCastPage:
             OpenAimingPage(TUTORIAL_TYPE_HOW_TO_CAST, [self](engine::Transform&) {

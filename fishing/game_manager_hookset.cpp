@@ -41,7 +41,7 @@ void GameManagerScript::SetHookInitStep() {
     hookSetLayout = LayoutHookZones(width, hookZoneRightEdge, secondZoneLeftEdge, world().random());
     hookBarWidth = 0.0f;
     perfectCount = 0;
-    hookSetPhase = 0;
+    setHookMeterPhase = 0;
     phaseStartTime = world().time().time();
     phaseStartDelay = profile->curLevel >= 6 ? 0.5f : 1.0f;
     barMoving = false;
@@ -62,7 +62,7 @@ bool GameManagerScript::SetHookRunStep() {
         barStageStart = now;
     }
     const bool tapped = world().input().GetTouch(0).phase == engine::TouchPhase::Began;
-    const bool secondStage = hookSetPhase == 1;
+    const bool secondStage = setHookMeterPhase == 1;
     missReason = secondStage ? REASON_SET_HOOK_LEFT : REASON_SET_HOOK_RIGHT;
     if (tapped) {
         const HookZone& zone = secondStage ? hookSetLayout.second : hookSetLayout.first;
@@ -89,7 +89,7 @@ bool GameManagerScript::SetHookRunStep() {
             return true;
         }
         barStageStart = now;
-        hookSetPhase = 1;
+        setHookMeterPhase = 1;
         return false;
     }
     const float fullSpeed = hookBarBaseSpeed * hookSetTuning.hookBarSpeedScale;

@@ -16,7 +16,7 @@ void GameManagerScript::LandingStep() {
     ++profile->catchesSinceLevelUp;
     if (perfectCount > 0 && profile->firstPerfectShown == 0 && profile->curLevel > 3) {
         profile->firstPerfectShown = 1;
-        perfectHooksetTipPending = true;
+        perfectHooksetPending = true;
     }
     albinoTreasureAward = RollAlbinoTreasure(
         albinoFish == 1, AtTopLake(),

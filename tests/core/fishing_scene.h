@@ -53,6 +53,7 @@ inline void BuildFishingScreen(engine::World& world) {
 inline void FinishEveryTutorialStep(PlayerProfile& profile) {
     profile.tutorialDone.fill(true);
     profile.welcomeTutorialShown = true;
+    profile.enterNicknameShown = true;
     profile.talentTutorialShown = true;
 }
 

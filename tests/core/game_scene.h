@@ -179,7 +179,11 @@ class OpenedGame : public GameScene {
   public:
     explicit OpenedGame(const Prepare& prepare = {}) : GameScene(prepare) {
         Frames(1);
-        GameManagerScript::profile->tutorialDone[TUTORIAL_TYPE_WELCOME] = true;
+        // The welcome and the meter lessons are behind the player; the aiming pages are not.
+        for (const TUTORIAL_TYPE lesson : {TUTORIAL_TYPE_WELCOME, TUTORIAL_TYPE_SET_HOOK_1,
+                                           TUTORIAL_TYPE_SET_HOOK_2, TUTORIAL_TYPE_FIGHT_FISH}) {
+            GameManagerScript::profile->tutorialDone[lesson] = true;
+        }
         OpenGame();
         manager->titlePageDismissed = true;
         GameManagerScript::gameState = GAME_STATE_FISHING_RUN;

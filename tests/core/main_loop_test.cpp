@@ -26,6 +26,7 @@ TEST(MainLoop, GameRunsOnlyWhileConnectedAndLoggedIn) {
     for (const auto& c : cases) {
         GameScene g;
         g.Frames(1);
+        GameManagerScript::profile->tutorialDone[TUTORIAL_TYPE_WELCOME] = true;
         Session().connectionStatus = c.status;
         Session().connectionState = c.state;
         Session().contestPeriodSeconds = 86400;

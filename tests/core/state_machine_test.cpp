@@ -270,6 +270,12 @@ TEST(StateMachine, HookSetsAndFightsEndInTheirNextStatePageAndMissCount) {
         SCOPED_TRACE(c.name);
         FishingScene g;
         if (c.beginner) MakeBeginner(g.Profile());
+        // A beginner's fight comes after the fight lesson has been read.
+        if (c.beginner && c.phase == GAME_STATE_FIGHT_FISH_INIT) {
+            g.Profile()
+                .tutorialDone[static_cast<std::size_t>(Step::TUTORIAL_TYPE_FIGHT_FISH_METER)] =
+                true;
+        }
         g.manager->consecutiveMisses = 1;
         int retries = 0;
         int landings = 0;

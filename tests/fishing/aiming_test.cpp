@@ -467,6 +467,8 @@ TEST(AimingPrompts, LosingTheFishRestartsItsTimeInView) {
 TEST(AimingPrompts, ANewPlayersSlideOpensTheRodButtonPage) {
     FishingGame g;
     FishingGame::Profile().tutorialDone.fill(false);
+    // Past the welcome page, which comes before everything else.
+    MarkTutorialStepDone(FishingGame::Profile(), FISHING_TUTORIAL_TYPE::TUTORIAL_TYPE_WELCOME);
     g.Frames(1);
     YawAfterSlide(g, {500.0f, 100.0f}, {100.0f, 0.0f});
     EXPECT_TRUE(g.manager->aimingTutorial.slideTimeSet);

@@ -29,6 +29,8 @@ class FishingGame : public core_test::OpenedGame {
         manager->liveFish.push_back(fish);
         manager->rodRanges = {20.0f, 30.0f, 40.0f};
         Profile().welcomeTutorialShown = true;
+        Profile().enterNicknameShown = true;
+        Profile().talentTutorialShown = true;
         // Past the aiming prompts and the first fish.
         for (int step = 1; step < PlayerProfile::kTutorialStepCount; ++step) {
             MarkTutorialStepDone(Profile(), static_cast<FISHING_TUTORIAL_TYPE>(step));

@@ -164,8 +164,13 @@ struct TwoTaps {
 void PlayHookSet(FishingGame& g, const TwoTaps& c) {
     if (!c.firstFishCaught) {
         FishingGame::Profile().tutorialDone.fill(false);
-        MarkTutorialStepDone(FishingGame::Profile(),
-                             FISHING_TUTORIAL_TYPE::TUTORIAL_TYPE_FIGHT_FISH_METER);
+        // The lesson pages before and over the meter have been read.
+        for (const auto step : {FISHING_TUTORIAL_TYPE::TUTORIAL_TYPE_WELCOME,
+                                FISHING_TUTORIAL_TYPE::TUTORIAL_TYPE_SET_HOOK_METER_1,
+                                FISHING_TUTORIAL_TYPE::TUTORIAL_TYPE_SET_HOOK_METER_2,
+                                FISHING_TUTORIAL_TYPE::TUTORIAL_TYPE_FIGHT_FISH_METER}) {
+            MarkTutorialStepDone(FishingGame::Profile(), step);
+        }
     }
     GameManagerScript::gameState = GAME_STATE_SET_HOOK_INIT;
     g.Frames(1);
@@ -217,7 +222,7 @@ TEST(HookSetRun, ABarThatRunsOutWithoutATapMisses) {
         GameManagerScript& m = *g.manager;
         m.phaseStartTime = -100.0f;
         if (stage == 1) {
-            m.hookSetPhase = 1;
+            m.setHookMeterPhase = 1;
             m.hookBarWidth = 1.0f;
         } else {
             m.hookBarWidth = m.hookMeterWidth - 0.5f;

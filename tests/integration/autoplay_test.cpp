@@ -74,6 +74,8 @@ TEST(Autoplay, PlaysMinutesLandsAFishAndTheServerKeepsWhatItEarned) {
         ASSERT_TRUE(LogIn(host)) << "the first session never logged in";
         PlayerProfile& profile = *GameManagerScript::profile;
         profile.welcomeTutorialShown = true;
+        profile.enterNicknameShown = true;
+        profile.talentTutorialShown = true;
         for (int step = 1; step < PlayerProfile::kTutorialStepCount; ++step) {
             MarkTutorialStepDone(profile, static_cast<FISHING_TUTORIAL_TYPE>(step));
         }

@@ -72,6 +72,8 @@ TEST(TitlePage, TallScreensGetASmallerPage) {
 TEST(TitlePage, OkDismissesItSwitchesToTheMainThemeAndTheClosedPageIsGone) {
     TraceLog trace;
     PopupWorld w;
+    // A player who has read the welcome page: nothing opens after the title page.
+    GameManagerScript::profile->tutorialDone[TUTORIAL_TYPE_WELCOME] = true;
     OpenByChain(w);
     w.Frames(40);
     trace.Clear();
