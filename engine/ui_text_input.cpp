@@ -66,6 +66,32 @@ void CutToCharacters(std::string& s, std::size_t limit) {
     }
 }
 
+bool IsControl(std::uint32_t cp) {
+    return cp < 0x20 || (cp >= 0x7F && cp < 0xA0);
+}
+
+// The UTF-8 form of a code point; empty for one that is not a character.
+std::string EncodeUtf8(std::uint32_t cp) {
+    std::string out;
+    if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return out;
+    if (cp < 0x80) {
+        out.push_back(static_cast<char>(cp));
+    } else if (cp < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    } else if (cp < 0x10000) {
+        out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    }
+    return out;
+}
+
 void PopCharacter(std::string& s) {
     while (!s.empty() && IsContinuation(static_cast<unsigned char>(s.back()))) s.pop_back();
     if (!s.empty()) s.pop_back();
@@ -150,10 +176,18 @@ void TextInput::OnTextTyped(std::string_view typed) {
             }
         } else if (cp == '\n' || cp == '\r') {
             submit = true;
-        } else if (cp < 0x20 || (cp >= 0x7F && cp < 0xA0)) {
+        } else if (IsControl(cp)) {
             continue;  // control characters have no place in a one-line field
         } else if (characterLimit_ <= 0 || count < static_cast<std::size_t>(characterLimit_)) {
-            edited += bytes;
+            if (validator_) {
+                // What the validator answers must be a character the field could take typed.
+                const char32_t answer = validator_(edited, static_cast<int>(count), cp);
+                const std::string encoded = IsControl(answer) ? std::string() : EncodeUtf8(answer);
+                if (encoded.empty()) continue;
+                edited += encoded;
+            } else {
+                edited += bytes;
+            }
             ++count;
         }
     }

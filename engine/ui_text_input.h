@@ -1,6 +1,7 @@
 // A UI text field: focused by a click, fed by the keys typed through the input layer.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -31,6 +32,12 @@ class TextInput : public Selectable, public PointerClickReceiver {
     void SetCharacterLimit(int limit);
     // When set, it shows the field's text.
     void SetTextComponent(Handle<Text> text);
+    // Asked about each typed character that would go in: the text so far, the character's
+    // position (in characters) and the character. It answers the character to insert, or 0 to
+    // refuse it. Text set by code is not asked.
+    using CharacterValidator =
+        std::function<char32_t(const std::string& text, int position, char32_t added)>;
+    void SetCharacterValidator(CharacterValidator validator) { validator_ = std::move(validator); }
 
     bool isFocused() const { return focused_; }
     // Takes the typed keys from now on (and becomes the event system's selection).
@@ -50,6 +57,7 @@ class TextInput : public Selectable, public PointerClickReceiver {
     std::string text_;
     int characterLimit_ = 0;
     Handle<Text> textComponent_;
+    CharacterValidator validator_;
     bool focused_ = false;
 };
 

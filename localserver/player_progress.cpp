@@ -172,4 +172,17 @@ bool PlayerProgress::Save(std::string_view userId, const std::vector<std::string
     return statement.Run() && db_.Changes() == 1;
 }
 
+bool PlayerProgress::SetNickname(std::string_view userId, std::string_view nickname,
+                                 std::string_view uniqueId) {
+    SqlStatement update(db_,
+                        "UPDATE player_progress SET nickname = ?2, friend_code = ?3"
+                        " WHERE user_id = ?1");
+    return update.Bind(1, userId).Bind(2, nickname).Bind(3, uniqueId).Run() && db_.Changes() == 1;
+}
+
+bool PlayerProgress::UniqueIdTaken(std::string_view uniqueId) const {
+    SqlStatement query(db_, "SELECT 1 FROM player_progress WHERE friend_code = ?1");
+    return query.Bind(1, uniqueId).Row();
+}
+
 }  // namespace localserver

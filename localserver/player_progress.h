@@ -39,6 +39,10 @@ class PlayerProgress {
                                                          std::string_view nickname);
     // Writes every column from `values` (texts in column order; numbers as decimal text).
     bool Save(std::string_view userId, const std::vector<std::string>& values);
+    // The player's nickname and the unique id other players find them by.
+    bool SetNickname(std::string_view userId, std::string_view nickname, std::string_view uniqueId);
+    // Whether any player holds `uniqueId` as theirs.
+    bool UniqueIdTaken(std::string_view uniqueId) const;
 
   private:
     SqlDatabase& db_;

@@ -16,6 +16,11 @@ void AddPlayerLoginHandler(LocalServer& server);
 // The statistics upload: its values replace the player's row.
 void AddPlayerStatsHandler(LocalServer& server);
 
+// The nickname: kept in the player's row with the unique id other players find them by, made
+// at the player's first nickname and kept for life. A nickname outside the nickname rules is
+// refused with status 1.
+void AddNicknameHandler(LocalServer& server);
+
 // All of the above; the server's constructor calls it.
 void AddCoreHandlers(LocalServer& server);
 

@@ -24,7 +24,6 @@ constexpr SceneName kPopupsToCome[] = {
     SceneName::HeartsReplenishedPopup,
     SceneName::OutOfCastsPopup,
     SceneName::SettingsPopup,
-    SceneName::EnterNicknamePopup,
     SceneName::FindFriendPopup,
     SceneName::FriendReminderPopup,
     SceneName::BattleBeginsPopup,
@@ -61,6 +60,7 @@ void BuildPopupObjects(engine::World& world, const engine::Handle<engine::SceneO
     BuildServerConnectFailedPopup(*parent);
     BuildQuitGamePopup(*parent);
     BuildLakeUnlockedExciter(*parent);
+    BuildEnterNicknamePopup(*parent);
     BuildHookSetResultsPopup(*parent);
     for (SceneName popup : kPopupsToCome) {
         AddRect(world, SceneObjectName(popup), parent, Stretch())->SetActive(false);

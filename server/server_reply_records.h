@@ -69,10 +69,15 @@ struct PlayerDataReply : PlayerLoginReply, ServerPlayerCopy {
 // The statistics reply: the base fields only (status, then the server's time).
 struct PlayerStatsReply : ServerReplyRecord {};
 
+// The send-nickname reply: the server's unique id for the nickname, by which other players find
+// the player. A refused nickname's reply overwrites it too; only an accepted one is taken.
+struct NicknameReply : ServerReplyRecord {
+    std::string nicknameUniqueID;
+};
+
 // The records below get their own fields with the requests that fill them.
 struct ContestResultsReply : ServerReplyRecord {};
 struct ContestTopPlayersReply : ServerReplyRecord {};
-struct NicknameReply : ServerReplyRecord {};
 struct BattleInfoReply : ServerReplyRecord {};
 struct BattleCloserReply : ServerReplyRecord {};
 struct PlayerLookupReply : ServerReplyRecord {};

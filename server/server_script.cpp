@@ -6,6 +6,7 @@
 #include "engine/http_client.h"
 #include "engine/world.h"
 #include "server/game_settings_request.h"
+#include "server/nickname_request.h"
 #include "server/player_login_request.h"
 #include "server/player_stats_request.h"
 #include "server/protocol/protocol_secrets.h"
@@ -25,6 +26,7 @@ ServerScript::ServerScript() {
     ServerRegisterRequest(FISHING_MESSAGE_ID_GET_GAME_SETTINGS, GameSettingsRequestKind(), 0);
     ServerRegisterRequest(FISHING_MESSAGE_ID_GET_GAME_SETTINGS_RETRY, GameSettingsRequestKind(), 1);
     ServerRegisterRequest(FISHING_MESSAGE_ID_SEND_PLAYER_LOGIN, PlayerLoginRequestKind());
+    ServerRegisterRequest(FISHING_MESSAGE_ID_SEND_NICKNAME, NicknameRequestKind());
     for (const auto id : {FISHING_MESSAGE_ID_SEND_PLAYER_STATS,
                           FISHING_MESSAGE_ID_SEND_PLAYER_STATS_UPDATE_CONTEST_DATA,
                           FISHING_MESSAGE_ID_SEND_PLAYER_STATS_UPDATE_BRACKET,

@@ -127,6 +127,9 @@ class ServerScript : public engine::Component {
     std::vector<std::string> requestPaths;
     std::vector<std::string> formFieldNames;
 
+    // What the next send-nickname request sends; its opener stores it before queueing.
+    std::string nicknameToSend;
+
     // --- Reply records, made once, in this order ---
     ServerStatusReply messageServerStatus;
     GameSettingsReply messageGameSettings;

@@ -12,6 +12,7 @@
 #include "engine/ui_image.h"
 #include "engine/ui_rect_transform.h"
 #include "engine/ui_text.h"
+#include "engine/ui_text_input.h"
 #include "engine/world.h"
 #include "ui/popup_names.h"
 #include "ui/widget_parts.h"
@@ -191,5 +192,39 @@ Handle<PopupLakeUnlockedExciter> BuildLakeUnlockedExciter(SceneObject& parent) {
     Handle<engine::Animation> animation = root->AddComponent<engine::Animation>();
     animation->AddState("Exciter", std::move(exciter));
     animation->SetDefaultState("Exciter");
+    return popup;
+}
+
+Handle<PopupEnterNicknameScript> BuildEnterNicknamePopup(SceneObject& parent) {
+    Handle<SceneObject> root = PopupRoot(parent, SceneName::EnterNicknamePopup);
+    Handle<SceneObject> panel = Panel(*root, {900.0f, 900.0f});
+    Handle<engine::Text> message =
+        AddText(*panel, "Message", "", {0.0f, 220.0f}, {820.0f, 360.0f}, 40);
+
+    Handle<SceneObject> field = Element(*panel, "NicknameInput", {0.0f, -40.0f}, {720.0f, 110.0f});
+    Handle<engine::Image> fieldImage = field->AddComponent<engine::Image>();
+    fieldImage->SetColor({1.0f, 1.0f, 1.0f, 0.15f});
+    Handle<engine::TextInput> input = field->AddComponent<engine::TextInput>();
+    input->SetTargetGraphic(fieldImage);
+    Handle<engine::Text> label =
+        AddText(*field, "NicknameLabel", "", {0.0f, 0.0f}, {680.0f, 100.0f}, 48);
+    input->SetTextComponent(label);
+
+    Handle<engine::Button> ok = AddButton(*panel, *root, "OkButton", "OK", {-190.0f, -300.0f},
+                                          kButtonSize, "ButtonPressedOk");
+    Handle<engine::Button> quit = AddButton(*panel, *root, "QuitButton", "QUIT", {190.0f, -300.0f},
+                                            kButtonSize, "ButtonPressedQuit");
+    Handle<SceneObject> waiting =
+        Element(*panel, "WaitingIndicator", {-190.0f, -300.0f}, {110.0f, 110.0f});
+    waiting->AddComponent<engine::Image>()->SetColor(kButton);
+    waiting->SetActive(false);
+
+    Handle<PopupEnterNicknameScript> popup = root->AddComponent<PopupEnterNicknameScript>();
+    popup->messageText = message;
+    popup->nicknameInput = input;
+    popup->nicknameLabel = label;
+    popup->okButton = ok;
+    popup->quitButton = quit;
+    popup->waitingIndicator = waiting;
     return popup;
 }

@@ -4,6 +4,7 @@
 
 #include "engine/handle.h"
 #include "engine/scene_object.h"
+#include "ui/popup_enter_nickname_script.h"
 #include "ui/popup_lake_unlocked_exciter.h"
 #include "ui/popup_quit_game_script.h"
 #include "ui/popup_server_connect_failed_script.h"
@@ -28,3 +29,6 @@ engine::Handle<PopupServerConnectFailedScript> BuildServerConnectFailedPopup(
 engine::Handle<PopupTitlePage> BuildTitlePage(engine::SceneObject& parent);
 // Its animation plays each time it opens and ends in ExciterComplete, which closes it.
 engine::Handle<PopupLakeUnlockedExciter> BuildLakeUnlockedExciter(engine::SceneObject& parent);
+// The nickname entry: its message, the field the keyboard types into, OK (named OkButton, as
+// every popup's confirm button), quit and the waiting indicator shown while the server answers.
+engine::Handle<PopupEnterNicknameScript> BuildEnterNicknamePopup(engine::SceneObject& parent);

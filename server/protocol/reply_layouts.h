@@ -83,4 +83,10 @@ inline constexpr int kHookSetWindowPercent = 58;
 inline constexpr int kLeaderboardsSwitchFlag = 59;
 }  // namespace game_settings
 
+namespace nickname {
+inline constexpr int kStatusCode = 0;
+inline constexpr int kUniqueId = 1;
+inline constexpr int kFieldCount = 2;
+}  // namespace nickname
+
 }  // namespace protocol

@@ -53,6 +53,17 @@ const RequestLayout& PlayerLoginLayout() {
     return layout;
 }
 
+const RequestLayout& NicknameLayout() {
+    // The client form-encodes every value, so the nickname travels as the text it is.
+    static const RequestLayout layout{
+        path::kNickname,
+        {{field::kUserId, true}, {field::kNickname, true}},
+        {0, 1},
+        SignatureEnd::kSessionKey,
+    };
+    return layout;
+}
+
 const RequestLayout& PlayerStatsLayout() {
     namespace ps = player_stats;
     // The name-table entry of each value, by position.

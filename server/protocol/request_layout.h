@@ -37,6 +37,8 @@ const RequestLayout& GameSettingsLayout();
 const RequestLayout& PlayerLoginLayout();
 // The statistics upload: the 64 values of player_fields.h, each under its own field name.
 const RequestLayout& PlayerStatsLayout();
+// The nickname the player chose, for the player's user id.
+const RequestLayout& NicknameLayout();
 
 // The signed values joined without separators, then the terminator (salt or session key).
 std::string SignatureText(const RequestLayout& layout, const std::vector<std::string>& values,

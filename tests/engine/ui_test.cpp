@@ -826,6 +826,29 @@ TEST(TextInput, KeepsTypedTextCleanAndWithinTheLimitInCharacters) {
     EXPECT_EQ(s.field->text(), "Åsa ");
 }
 
+TEST(TextInput, TheValidatorDecidesEachTypedCharacterButNotTextSetByCode) {
+    InputScene s;
+    std::vector<int> positions;
+    // Refuses digits, turns 'a' into a two-byte 'å' and answers a control character for '#'.
+    s.field->SetCharacterValidator([&](const std::string&, int position, char32_t c) -> char32_t {
+        positions.push_back(position);
+        if (c >= U'0' && c <= U'9') return 0;
+        if (c == U'a') return U'\u00E5';
+        if (c == U'#') return U'\t';
+        return c;
+    });
+    s.field->SetCharacterLimit(4);
+    s.field->ActivateInputField();
+    s.Type("b1a#cde");
+    EXPECT_EQ(s.field->text(),
+              "b\xC3\xA5"
+              "cd")
+        << "the limit counts what went in";
+    EXPECT_EQ(positions, (std::vector<int>{0, 1, 1, 2, 2, 3}));
+    s.field->SetText("42");
+    EXPECT_EQ(s.field->text(), "42");
+}
+
 TEST(TextInput, PressingElsewhereEndsEditingButHidingDoesNotSubmit) {
     InputScene s;
     s.Tap({0, 0});
