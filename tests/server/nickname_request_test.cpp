@@ -1,0 +1,152 @@
+#include "server/nickname_request.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/game_manager_script.h"
+#include "server/protocol/nickname_rules.h"
+#include "server/protocol/protocol_signing.h"
+#include "server/protocol/protocol_tables.h"
+#include "server/protocol/reply_text.h"
+#include "server_world.h"
+
+namespace {
+
+using engine::FakeHttpReply;
+using enum FishingMessageId;
+using enum TicketStatus;
+constexpr auto kRetry = TicketRetryType::TICKET_RETRY_TYPE_RETRY_X_TIMES;
+
+TEST(NicknameReplyFill, TheUniqueIdIsWrittenBeforeTheStatusIsJudged) {
+    const struct {
+        const char* what;
+        std::string text;
+        std::optional<std::int32_t> status;
+        const char* uniqueId;  // what the record holds afterwards
+    } cases[] = {
+        {"accepted", "0\tAB12CD34", 0, "AB12CD34"},
+        {"refused: the text is kept all the same", "3\tTaken", 3, "Taken"},
+        {"empty pieces are dropped before counting", "0\t\tAB12CD34", 0, "AB12CD34"},
+        {"a blank id reads as empty", "0\t ", 0, ""},
+        {"one field short", "0", std::nullopt, "old"},
+        {"one field more", "0\tAB\tCD", std::nullopt, "old"},
+        {"a status that is not a number", "ok\tAB12", std::nullopt, "AB12"},
+    };
+    for (const auto& c : cases) {
+        NicknameReply record;
+        record.nicknameUniqueID = "old";
+        record.statusCode = 77;
+        EXPECT_EQ(FillNicknameReply(protocol::SplitReply(c.text), record), c.status) << c.what;
+        EXPECT_EQ(record.nicknameUniqueID, c.uniqueId) << c.what;
+        EXPECT_EQ(record.statusCode, c.status.value_or(77)) << c.what;
+    }
+}
+
+TEST(NicknameRules, CharactersAndLength) {
+    for (const char32_t c : std::u32string(U"09azAZ !$&()*@^_")) {
+        EXPECT_TRUE(protocol::IsNicknameCharacter(c)) << static_cast<int>(c);
+    }
+    for (const char32_t c : std::u32string(U"#-\t\n\r%+=,.'\"\\/\u00E9\u00C5\u4E2D")) {
+        EXPECT_FALSE(protocol::IsNicknameCharacter(c)) << static_cast<int>(c);
+    }
+    EXPECT_TRUE(protocol::IsValidNickname("Bass Pro_1!"));
+    EXPECT_TRUE(protocol::IsValidNickname(std::string(25, 'x')));
+    EXPECT_FALSE(protocol::IsValidNickname(std::string(26, 'x')));
+    EXPECT_FALSE(protocol::IsValidNickname(""));
+    EXPECT_FALSE(protocol::IsValidNickname("   ")) << "nothing to show in a tournament";
+    EXPECT_FALSE(protocol::IsValidNickname("Bass\tPro")) << "a tab would split a reply";
+    EXPECT_FALSE(protocol::IsValidNickname("Ren\xC3\xA9"));
+}
+
+class NicknameRequestTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        GameManagerScript::ResetStatics();
+        GameManagerScript::profile = std::make_shared<PlayerProfile>();
+        GameManagerScript::profile->userID = "u-1";
+    }
+    void TearDown() override { GameManagerScript::ResetStatics(); }
+
+    struct Run {
+        TicketStatus status;
+        std::vector<engine::FakeHttpPost> posts;
+        NicknameReply record;
+        int callbacks = 0;
+    };
+    static Run Send(const std::string& nickname, const std::vector<std::string>& replies,
+                    int retries = 5) {
+        test_support::ServerWorld w;
+        w.server->SetSessionKey("0123456789abcdef");
+        w.server->ServerSetServerMode(ServerType::SERVER_TYPE_PRODUCTION_SERVER);
+        w.server->retryDelay = 1.0f;
+        for (const auto& r : replies) w.http.QueueReply(FakeHttpReply::Ok(r));
+        w.server->nicknameToSend = nickname;
+        Run run{};
+        const auto id = w.server->ServerQueueRequest(FISHING_MESSAGE_ID_SEND_NICKNAME, kRetry,
+                                                     retries, [&run](RequestTicket& ticket) {
+                                                         ++run.callbacks;
+                                                         run.status = ticket.status;
+                                                     });
+        // The ticket stays queued, never marked sent, while the request runs.
+        EXPECT_EQ(w.server->ServerGetTicketStatus(id), TICKET_STATUS_IN_QUEUE);
+        w.RunFor(30.0);
+        EXPECT_EQ(w.server->ServerGetTicketStatus(id), run.status);
+        EXPECT_FALSE(w.server->requestInFlight);
+        run.posts = w.http.Posts();
+        run.record = w.server->messageNickname;
+        return run;
+    }
+};
+
+TEST_F(NicknameRequestTest, SendsTheUserIdAndNicknameSignedWithTheSessionKey) {
+    const auto run = Send("Reel & Co", {"0\tAB12CD34"});
+    ASSERT_EQ(run.status, TICKET_STATUS_READY);
+    EXPECT_EQ(run.callbacks, 1);
+    ASSERT_EQ(run.posts.size(), 1u);
+    const auto& post = run.posts[0];
+    EXPECT_NE(post.url.find("live/bc/v0.72/nickname"), std::string::npos) << post.url;
+    const auto names = protocol::BuildFormFieldNames();
+    ASSERT_EQ(post.fields.size(), 3u);
+    EXPECT_EQ(post.fields[0].name, names[protocol::field::kUserId]);
+    EXPECT_EQ(post.fields[1].name, names[protocol::field::kNickname]);
+    EXPECT_EQ(post.Field(names[protocol::field::kUserId]), "u-1");
+    EXPECT_EQ(post.Field(names[protocol::field::kNickname]), "Reel & Co");
+    EXPECT_EQ(post.Field(names[protocol::field::kSignature]),
+              protocol::ServerHash("u-1Reel & Co0123456789abcdef"));
+    EXPECT_EQ(run.record.nicknameUniqueID, "AB12CD34");
+    EXPECT_EQ(run.record.statusCode, 0);
+}
+
+TEST_F(NicknameRequestTest, ARefusalIsRetriedAndTheAttemptsAreBounded) {
+    // A refusal overwrites the id, and the next good reply ends the ticket ready.
+    auto run = Send("Pike", {"3\tTaken", "0\tAB12CD34"});
+    EXPECT_EQ(run.status, TICKET_STATUS_READY);
+    EXPECT_EQ(run.posts.size(), 2u);
+    EXPECT_EQ(run.record.nicknameUniqueID, "AB12CD34");
+
+    // Refused every time: one first attempt and five more, then failed.
+    run = Send("Pike", std::vector<std::string>(10, "3\tTaken"));
+    EXPECT_EQ(run.status, TICKET_STATUS_FAILED);
+    EXPECT_EQ(run.posts.size(), 6u);
+    EXPECT_EQ(run.callbacks, 1);
+    EXPECT_EQ(run.record.nicknameUniqueID, "Taken");
+
+    // A malformed reply is a failed attempt too.
+    run = Send("Pike", {"0", "0\tAB12CD34"});
+    EXPECT_EQ(run.status, TICKET_STATUS_READY);
+    EXPECT_EQ(run.posts.size(), 2u);
+}
+
+TEST_F(NicknameRequestTest, ANicknameOutsideTheRulesIsNeverSent) {
+    for (const std::string& nickname : {std::string(), std::string("Tab\tbed"),
+                                        std::string(26, 'x'), std::string("Ren\xC3\xA9")}) {
+        const auto run = Send(nickname, {"0\tAB12CD34"});
+        EXPECT_EQ(run.status, TICKET_STATUS_FAILED) << nickname;
+        EXPECT_TRUE(run.posts.empty()) << nickname;
+        EXPECT_EQ(run.callbacks, 1) << nickname;
+    }
+}
+
+}  // namespace
