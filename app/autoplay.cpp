@@ -12,6 +12,8 @@
 #include "engine/ui_button.h"
 #include "engine/ui_raycast.h"
 #include "engine/ui_rect_transform.h"
+#include "engine/ui_text.h"
+#include "engine/ui_text_input.h"
 #include "engine/world.h"
 #include "fishing/aim_control.h"
 #include "fishing/fish_spot_script.h"
@@ -23,6 +25,9 @@ namespace {
 // The buttons the player answers: the title page's PLAY and every popup's OK.
 constexpr std::array<const char*, 4> kAnsweredButtons = {"PlayButton", "OkButton", "CatchOkButton",
                                                          "MissOkButton"};
+
+// What the scripted player calls itself where a name is asked for.
+constexpr const char* kPlayerName = "Autoplay Angler";
 
 // Where drags start: right of the rod buttons and low on the screen, as aiming asks.
 constexpr glm::vec2 kDragStart{0.65f, 0.3f};
@@ -63,6 +68,7 @@ void Autoplay::BeforeFrame() {
         Lift();
         return;
     }
+    if (TypeIntoEmptyField()) return;
     if (finger_ != Finger::Holding && finger_ != Finger::Swiping && TapOfferedButton()) return;
     switch (GameManagerScript::gameState) {
         case GAME_STATE_FISHING_RUN:
@@ -78,6 +84,25 @@ void Autoplay::BeforeFrame() {
             if (finger_ != Finger::Up) Lift();
             break;
     }
+}
+
+bool Autoplay::TypeIntoEmptyField() {
+    engine::World& world = host_.world();
+    for (const auto& field : world.FindObjectsOfType<engine::TextInput>()) {
+        if (!field || !field->IsInteractable() || !field->text().empty()) continue;
+        const auto rect = field->gameObject().GetComponent<engine::RectTransform>();
+        if (!rect) continue;
+        // A finger still down from aiming would end the editing: lift it, tap the field, type.
+        if (finger_ != Finger::Up) {
+            Lift();
+        } else if (!field->isFocused()) {
+            Press(rect->screenRect().center(), Finger::Tapping);
+        } else {
+            world.touchFeed().Type(kPlayerName);
+        }
+        return true;
+    }
+    return false;
 }
 
 bool Autoplay::TapOfferedButton() {

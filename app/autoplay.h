@@ -17,10 +17,11 @@ class GameHost;
 // past its perfect mark in the way the bar moves (up in the first stage, down in the second).
 bool HookSetTapNow(float bar, const HookZone& zone, bool secondStage);
 
-// Feeds finger 0 through the world's touch feed, once before each frame: taps PLAY and OK where
-// they show, turns the view toward the nearest fish, swipes up to cast, taps the hook-set meter
-// while the bar is in its zone and holds or lets go in the fight to keep the marker centred. It
-// only reads what a player sees on the screen; every move it makes is a touch.
+// Feeds finger 0 through the world's touch feed, once before each frame: types a name where a
+// field waits for one, taps PLAY and OK where they show, turns the view toward the nearest fish,
+// swipes up to cast, taps the hook-set meter while the bar is in its zone and holds or lets go in
+// the fight to keep the marker centred. It only reads what a player sees on the screen; every move
+// it makes is a touch.
 class Autoplay {
   public:
     explicit Autoplay(GameHost& host) : host_(host) {}
@@ -32,6 +33,9 @@ class Autoplay {
     enum class Finger { Up, Tapping, Turning, Swiping, Holding };
 
     bool TapOfferedButton();
+    // Types a name into a text field that waits empty for one (the nickname entry), so that its
+    // OK can be tapped.
+    bool TypeIntoEmptyField();
     void Aim();
     void SetHook();
     void Fight();

@@ -1,6 +1,7 @@
 // The scripted player against the embedded local server: a returning player who has been through
 // the tutorial lets --autoplay play a few simulated minutes with touches alone; a fish is landed,
-// and the server keeps what it earned for the next session.
+// and the server keeps what it earned for the next session. A player still without a nickname
+// gets one typed at the nickname entry, and the server keeps it.
 #include "app/autoplay.h"
 
 #include <gtest/gtest.h>
@@ -114,6 +115,50 @@ TEST(Autoplay, PlaysMinutesLandsAFishAndTheServerKeepsWhatItEarned) {
     EXPECT_TRUE(after.GainedOver(before))
         << "level " << after.level << " experience " << after.experience << " after level "
         << before.level << " experience " << before.experience;
+    host.Quit();
+}
+
+TEST(Autoplay, TypesANameAtTheNicknameEntryAndTheServerKeepsIt) {
+    TempFolder folder("autoplay-nickname");
+    {
+        // Past the first-run pages, but the nickname is still to be chosen.
+        app::GameHost host({folder.path(), {}});
+        ASSERT_TRUE(LogIn(host)) << "the first session never logged in";
+        PlayerProfile& profile = *GameManagerScript::profile;
+        profile.welcomeTutorialShown = true;
+        profile.enterNicknameShown = false;
+        profile.talentTutorialShown = true;
+        for (int step = 1; step < PlayerProfile::kTutorialStepCount; ++step) {
+            MarkTutorialStepDone(profile, static_cast<FISHING_TUTORIAL_TYPE>(step));
+        }
+        SessionRecord& session = *GameManagerScript::session;
+        session.RequestStatsUpload(false, false, false, false);
+        for (int frame = 0; frame < kFramesToLogIn && session.statsUploadResult == 0; ++frame) {
+            host.Step();
+        }
+        ASSERT_EQ(session.statsUploadResult, 1) << "the stats upload never went through";
+        ASSERT_TRUE(host.Quit());
+    }
+
+    TraceCapture trace;
+    {
+        app::GameHost host({folder.path(), {}});
+        std::string error;
+        ASSERT_TRUE(host.Start(error)) << error;
+        app::Autoplay player(host);
+        app::RunHeadless(host, {{}, 60.0}, nullptr, &player);
+        ASSERT_TRUE(host.Quit());
+    }
+    EXPECT_TRUE(trace.Has("popup open=EnterNicknamePopup")) << trace.str();
+    EXPECT_TRUE(trace.Has("popup close=EnterNicknamePopup")) << "the entry never closed";
+    EXPECT_TRUE(trace.Has("cast target=1")) << "play did not go on after the entry";
+
+    app::GameHost host({folder.path(), {}});
+    ASSERT_TRUE(LogIn(host)) << "the later session never logged in";
+    const PlayerProfile& profile = *GameManagerScript::profile;
+    EXPECT_EQ(profile.nickname, "Autoplay Angler");
+    EXPECT_FALSE(profile.friendCode.empty()) << "the server's unique id comes back at login";
+    EXPECT_TRUE(profile.enterNicknameShown);
     host.Quit();
 }
 
