@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -66,30 +67,41 @@ class TraceCapture {
     std::ostringstream lines_;
 };
 
+// One session that leaves a returning player on `folder`, the tutorial's pages behind them (the
+// nickname entry too, when `nicknameChosen`); the server keeps that progress with the player's
+// stats. Answers the totals the player had, or nullopt when the session failed.
+std::optional<Totals> PrepareReturningPlayer(const TempFolder& folder, bool nicknameChosen) {
+    app::GameHost host({folder.path(), {}});
+    if (!LogIn(host)) {
+        ADD_FAILURE() << "the first session never logged in";
+        return std::nullopt;
+    }
+    PlayerProfile& profile = *GameManagerScript::profile;
+    profile.welcomeTutorialShown = true;
+    profile.enterNicknameShown = nicknameChosen;
+    profile.talentTutorialShown = true;
+    for (int step = 1; step < PlayerProfile::kTutorialStepCount; ++step) {
+        MarkTutorialStepDone(profile, static_cast<FISHING_TUTORIAL_TYPE>(step));
+    }
+    const Totals before = TotalsOf(profile);
+    SessionRecord& session = *GameManagerScript::session;
+    session.RequestStatsUpload(false, false, false, false);
+    for (int frame = 0; frame < kFramesToLogIn && session.statsUploadResult == 0; ++frame) {
+        host.Step();
+    }
+    if (session.statsUploadResult != 1) {
+        ADD_FAILURE() << "the stats upload never went through";
+        return std::nullopt;
+    }
+    if (!host.Quit()) return std::nullopt;
+    return before;
+}
+
 TEST(Autoplay, PlaysMinutesLandsAFishAndTheServerKeepsWhatItEarned) {
     TempFolder folder("autoplay");
-    Totals before;
-    {
-        // A returning player: the tutorial's pages are behind them.
-        app::GameHost host({folder.path(), {}});
-        ASSERT_TRUE(LogIn(host)) << "the first session never logged in";
-        PlayerProfile& profile = *GameManagerScript::profile;
-        profile.welcomeTutorialShown = true;
-        profile.enterNicknameShown = true;
-        profile.talentTutorialShown = true;
-        for (int step = 1; step < PlayerProfile::kTutorialStepCount; ++step) {
-            MarkTutorialStepDone(profile, static_cast<FISHING_TUTORIAL_TYPE>(step));
-        }
-        before = TotalsOf(profile);
-        // The server keeps the tutorial's progress: it goes up with the player's stats.
-        SessionRecord& session = *GameManagerScript::session;
-        session.RequestStatsUpload(false, false, false, false);
-        for (int frame = 0; frame < kFramesToLogIn && session.statsUploadResult == 0; ++frame) {
-            host.Step();
-        }
-        ASSERT_EQ(session.statsUploadResult, 1) << "the stats upload never went through";
-        ASSERT_TRUE(host.Quit());
-    }
+    const auto prepared = PrepareReturningPlayer(folder, true);
+    ASSERT_TRUE(prepared);
+    const Totals before = *prepared;
 
     TraceCapture trace;
     {
@@ -120,25 +132,7 @@ TEST(Autoplay, PlaysMinutesLandsAFishAndTheServerKeepsWhatItEarned) {
 
 TEST(Autoplay, TypesANameAtTheNicknameEntryAndTheServerKeepsIt) {
     TempFolder folder("autoplay-nickname");
-    {
-        // Past the first-run pages, but the nickname is still to be chosen.
-        app::GameHost host({folder.path(), {}});
-        ASSERT_TRUE(LogIn(host)) << "the first session never logged in";
-        PlayerProfile& profile = *GameManagerScript::profile;
-        profile.welcomeTutorialShown = true;
-        profile.enterNicknameShown = false;
-        profile.talentTutorialShown = true;
-        for (int step = 1; step < PlayerProfile::kTutorialStepCount; ++step) {
-            MarkTutorialStepDone(profile, static_cast<FISHING_TUTORIAL_TYPE>(step));
-        }
-        SessionRecord& session = *GameManagerScript::session;
-        session.RequestStatsUpload(false, false, false, false);
-        for (int frame = 0; frame < kFramesToLogIn && session.statsUploadResult == 0; ++frame) {
-            host.Step();
-        }
-        ASSERT_EQ(session.statsUploadResult, 1) << "the stats upload never went through";
-        ASSERT_TRUE(host.Quit());
-    }
+    ASSERT_TRUE(PrepareReturningPlayer(folder, false));
 
     TraceCapture trace;
     {
