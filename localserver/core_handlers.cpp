@@ -9,6 +9,8 @@ void AddCoreHandlers(LocalServer& server) {
     AddPlayerLoginHandler(server);
     AddPlayerStatsHandler(server);
     AddNicknameHandler(server);
+    AddPlayerLookupHandler(server);
+    AddGiftHandler(server);
 }
 
 }  // namespace localserver

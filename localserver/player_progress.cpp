@@ -185,4 +185,13 @@ bool PlayerProgress::UniqueIdTaken(std::string_view uniqueId) const {
     return query.Bind(1, uniqueId).Row();
 }
 
+std::optional<PlayerProgress::FoundPlayer> PlayerProgress::FindByUniqueId(
+    std::string_view uniqueId) const {
+    // An empty id is every player's who has none yet: it finds no one.
+    if (uniqueId.empty()) return std::nullopt;
+    SqlStatement query(db_, "SELECT user_id, nickname FROM player_progress WHERE friend_code = ?1");
+    if (!query.Bind(1, uniqueId).Row()) return std::nullopt;
+    return FoundPlayer{query.Text(0), query.Text(1)};
+}
+
 }  // namespace localserver

@@ -43,6 +43,12 @@ class PlayerProgress {
     bool SetNickname(std::string_view userId, std::string_view nickname, std::string_view uniqueId);
     // Whether any player holds `uniqueId` as theirs.
     bool UniqueIdTaken(std::string_view uniqueId) const;
+    // The player whose unique id is `uniqueId`: their user id and nickname.
+    struct FoundPlayer {
+        std::string userId;
+        std::string nickname;
+    };
+    std::optional<FoundPlayer> FindByUniqueId(std::string_view uniqueId) const;
 
   private:
     SqlDatabase& db_;

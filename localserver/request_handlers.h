@@ -20,6 +20,10 @@ void AddPlayerStatsHandler(LocalServer& server);
 // at the player's first nickname and kept for life. A nickname outside the nickname rules is
 // refused with status 1.
 void AddNicknameHandler(LocalServer& server);
+// The player lookup: the player holding the unique id asked for (status 1), or status 0.
+void AddPlayerLookupHandler(LocalServer& server);
+// The gift check: this server has no gifts, so none ever waits.
+void AddGiftHandler(LocalServer& server);
 
 // All of the above; the server's constructor calls it.
 void AddCoreHandlers(LocalServer& server);

@@ -80,5 +80,13 @@ struct ContestResultsReply : ServerReplyRecord {};
 struct ContestTopPlayersReply : ServerReplyRecord {};
 struct BattleInfoReply : ServerReplyRecord {};
 struct BattleCloserReply : ServerReplyRecord {};
-struct PlayerLookupReply : ServerReplyRecord {};
+// The player-lookup reply: the friend found by the unique id of their nickname, and the app
+// version they play.
+struct PlayerLookupReply : ServerReplyRecord {
+    std::string friendUserID;
+    std::string friendNickname;
+    std::int32_t friendMajorVersion = 0;
+    std::int32_t friendMinorVersion = 0;
+};
+// The gift reply: its status only; the gift itself refreshes the gift fields of PlayerDataReply.
 struct GiftReply : ServerReplyRecord {};

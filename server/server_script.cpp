@@ -6,8 +6,10 @@
 #include "engine/http_client.h"
 #include "engine/world.h"
 #include "server/game_settings_request.h"
+#include "server/gift_request.h"
 #include "server/nickname_request.h"
 #include "server/player_login_request.h"
+#include "server/player_lookup_request.h"
 #include "server/player_stats_request.h"
 #include "server/protocol/protocol_secrets.h"
 #include "server/protocol/protocol_signing.h"
@@ -27,6 +29,9 @@ ServerScript::ServerScript() {
     ServerRegisterRequest(FISHING_MESSAGE_ID_GET_GAME_SETTINGS_RETRY, GameSettingsRequestKind(), 1);
     ServerRegisterRequest(FISHING_MESSAGE_ID_SEND_PLAYER_LOGIN, PlayerLoginRequestKind());
     ServerRegisterRequest(FISHING_MESSAGE_ID_SEND_NICKNAME, NicknameRequestKind());
+    ServerRegisterRequest(FISHING_MESSAGE_ID_GET_PLAYER_NICKNAME_AND_USER_ID,
+                          PlayerLookupRequestKind());
+    ServerRegisterRequest(FISHING_MESSAGE_ID_GET_GIFT, GiftRequestKind());
     for (const auto id : {FISHING_MESSAGE_ID_SEND_PLAYER_STATS,
                           FISHING_MESSAGE_ID_SEND_PLAYER_STATS_UPDATE_CONTEST_DATA,
                           FISHING_MESSAGE_ID_SEND_PLAYER_STATS_UPDATE_BRACKET,

@@ -129,6 +129,8 @@ class ServerScript : public engine::Component {
 
     // What the next send-nickname request sends; its opener stores it before queueing.
     std::string nicknameToSend;
+    // The unique id the next player lookup asks for; its opener stores it before queueing.
+    std::string friendNicknameUniqueID;
 
     // --- Reply records, made once, in this order ---
     ServerStatusReply messageServerStatus;

@@ -69,7 +69,8 @@ void GameManagerScript::OpenTutorialPage(int kind, PopupClosedHandler onClose) {
 }
 
 bool GameManagerScript::TutorialCheck() {
-    if (!profile) return false;
+    // A scene without the tutorial popup has no page to wait for.
+    if (!profile || !tutorialPopup) return false;
     PlayerProfile& p = *profile;
     const bool fishing = gameState == GAME_STATE_FISHING_RUN;
     const bool settingHook = gameState == GAME_STATE_SET_HOOK_RUN;

@@ -89,4 +89,23 @@ inline constexpr int kUniqueId = 1;
 inline constexpr int kFieldCount = 2;
 }  // namespace nickname
 
+namespace player_lookup {
+inline constexpr int kStatusCode = 0;
+inline constexpr int kFriendUserId = 1;
+inline constexpr int kFriendNickname = 2;
+inline constexpr int kFriendMajorVersion = 3;
+inline constexpr int kFriendMinorVersion = 4;
+inline constexpr int kFieldCount = 5;
+// The status of a player found; any other says there is no such player.
+inline constexpr int kFound = 1;
+}  // namespace player_lookup
+
+namespace gift {
+inline constexpr int kStatusCode = 0;
+inline constexpr int kGiftAmount = 1;
+inline constexpr int kGiftType = 2;
+inline constexpr int kGiftMessage = 3;
+inline constexpr int kFieldCount = 4;
+}  // namespace gift
+
 }  // namespace protocol

@@ -64,6 +64,30 @@ const RequestLayout& NicknameLayout() {
     return layout;
 }
 
+const RequestLayout& PlayerLookupLayout() {
+    static const RequestLayout layout{
+        path::kPlayerLookup,
+        {{field::kUserId, true},
+         {field::kMajorVersion, false},
+         {field::kMinorVersion, false},
+         {field::kSubMinorVersion, false},
+         {field::kFriendNicknameUniqueId, true}},
+        {0, 1, 2, 3, 4},
+        SignatureEnd::kSessionKey,
+    };
+    return layout;
+}
+
+const RequestLayout& GiftLayout() {
+    static const RequestLayout layout{
+        path::kGift,
+        {{field::kUserId, true}, {field::kNickname, true}},
+        {0, 1},
+        SignatureEnd::kSessionKey,
+    };
+    return layout;
+}
+
 const RequestLayout& PlayerStatsLayout() {
     namespace ps = player_stats;
     // The name-table entry of each value, by position.

@@ -39,6 +39,10 @@ const RequestLayout& PlayerLoginLayout();
 const RequestLayout& PlayerStatsLayout();
 // The nickname the player chose, for the player's user id.
 const RequestLayout& NicknameLayout();
+// Another player looked up by the unique id of their nickname, with the app's version.
+const RequestLayout& PlayerLookupLayout();
+// Whether a gift waits for the player: the user id and the nickname.
+const RequestLayout& GiftLayout();
 
 // The signed values joined without separators, then the terminator (salt or session key).
 std::string SignatureText(const RequestLayout& layout, const std::vector<std::string>& values,

@@ -6,18 +6,16 @@
 #include <vector>
 
 #include "core/game_manager_script.h"
+#include "request_run_support.h"
 #include "server/protocol/nickname_rules.h"
 #include "server/protocol/protocol_signing.h"
 #include "server/protocol/protocol_tables.h"
 #include "server/protocol/reply_text.h"
-#include "server_world.h"
 
 namespace {
 
-using engine::FakeHttpReply;
 using enum FishingMessageId;
 using enum TicketStatus;
-constexpr auto kRetry = TicketRetryType::TICKET_RETRY_TYPE_RETRY_X_TIMES;
 
 TEST(NicknameReplyFill, TheUniqueIdIsWrittenBeforeTheStatusIsJudged) {
     const struct {
@@ -60,42 +58,18 @@ TEST(NicknameRules, CharactersAndLength) {
     EXPECT_FALSE(protocol::IsValidNickname("Ren\xC3\xA9"));
 }
 
-class NicknameRequestTest : public ::testing::Test {
+class NicknameRequestTest : public test_support::RequestKindTest {
   protected:
-    void SetUp() override {
-        GameManagerScript::ResetStatics();
-        GameManagerScript::profile = std::make_shared<PlayerProfile>();
-        GameManagerScript::profile->userID = "u-1";
-    }
-    void TearDown() override { GameManagerScript::ResetStatics(); }
-
-    struct Run {
-        TicketStatus status;
-        std::vector<engine::FakeHttpPost> posts;
+    struct Run : test_support::RequestOutcome {
         NicknameReply record;
-        int callbacks = 0;
     };
     static Run Send(const std::string& nickname, const std::vector<std::string>& replies,
                     int retries = 5) {
-        test_support::ServerWorld w;
-        w.server->SetSessionKey("0123456789abcdef");
-        w.server->ServerSetServerMode(ServerType::SERVER_TYPE_PRODUCTION_SERVER);
-        w.server->retryDelay = 1.0f;
-        for (const auto& r : replies) w.http.QueueReply(FakeHttpReply::Ok(r));
-        w.server->nicknameToSend = nickname;
-        Run run{};
-        const auto id = w.server->ServerQueueRequest(FISHING_MESSAGE_ID_SEND_NICKNAME, kRetry,
-                                                     retries, [&run](RequestTicket& ticket) {
-                                                         ++run.callbacks;
-                                                         run.status = ticket.status;
-                                                     });
-        // The ticket stays queued, never marked sent, while the request runs.
-        EXPECT_EQ(w.server->ServerGetTicketStatus(id), TICKET_STATUS_IN_QUEUE);
-        w.RunFor(30.0);
-        EXPECT_EQ(w.server->ServerGetTicketStatus(id), run.status);
-        EXPECT_FALSE(w.server->requestInFlight);
-        run.posts = w.http.Posts();
-        run.record = w.server->messageNickname;
+        Run run;
+        static_cast<test_support::RequestOutcome&>(run) = test_support::RunRequest(
+            FISHING_MESSAGE_ID_SEND_NICKNAME, replies, retries,
+            [&](ServerScript& server) { server.nicknameToSend = nickname; },
+            [&](ServerScript& server) { run.record = server.messageNickname; });
         return run;
     }
 };
@@ -104,6 +78,7 @@ TEST_F(NicknameRequestTest, SendsTheUserIdAndNicknameSignedWithTheSessionKey) {
     const auto run = Send("Reel & Co", {"0\tAB12CD34"});
     ASSERT_EQ(run.status, TICKET_STATUS_READY);
     EXPECT_EQ(run.callbacks, 1);
+    EXPECT_FALSE(run.markedSent);
     ASSERT_EQ(run.posts.size(), 1u);
     const auto& post = run.posts[0];
     EXPECT_NE(post.url.find("live/bc/v0.72/nickname"), std::string::npos) << post.url;

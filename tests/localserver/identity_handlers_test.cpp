@@ -104,4 +104,40 @@ TEST(NicknameHandler, AnUnsignedOrForeignRequestStoresNothing) {
     EXPECT_EQ(Login(server, session).nickname, "Keeper");
 }
 
+TEST(PlayerLookupHandler, FindsThePlayerByTheUniqueIdTheirNicknameGot) {
+    localserver::LocalServer server(FixedClock());
+    const Session friendSession = OpenSession(server, "");
+    Login(server, friendSession);
+    const auto id = SendNickname(server, friendSession, "Walleye Wanda");
+    ASSERT_EQ(id.size(), 2u);
+    const Session me = OpenSession(server, "");
+    Login(server, me);
+
+    const auto lookup = [&](const std::string& uniqueId) {
+        const auto reply = Post(server, Target(protocol::PlayerLookupLayout()),
+                                SignedForm(protocol::PlayerLookupLayout(),
+                                           {me.userId, "0", "72", "0", uniqueId}, me.key));
+        return protocol::SplitReply(reply.body);
+    };
+    EXPECT_EQ(lookup(id[1]),
+              (std::vector<std::string>{"1", friendSession.userId, "Walleye Wanda", "0", "72"}));
+    // No one, and no one either for the empty id of players without a nickname yet: five
+    // fields with a status the game fails at once.
+    for (const std::string& unknown : {std::string("FFFFFFFF"), std::string()}) {
+        const auto none = lookup(unknown);
+        ASSERT_EQ(none.size(), 5u) << unknown;
+        EXPECT_EQ(none[0], "0") << unknown;
+    }
+}
+
+TEST(GiftHandler, NoGiftWaits) {
+    localserver::LocalServer server(FixedClock());
+    const Session session = OpenSession(server, "");
+    Login(server, session);
+    const auto reply =
+        Post(server, Target(protocol::GiftLayout()),
+             SignedForm(protocol::GiftLayout(), {session.userId, "Keeper"}, session.key));
+    EXPECT_EQ(protocol::SplitReply(reply.body), (std::vector<std::string>{"0", "0", "0", " "}));
+}
+
 }  // namespace
