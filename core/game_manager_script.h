@@ -1002,7 +1002,7 @@ class GameManagerScript : public engine::Component {
 
     // Pieces of the tutorial triggers.
     void OpenTutorialPage(int kind, PopupClosedHandler onClose = {});
-    // The reminders of step 7 of the tutorial check: the first due one, in order.
+    // The reminders that follow the first-run lessons: the first due one, in order.
     bool TutorialReminderCheck(bool fishing);
     // The flag table's reminders: the first set flag, in table order.
     bool PendingFlagReminder(bool fishing);

@@ -40,6 +40,12 @@ const std::vector<Link>& Links() {
              Profile().currentLake = 3;
          },
          SceneName::LakesPopup, 3, true},
+        {"long absence",
+         [](GameManagerScript& m) {
+             Profile().totalBassCount = 1;
+             m.lastPlayTime = GameManagerScript::session->loginServerTime - 20 * 86400;
+         },
+         SceneName::TutorialPopup, TUTORIAL_TYPE_SETTINGS_HOW_TO_PLAY, true},
         {"level-up", [](GameManagerScript& m) { m.levelUpPending = 1; }, SceneName::LevelUpPopup,
          -1, true},
         {"on fire", [](GameManagerScript& m) { m.pendingOnFirePopup = true; },
@@ -50,8 +56,16 @@ const std::vector<Link>& Links() {
          SceneName::FirstFishTodayPopup, 0, true},
         {"lake unlocked", [](GameManagerScript& m) { m.pendingLakeUnlockedPopup = true; },
          SceneName::LakeUnlockedPopup, -1, false},
+        {"tutorial reminder", [](GameManagerScript& m) { m.lakesButtonPending = true; },
+         SceneName::TutorialPopup, TUTORIAL_TYPE_PRESS_LAKES_BUTTON, true},
         {"hearts refilled", [](GameManagerScript& m) { m.pendingHeartsRefilledPopup = true; },
          SceneName::HeartsReplenishedPopup, 0, false},
+        {"pro tip",
+         [](GameManagerScript& m) {
+             m.proTipPending = true;
+             m.pendingProTipType = TUTORIAL_TYPE_PRO_TIP_YOUR_UNIQUE_ID;
+         },
+         SceneName::TutorialPopup, TUTORIAL_TYPE_PRO_TIP_YOUR_UNIQUE_ID, true},
         {"quit", [](GameManagerScript& m) { m.pendingQuitPopup = true; }, SceneName::QuitGamePopup,
          0, false},
     };
