@@ -647,6 +647,9 @@ class GameManagerScript : public engine::Component {
     std::int64_t giftTimerBase = 0;
     // lastLoginTime as loaded: the away check's base.
     std::int64_t lastPlayTime = 0;
+    // The away check told analytics about a beginner who has no fish yet (once a run: the check
+    // runs every frame while it waits for the first fish).
+    bool absenceWithoutFishReported = false;
     ObjectHandle splashImage1;
     ObjectHandle splashImage2;
     std::shared_ptr<const engine::Sprite> splashSprite1;

@@ -28,14 +28,19 @@ bool GameManagerScript::LongAbsenceCheck() {
     } else {
         return false;
     }
-    if (platform_.analytics) {
+    // A beginner who never landed a fish has nothing to be reminded of: the check stays armed
+    // for their first fish, and the absence is reported once rather than every frame.
+    const bool waitsForAFish = level < lowLevelLimit && fishCaught <= 0;
+    if (platform_.analytics && !(waitsForAFish && absenceWithoutFishReported)) {
         platform_.analytics->SendEvent(
             event, {{"Player Level", engine::AnalyticsValue(std::int64_t{level})},
                     {"Timespan in Days", engine::AnalyticsValue(away / kSecondsPerDay)},
                     {"Fish Caught", engine::AnalyticsValue(std::int64_t{fishCaught})}});
     }
-    // A beginner who never landed a fish has nothing to be reminded of; the check stays armed.
-    if (level < lowLevelLimit && fishCaught <= 0) return false;
+    if (waitsForAFish) {
+        absenceWithoutFishReported = true;
+        return false;
+    }
     lastPlayTime = 0;
     OpenTutorialPage(TUTORIAL_TYPE_SETTINGS_HOW_TO_PLAY);
     return true;

@@ -377,18 +377,23 @@ TEST(LongAbsenceCheck, LevelBandsAndHowLongThePlayerWasAway) {
     }
 }
 
-TEST(LongAbsenceCheck, ABeginnerWithoutFishIsToldAtEveryCheckAndTheOtherOnce) {
+TEST(LongAbsenceCheck, ABeginnerWithoutFishGetsTheWalkThroughOnceTheFirstFishIsIn) {
     TriggerWorld w;
     w.Profile().SetLevel(5);
     w.manager->lastPlayTime = kNow - 15 * kDay;
+    // The check runs every frame: the absence is reported once, and the check stays armed.
     for (int check = 0; check < 3; ++check) EXPECT_FALSE(w.manager->LongAbsenceCheck());
-    EXPECT_EQ(w.Events("HELP_PlayerAwayLongTime_LowLevel").size(), 3u);
+    EXPECT_EQ(w.Events("HELP_PlayerAwayLongTime_LowLevel").size(), 1u);
+    EXPECT_EQ(w.manager->lastPlayTime, kNow - 15 * kDay);
 
     w.Profile().totalBassCount = 3;
     EXPECT_TRUE(w.manager->LongAbsenceCheck());
+    const auto events = w.Events("HELP_PlayerAwayLongTime_LowLevel");
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(IntParam(events[1], "Fish Caught"), 3);
     w.ClosePage();
-    EXPECT_FALSE(w.manager->LongAbsenceCheck());
-    EXPECT_EQ(w.Events("HELP_PlayerAwayLongTime_LowLevel").size(), 4u);
+    EXPECT_FALSE(w.manager->LongAbsenceCheck()) << "once a run";
+    EXPECT_EQ(w.Events("HELP_PlayerAwayLongTime_LowLevel").size(), 2u);
 }
 
 TEST(LongAbsenceCheck, DaysAreWholeDaysAndTheCheckWaitsForFishing) {
