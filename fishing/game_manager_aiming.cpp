@@ -15,6 +15,8 @@
 #include "fishing/aim_control.h"
 #include "fishing/cast_fish_roll.h"
 #include "fishing/fish_spot_script.h"
+#include "ui/popup_tutorial_main.h"
+#include "ui/tutorial_access.h"
 
 namespace {
 
@@ -249,6 +251,8 @@ void GameManagerScript::ButtonPressedRod() {
         WriteText(rodHint, "PRESS");
         SetShown(rodHint, true);
         aimingTutorial.pressPromptPending = false;
+        // The page that asked for this press waits for it instead of a Next button.
+        if (PopupTutorialMain* tutorial = OpenTutorialPopup(*this)) tutorial->PopupCleanup();
     }
     if (TutorialStepDone(*profile, FISHING_TUTORIAL_TYPE::TUTORIAL_TYPE_PRESS_ROD_BUTTON_POST)) {
         PlaySound(AUDIO_CLIP_NEW_SELECT_2);
