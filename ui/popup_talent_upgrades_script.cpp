@@ -8,6 +8,7 @@
 #include "core/duration_formatter.h"
 #include "core/game_manager_script.h"
 #include "core/tutorial_type.h"
+#include "engine/ui_image.h"
 #include "engine/world.h"
 #include "fishing/filling_bar_script.h"
 #include "fishing/image_array_script.h"
@@ -251,8 +252,16 @@ void PopupTalentUpgradesScript::ShowUpgradeButton(int level, std::int64_t remain
     SetText(orbPriceText, orbs < 1 ? std::string("FREE") : std::to_string(orbs));
 }
 
+void PopupTalentUpgradesScript::SyncUpgradeButtonTouch() {
+    if (!upgradeButton) return;
+    if (auto image = upgradeButton->gameObject().GetComponent<engine::Image>()) {
+        image->SetRaycastTarget(upgradeButton->interactable());
+    }
+}
+
 void PopupTalentUpgradesScript::Update() {
     if (isOpen && gameManager && GameManagerScript::profile) {
+        SyncUpgradeButtonTouch();
         CheckPopupsOnTop();
         ShowTalentLocks();
         ShowTalentTree();

@@ -112,6 +112,9 @@ class PopupTalentUpgradesScript : public GenericPopupScript {
     void ShowUpgradeButton(int level, std::int64_t remaining);
     void OpenFinishPopup(bool sameTalent);
     void OpenUseOrbsPopup(std::int32_t shortfall);
+    // While a tutorial page lies over this popup its screens are locked, and the page unlocks the
+    // upgrade button alone by making it interactable: the button then takes touches as well.
+    void SyncUpgradeButtonTouch();
     // The pending-popup checks a talents popup runs on top of itself.
     void CheckPopupsOnTop();
 
