@@ -19,7 +19,8 @@ std::optional<std::int64_t> GameManagerScript::TalentUpgradeSecondsLeftNow() con
 }
 
 bool GameManagerScript::PopupCheckTalentUpgradeComplete() {
-    if (gameState != GAME_STATE_FISHING_RUN || !profile ||
+    // Without its popup the chain would stop here every frame, and the fishing with it.
+    if (gameState != GAME_STATE_FISHING_RUN || !profile || !talentUpgradeCompletePopup ||
         profile->currentTalentUpgrade == TALENT_TYPE_NONE) {
         return false;
     }

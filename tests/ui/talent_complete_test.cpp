@@ -54,6 +54,19 @@ TEST(TalentComplete, AFiveMinuteUpgradeEndsAtTheFirstCheckFrom299SecondsOn) {
     EXPECT_FALSE(w.talentTutorial->isOpen);
 }
 
+TEST(TalentComplete, ThePopupChainEndsAnUpgradeWhoseTimeIsUpWhileFishing) {
+    TalentPopupWorld w;
+    w.OpenGame();
+    w.manager->titlePageDismissed = true;
+    StartUpgrade(w, TALENT_TYPE_RICH_FISHERMAN, 2);
+    // The game's clock runs from the login's server time.
+    w.session().loginServerTime = kStart + 480 * 60 - 1;
+    w.Frames(2);
+    ASSERT_TRUE(w.complete->isOpen);
+    EXPECT_EQ(w.profile().talentLevels[TALENT_TYPE_RICH_FISHERMAN], 3);
+    EXPECT_EQ(w.profile().currentTalentUpgrade, TALENT_TYPE_NONE);
+}
+
 TEST(TalentComplete, EveryCompletionButHeartyFishermansFirstCancelsTheReminder) {
     const struct {
         int talent;
