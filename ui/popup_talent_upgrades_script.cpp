@@ -283,6 +283,8 @@ void PopupTalentUpgradesScript::ButtonPressedUpgradeTalent() {
     PlayerProfile* profile = GameManagerScript::profile.get();
     if (!gameManager || !profile) return;
     const int t = selectedTalent;
+    // A locked talent shows what it requires; its button buys nothing.
+    if (!gameManager->IsTalentRequirementMet(t)) return;
     const TalentLevel* next = NextTalentLevel(gameManager->talentTable, *profile, t);
     if (!next) return;
     pendingCost = profile->infiniteHearts

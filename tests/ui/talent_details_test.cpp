@@ -64,6 +64,13 @@ TEST(TalentDetails, ALockedTalentNamesWhatItRequiresAndAnOpenOneItsPercentages) 
     EXPECT_TRUE(Shown(w.Slot(TALENT_TYPE_HOOKSET_SPECIALIST).lockMarker));
     EXPECT_FALSE(Shown(w.Slot(TALENT_TYPE_HOOKSET_SPECIALIST).selectionOverlay));
     EXPECT_TRUE(Shown(w.Slot(TALENT_TYPE_HEARTY_FISHERMAN).selectionOverlay));
+    // Its button buys nothing, however many coins there are.
+    w.profile().coins = 1000000;
+    w.Tap(*w.talents->upgradeButton);
+    w.Settle();
+    EXPECT_FALSE(w.confirm->isOpen);
+    EXPECT_EQ(w.profile().currentTalentUpgrade, TALENT_TYPE_NONE);
+    EXPECT_EQ(w.profile().coins, 1000000);
 
     w.Pick(TALENT_TYPE_MASTER_ANGLER);
     EXPECT_EQ(TextOf(w.talents->currentValueText), "0%");
