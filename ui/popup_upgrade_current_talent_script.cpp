@@ -90,11 +90,9 @@ void PopupUpgradeCurrentTalentScript::PopupInitialize(const engine::MessageArg& 
     SetText(discountedPriceText, std::to_string(discountedCost));
     SetText(discountPercentText,
             std::to_string(DiscountPercent(0.1f)) + engine::HiddenString("% OFF").Reveal());
-    if (infinite) {
-        SetText(priceText, std::to_string(discountedCost));
-    } else {
-        SetText(noVideoPriceText, std::to_string(fullCost));
-    }
+    // Infinite hearts pay the discounted price on every button; the plain button shows it too.
+    if (infinite) SetText(priceText, std::to_string(discountedCost));
+    SetText(noVideoPriceText, infinite ? std::to_string(discountedCost) : std::to_string(fullCost));
 
     if (gameManager) gameManager->BlurBackground();
     ScalePopup(false, 1.0f);

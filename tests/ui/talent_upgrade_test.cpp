@@ -104,6 +104,7 @@ TEST(TalentUpgrade, InfiniteHeartsPayTheDiscountedPriceWithoutAVideo) {
     w.AskToUpgrade();
     EXPECT_FALSE(Shown(w.confirm->videoOfferGroup));
     EXPECT_EQ(TextOf(w.confirm->priceText), "2250");
+    EXPECT_EQ(TextOf(w.confirm->noVideoPriceText), "2250");
     EXPECT_NE(TextOf(w.confirm->discountNoteText).find("10"), std::string::npos);
     w.Tap(*ButtonAt(*w.confirm, "Panel/Buttons/NoVideo/PayButton"));
     EXPECT_EQ(w.profile().coins, 30000 - 2250);
