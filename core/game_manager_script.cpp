@@ -94,6 +94,9 @@ constexpr SceneReference kSceneReferences[] = {
     {SceneName::BuyGearPopup, &GameManagerScript::buyGearPopup},
     {SceneName::OrbsStorePopup, &GameManagerScript::orbsStorePopup},
     {SceneName::StatsPopup, &GameManagerScript::statsPopup},
+    {SceneName::UpgradeCurrentTalentPopup, &GameManagerScript::upgradeCurrentTalentPopup},
+    {SceneName::FinishTalentUpgradePopup, &GameManagerScript::finishTalentUpgradePopup},
+    {SceneName::TalentUpgradeCompletePopup, &GameManagerScript::talentUpgradeCompletePopup},
 };
 
 }  // namespace

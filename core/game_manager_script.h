@@ -678,6 +678,29 @@ class GameManagerScript : public engine::Component {
     int crackleFixDspBufferSize = 64;
     int soundFixBufferSize = 0;
 
+    // ===== Talents (defined in profile/ and ui/) =====
+    // Builds talentTable and gives the HUD its requirement answer; called once at wake-up, after
+    // the lake catalog.
+    void BuildTalentTable();
+    // Whether the talent can be upgraded: its requirement on another talent is met. False for a
+    // value that is not a talent.
+    bool IsTalentRequirementMet(std::int32_t talent) const;
+    // The fishing screen's talent button: closes the talent-button tutorial page it was asked
+    // from, then opens the talents popup.
+    void ButtonPressedTalents();
+    // A link of the popup-check chain, also run by the open talents popup every frame: in
+    // GAME_STATE_FISHING_RUN, once the running upgrade's time is up (or it was finished early),
+    // opens the completion popup. Answers whether it did.
+    bool PopupCheckTalentUpgradeComplete();
+    // The link that opens the watched-video-for-orbs popup; the talents popup runs it too.
+    bool PopupCheckForWatchedAdForOrbs();
+    // Seconds left in the running upgrade; none when none runs or the profile names a talent or
+    // level the table does not hold.
+    std::optional<std::int64_t> TalentUpgradeSecondsLeftNow() const;
+    ObjectHandle upgradeCurrentTalentPopup;
+    ObjectHandle talentUpgradeCompletePopup;
+    ObjectHandle finishTalentUpgradePopup;
+
     // ===== Popup objects and handlers =====
     // What the popups ask of the manager beyond the popup chain. The store links belong to
     // pieces not built yet: until they land, the stand-ins in ui/game_manager_popup_hooks.cpp
@@ -972,7 +995,6 @@ class GameManagerScript : public engine::Component {
     void SetMainButtonsInteractable(bool interactable);
 
     // Steps that belong to features built later; each does nothing yet.
-    void BuildTalentTable();
     void CreateBattleRecord();
     void StartPeriodicSave();
     void ApplyAudioAndTouchSettings();
@@ -995,8 +1017,6 @@ class GameManagerScript : public engine::Component {
     bool PopupCheckForBattleComplete();
     bool PopupCheckForBattleResults();
     bool PopupCheckForBattleRefund();
-    bool PopupCheckTalentUpgradeComplete();
-    bool PopupCheckForWatchedAdForOrbs();
     bool CheckRatePrompt();
     bool PopupCheckAchievementComplete();
     bool CheckPendingHelpPage();

@@ -92,6 +92,10 @@ const std::array<Reveal, static_cast<std::size_t>(SceneName::Count)>& Names() {
         Hidden(engine::HiddenString("BuyGearPopup")),
         Hidden(engine::HiddenString("OrbsStorePopup")),
         Hidden(engine::HiddenString("StatsPopup")),
+        Hidden(engine::HiddenString("UpgradeCurrentTalentPopup")),
+        Hidden(engine::HiddenString("FinishTalentUpgradePopup")),
+        Hidden(engine::HiddenString("TalentUpgradeCompletePopup")),
+        Hidden(engine::HiddenString("TalentUpgradeButton")),
     };
     return names;
 }

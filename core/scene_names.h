@@ -85,6 +85,13 @@ enum class SceneName {
     BuyGearPopup,
     OrbsStorePopup,
     StatsPopup,
+    // The talents popup's children: the confirm, finish-early and completion popups.
+    UpgradeCurrentTalentPopup,
+    FinishTalentUpgradePopup,
+    TalentUpgradeCompletePopup,
+    // The talents popup's upgrade (and finish) button, which the talent tutorial points at and
+    // unlocks.
+    TalentUpgradeButton,
     Count,
 };
 

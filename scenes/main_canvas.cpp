@@ -50,7 +50,11 @@ void BuildHud(engine::World& world, const ObjectHandle& canvas,
     ObjectHandle hud = AddRect(world, Name(SceneName::FishingHud), canvas, Stretch());
     BuildFishingHud(world, hud, manager);
 
-    AddHeaderButton(world, hud, SceneName::TalentButton, kTopLeft, {20.0f, -20.0f});
+    ObjectHandle talents =
+        AddHeaderButton(world, hud, SceneName::TalentButton, kTopLeft, {20.0f, -20.0f});
+    talents->GetComponent<engine::Button>()->onClick.AddListener([manager] {
+        if (manager) manager->ButtonPressedTalents();
+    });
     AddHeaderButton(world, hud, SceneName::GemsButton, kTopRight, {-20.0f, -20.0f});
     ObjectHandle gear =
         AddHeaderButton(world, hud, SceneName::GearButton, kTopLeft, {20.0f, -200.0f});

@@ -5,6 +5,7 @@
 #include "fishing/popup_hook_set_results_builder.h"
 #include "scenes/ui_parts.h"
 #include "ui/popup_builders.h"
+#include "ui/talent_popup_builders.h"
 
 namespace scenes {
 
@@ -16,7 +17,6 @@ constexpr SceneName kPopupsToCome[] = {
     SceneName::GiftPopup,
     SceneName::TutorialPopup,
     SceneName::LakesPopup,
-    SceneName::TalentUpgradesPopup,
     SceneName::LevelUpPopup,
     SceneName::ExciterPopup,
     SceneName::FirstFishTodayPopup,
@@ -62,6 +62,11 @@ void BuildPopupObjects(engine::World& world, const engine::Handle<engine::SceneO
     BuildQuitGamePopup(*parent);
     BuildLakeUnlockedExciter(*parent);
     BuildHookSetResultsPopup(*parent);
+    // The talents popup first: the three it opens over itself draw on top of it.
+    BuildTalentUpgradesPopup(*parent);
+    BuildUpgradeCurrentTalentPopup(*parent);
+    BuildFinishTalentUpgradePopup(*parent);
+    BuildTalentUpgradeCompletePopup(*parent);
     for (SceneName popup : kPopupsToCome) {
         AddRect(world, SceneObjectName(popup), parent, Stretch())->SetActive(false);
     }
