@@ -27,7 +27,7 @@ constexpr Setting kSettings[] = {
     {gs::kTalentFinishMinutesPerGem, 60},
     {gs::kGiftGems, 10},
     {gs::kCatchRewardFactorA, 10},
-    {gs::kCatchRewardFactorB, 3},
+    {gs::kCatchRewardFactorB, 4},
     {gs::kOrbsPerLevel, 2},
     {gs::kNotificationFlags, 15},
     {gs::kServerMessageTitle, " "},
