@@ -94,6 +94,7 @@ constexpr SceneReference kSceneReferences[] = {
     {SceneName::BuyGearPopup, &GameManagerScript::buyGearPopup},
     {SceneName::OrbsStorePopup, &GameManagerScript::orbsStorePopup},
     {SceneName::StatsPopup, &GameManagerScript::statsPopup},
+    {SceneName::AchievementsPopup, &GameManagerScript::achievementsPopup},
 };
 
 }  // namespace
@@ -101,6 +102,7 @@ constexpr SceneReference kSceneReferences[] = {
 GameManagerScript::GameManagerScript(engine::Platform platform) : platform_(std::move(platform)) {
     ResetStatics();
     experienceTable = BuildExperienceTable();
+    WireAchievements();
     // The popup base reaches the main screen's stack by message, like every other screen's.
     RegisterMessage("PushScreenOntoStack", [this] { PushScreenOntoStack(); });
     RegisterMessage("PopScreenOffStack", [this] { PopScreenOffStack(); });

@@ -92,6 +92,7 @@ const std::array<Reveal, static_cast<std::size_t>(SceneName::Count)>& Names() {
         Hidden(engine::HiddenString("BuyGearPopup")),
         Hidden(engine::HiddenString("OrbsStorePopup")),
         Hidden(engine::HiddenString("StatsPopup")),
+        Hidden(engine::HiddenString("AchievementsPopup")),
     };
     return names;
 }

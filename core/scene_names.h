@@ -85,6 +85,7 @@ enum class SceneName {
     BuyGearPopup,
     OrbsStorePopup,
     StatsPopup,
+    AchievementsPopup,
     Count,
 };
 

@@ -4,6 +4,7 @@
 #include "engine/world.h"
 #include "fishing/popup_hook_set_results_builder.h"
 #include "scenes/ui_parts.h"
+#include "ui/popup_achievements_builder.h"
 #include "ui/popup_builders.h"
 
 namespace scenes {
@@ -62,6 +63,7 @@ void BuildPopupObjects(engine::World& world, const engine::Handle<engine::SceneO
     BuildQuitGamePopup(*parent);
     BuildLakeUnlockedExciter(*parent);
     BuildHookSetResultsPopup(*parent);
+    BuildAchievementsPopup(*parent);
     for (SceneName popup : kPopupsToCome) {
         AddRect(world, SceneObjectName(popup), parent, Stretch())->SetActive(false);
     }
