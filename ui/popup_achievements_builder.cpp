@@ -82,6 +82,7 @@ void AddIntroduction(SceneObject& root, const Handle<PopupAchievementsScript>& p
     // No default state: only the goal-reached opening plays it.
     Handle<engine::Animation> animation = root.AddComponent<engine::Animation>();
     animation->AddState("GoalReached", std::move(clip));
+    popup->introState = "GoalReached";
 
     popup->introObject = intro;
     popup->introAnimation = animation;

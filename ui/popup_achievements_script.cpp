@@ -71,7 +71,7 @@ void PopupAchievementsScript::PopupInitialize(const engine::MessageArg& launch) 
     if (launchRecord.param == kOpenGoalReached) {
         SetShown(introObject, true);
         SetShown(mainPanel, false);
-        if (introAnimation) introAnimation->Play();
+        if (introAnimation) introAnimation->Play(introState);
     } else if (launchRecord.param == kOpenPlain) {
         SetShown(introObject, false);
         SetShown(mainPanel, true);

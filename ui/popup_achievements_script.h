@@ -1,6 +1,8 @@
 // The achievements popup: the current achievement, its progress or its claim, visits and skips.
 #pragma once
 
+#include <string>
+
 #include "engine/animation.h"
 #include "engine/tween.h"
 #include "engine/ui_button.h"
@@ -40,8 +42,10 @@ class PopupAchievementsScript : public GenericPopupScript {
 
     // ===== Scene values =====
     engine::Handle<engine::SceneObject> introObject;
-    // Plays the introduction on introObject and calls the four events above on this popup.
+    // Its state introState plays the introduction on introObject and calls the four events
+    // above on this popup.
     engine::Handle<engine::Animation> introAnimation;
+    std::string introState;
     engine::Handle<engine::SceneObject> mainPanel;
     // Scales the achievement panel in when the next achievement shows.
     engine::Handle<engine::Tween> newAchievementEffect;
