@@ -95,7 +95,7 @@ void AddAchievementPanel(SceneObject& main, const Handle<PopupAchievementsScript
     popup->descriptionText =
         Label(*panel, "DescriptionText", "", {0.0f, 190.0f}, {780.0f, 140.0f}, 48);
 
-    Handle<SceneObject> bar = Picture(*panel, "ProgressBar", {0.0f, 60.0f}, kBarSize, kBarColor);
+    Handle<SceneObject> bar = Picture(*panel, "ProgressBar", {0.0f, 80.0f}, kBarSize, kBarColor);
     Handle<SceneObject> fill = Picture(*bar, "ProgressFill", {0.0f, 0.0f}, kBarSize, kFillColor);
     Handle<engine::RectTransform> fillRect = fill->GetComponent<engine::RectTransform>();
     // Grows from the bar's left edge.
@@ -103,25 +103,25 @@ void AddAchievementPanel(SceneObject& main, const Handle<PopupAchievementsScript
     fillRect->SetPivot({0.0f, 0.5f});
     popup->progressBarBackground = bar->GetComponent<engine::RectTransform>();
     popup->progressBarFill = fillRect;
-    popup->progressText = Label(*panel, "ProgressText", "", {0.0f, -10.0f}, {780.0f, 70.0f}, 36);
+    popup->progressText = Label(*panel, "ProgressText", "", {0.0f, 20.0f}, {780.0f, 70.0f}, 36);
 
-    popup->rewardLabel = Element(*panel, "RewardLabel", {-180.0f, -120.0f}, {260.0f, 70.0f});
+    popup->rewardLabel = Element(*panel, "RewardLabel", {-180.0f, -80.0f}, {260.0f, 70.0f});
     Label(*popup->rewardLabel, "RewardLabelText", "REWARD", {0.0f, 0.0f}, {260.0f, 70.0f}, 36);
     popup->rewardAmountText =
-        Label(*panel, "RewardAmountText", "", {40.0f, -120.0f}, {200.0f, 70.0f}, 44);
-    const RewardIcons reward = Icons(*panel, "Reward", {180.0f, -120.0f});
+        Label(*panel, "RewardAmountText", "", {40.0f, -80.0f}, {200.0f, 70.0f}, 44);
+    const RewardIcons reward = Icons(*panel, "Reward", {180.0f, -80.0f});
     popup->coinsRewardIcon = reward.coins;
     popup->orbsRewardIcon = reward.orbs;
     popup->gemsRewardIcon = reward.gems;
 
     Handle<SceneObject> completed =
-        Element(*panel, "CompletedGroup", {0.0f, -30.0f}, {780.0f, 200.0f});
-    popup->statusText = Label(*completed, "StatusText", "", {0.0f, 60.0f}, {780.0f, 70.0f}, 44);
+        Element(*panel, "CompletedGroup", {0.0f, -185.0f}, {780.0f, 160.0f});
+    popup->statusText = Label(*completed, "StatusText", "", {0.0f, 35.0f}, {780.0f, 70.0f}, 44);
     popup->coinsRewardText =
-        Label(*completed, "CoinsRewardText", "", {-60.0f, -40.0f}, {200.0f, 70.0f}, 44);
+        Label(*completed, "CoinsRewardText", "", {-60.0f, -45.0f}, {200.0f, 70.0f}, 44);
     popup->orbsOrGemsRewardText =
-        Label(*completed, "OrbsRewardText", "", {-60.0f, -40.0f}, {200.0f, 70.0f}, 44);
-    const RewardIcons done = Icons(*completed, "Completed", {80.0f, -40.0f});
+        Label(*completed, "OrbsRewardText", "", {-60.0f, -45.0f}, {200.0f, 70.0f}, 44);
+    const RewardIcons done = Icons(*completed, "Completed", {80.0f, -45.0f});
     popup->coinsCompletedIcon = done.coins;
     popup->orbsCompletedIcon = done.orbs;
     popup->gemsCompletedIcon = done.gems;
@@ -139,18 +139,19 @@ void AddButtons(SceneObject& main, SceneObject& root,
                 const Handle<PopupAchievementsScript>& popup) {
     Handle<SceneObject> group = Element(main, "ButtonGroup", {0.0f, -300.0f}, {820.0f, 200.0f});
     popup->claimButton = MessageButton(*group, root, "ClaimButton", "CLAIM", {0.0f, 0.0f},
-                                       {360.0f, 120.0f}, "ButtonPressedClaim");
+                                       {280.0f, 120.0f}, "ButtonPressedClaim");
     popup->claimPulse = popup->claimButton->gameObject().AddComponent<engine::Tween>(
         engine::AnimatedProperty::LocalScale, glm::vec4(1.1f, 1.1f, 1.0f, 0.0f), 0.4f);
     popup->claimPulse->SetLoop(engine::TweenLoop::PingPong);
+    // Above the claim: the visit and skip buttons take its sides.
     popup->claimPointer =
-        Picture(*group, "ClaimPointer", {260.0f, 0.0f}, {90.0f, 60.0f}, kPointerColor);
-    popup->facebookButton = MessageButton(*group, root, "FacebookButton", "VISIT", {-200.0f, 0.0f},
-                                          {300.0f, 110.0f}, "ButtonPressedAchievementFacebook");
-    popup->twitterButton = MessageButton(*group, root, "TwitterButton", "VISIT", {-200.0f, 0.0f},
-                                         {300.0f, 110.0f}, "ButtonPressedAchievementTwitter");
-    popup->skipButton = MessageButton(*group, root, "SkipButton", "SKIP", {200.0f, 0.0f},
-                                      {300.0f, 110.0f}, "ButtonPressedSkip");
+        Picture(*group, "ClaimPointer", {0.0f, 100.0f}, {60.0f, 60.0f}, kPointerColor);
+    popup->facebookButton = MessageButton(*group, root, "FacebookButton", "VISIT", {-280.0f, 0.0f},
+                                          {220.0f, 110.0f}, "ButtonPressedAchievementFacebook");
+    popup->twitterButton = MessageButton(*group, root, "TwitterButton", "VISIT", {-280.0f, 0.0f},
+                                         {220.0f, 110.0f}, "ButtonPressedAchievementTwitter");
+    popup->skipButton = MessageButton(*group, root, "SkipButton", "SKIP", {280.0f, 0.0f},
+                                      {220.0f, 110.0f}, "ButtonPressedSkip");
     popup->buttonGroup = group;
 
     Handle<SceneObject> waiting =

@@ -22,8 +22,9 @@ void SetInteractable(const engine::Handle<engine::Button>& button, bool interact
     if (button) button->SetInteractable(interactable);
 }
 
+// What a text says until the achievement on show fills it: nothing.
 std::string Placeholder() {
-    return engine::HiddenString("...").Reveal();
+    return engine::HiddenString("").Reveal();
 }
 
 }  // namespace
