@@ -695,6 +695,8 @@ class GameManagerScript : public engine::Component {
     const AchievementTracker& GetAchievements() const { return achievements; }
     // The fishing screen's achievements button: the popup opens plainly, whatever the state.
     void ButtonPressedAchievements();
+    // Gives the HUD the achievements badge's answer; the constructor calls it.
+    void WireAchievements();
 
     // The table and the rules; the player's place in it is the profile's.
     AchievementTracker achievements;
@@ -988,8 +990,6 @@ class GameManagerScript : public engine::Component {
     void BuildTalentTable();
     void CreateBattleRecord();
     void StartPeriodicSave();
-    // The achievements badge's answer for the HUD.
-    void WireAchievements();
     void ApplyAudioAndTouchSettings();
     void FindCamerasAndAnchors();
     void BuildRateDialog();
