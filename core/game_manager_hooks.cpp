@@ -54,9 +54,6 @@ bool GameManagerScript::PopupCheckForWatchedAdForOrbs() {
 bool GameManagerScript::CheckRatePrompt() {
     return false;
 }
-bool GameManagerScript::PopupCheckAchievementComplete() {
-    return false;
-}
 bool GameManagerScript::CheckPendingHelpPage() {
     return false;
 }

@@ -97,6 +97,7 @@ constexpr SceneReference kSceneReferences[] = {
     {SceneName::UpgradeCurrentTalentPopup, &GameManagerScript::upgradeCurrentTalentPopup},
     {SceneName::FinishTalentUpgradePopup, &GameManagerScript::finishTalentUpgradePopup},
     {SceneName::TalentUpgradeCompletePopup, &GameManagerScript::talentUpgradeCompletePopup},
+    {SceneName::AchievementsPopup, &GameManagerScript::achievementsPopup},
 };
 
 }  // namespace
@@ -104,6 +105,7 @@ constexpr SceneReference kSceneReferences[] = {
 GameManagerScript::GameManagerScript(engine::Platform platform) : platform_(std::move(platform)) {
     ResetStatics();
     experienceTable = BuildExperienceTable();
+    WireAchievements();
     // The popup base reaches the main screen's stack by message, like every other screen's.
     RegisterMessage("PushScreenOntoStack", [this] { PushScreenOntoStack(); });
     RegisterMessage("PopScreenOffStack", [this] { PopScreenOffStack(); });

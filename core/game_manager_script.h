@@ -51,6 +51,7 @@
 #include "fishing/landing_rolls.h"
 #include "fishing/pro_tips.h"
 #include "fishing/rotate_over_time_record.h"
+#include "profile/achievement_tracker.h"
 #include "profile/player_profile.h"
 #include "profile/talent_definition.h"
 #include "server/server_enums.h"
@@ -708,7 +709,21 @@ class GameManagerScript : public engine::Component {
     // stand-in there. The screen areas are the HUD's (below).
     void GotoGamePageInStore();
     void GotoDunkmereInStore();
+    void VisitFacebookPage();
+    void VisitTwitterPage();
     // ===== End of popup objects and handlers =====
+
+    // ===== Achievements (defined in profile/) =====
+    AchievementTracker& GetAchievements() { return achievements; }
+    const AchievementTracker& GetAchievements() const { return achievements; }
+    // The fishing screen's achievements button: the popup opens plainly, whatever the state.
+    void ButtonPressedAchievements();
+    // Gives the HUD the achievements badge's answer; the constructor calls it.
+    void WireAchievements();
+
+    // The table and the rules; the player's place in it is the profile's.
+    AchievementTracker achievements;
+    ObjectHandle achievementsPopup;
 
     // ===== Game-state machine =====
     // The on-screen work inside the states, done by the fishing run's pieces.

@@ -96,6 +96,7 @@ const std::array<Reveal, static_cast<std::size_t>(SceneName::Count)>& Names() {
         Hidden(engine::HiddenString("FinishTalentUpgradePopup")),
         Hidden(engine::HiddenString("TalentUpgradeCompletePopup")),
         Hidden(engine::HiddenString("TalentUpgradeButton")),
+        Hidden(engine::HiddenString("AchievementsPopup")),
     };
     return names;
 }

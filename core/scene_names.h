@@ -92,6 +92,7 @@ enum class SceneName {
     // The talents popup's upgrade (and finish) button, which the talent tutorial points at and
     // unlocks.
     TalentUpgradeButton,
+    AchievementsPopup,
     Count,
 };
 

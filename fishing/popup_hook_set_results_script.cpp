@@ -358,6 +358,8 @@ void PopupHookSetResultsScript::OpenCatch() {
     }
     if (!profile.welcomeTutorialShown) profile.welcomeTutorialShown = true;
 
+    manager.GetAchievements().RecordFishingResult(profile, true, fishType, S,
+                                                  manager.perfectCount == 2);
     if (manager.streak.AddCatch()) manager.pendingOnFirePopup = true;
 
     if (GameManagerScript::IsProductionBuild()) {
@@ -398,6 +400,8 @@ void PopupHookSetResultsScript::OpenMiss() {
     Show(coinsPanel, false);
     Show(experiencePanel, false);
     manager.PlaySound(AUDIO_CLIP_PAGE_OPEN);
+    manager.GetAchievements().RecordFishingResult(
+        *GameManagerScript::profile, false, static_cast<int>(manager.currentFishType), 0, false);
 
     SetText(missReasonTitle, texts::MissTitle(reason));
     SetText(missReasonText, texts::MissReasonText(reason));

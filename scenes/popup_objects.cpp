@@ -4,6 +4,7 @@
 #include "engine/world.h"
 #include "fishing/popup_hook_set_results_builder.h"
 #include "scenes/ui_parts.h"
+#include "ui/popup_achievements_builder.h"
 #include "ui/popup_builders.h"
 #include "ui/talent_popup_builders.h"
 
@@ -67,6 +68,7 @@ void BuildPopupObjects(engine::World& world, const engine::Handle<engine::SceneO
     BuildUpgradeCurrentTalentPopup(*parent);
     BuildFinishTalentUpgradePopup(*parent);
     BuildTalentUpgradeCompletePopup(*parent);
+    BuildAchievementsPopup(*parent);
     for (SceneName popup : kPopupsToCome) {
         AddRect(world, SceneObjectName(popup), parent, Stretch())->SetActive(false);
     }

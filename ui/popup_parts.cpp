@@ -29,31 +29,16 @@ engine::Handle<engine::Text> AddText(engine::SceneObject& parent, std::string na
 engine::Handle<engine::Button> AddButton(engine::SceneObject& parent, engine::SceneObject& popup,
                                          std::string name, std::string label, glm::vec2 offset,
                                          glm::vec2 size, std::string handler) {
-    engine::Handle<engine::SceneObject> object = Element(parent, name, offset, size);
-    engine::Handle<engine::Image> image = object->AddComponent<engine::Image>();
-    image->SetColor(kButton);
-    engine::Handle<engine::Button> button = object->AddComponent<engine::Button>();
-    button->SetTargetGraphic(image);
-    button->onClick.AddMessageListener(popup.handle(), std::move(handler));
-    AddText(*object, name + "Label", std::move(label), {0.0f, 0.0f}, size, 40);
-    return button;
+    return ui_parts::MessageButton(parent, popup, std::move(name), std::move(label), offset, size,
+                                   std::move(handler), kButton);
 }
 
 engine::Handle<engine::SceneObject> PopupRoot(engine::SceneObject& parent, SceneName name) {
-    engine::Handle<engine::SceneObject> root =
-        parent.world().CreateObject(SceneObjectName(name), &parent);
-    root->SetActive(false);
-    engine::Handle<engine::RectTransform> rect = root->AddComponent<engine::RectTransform>();
-    rect->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-    rect->SetSizeDelta({0.0f, 0.0f});
-    root->AddComponent<engine::Image>()->SetColor(kClear);
-    return root;
+    return ui_parts::PopupRoot(parent, name);
 }
 
 engine::Handle<engine::SceneObject> Panel(engine::SceneObject& root, glm::vec2 size) {
-    engine::Handle<engine::SceneObject> panel = Element(root, "Panel", {0.0f, 0.0f}, size);
-    panel->AddComponent<engine::Image>()->SetColor(kPanel);
-    return panel;
+    return ui_parts::Panel(root, size, kPanel);
 }
 
 }  // namespace popup_parts

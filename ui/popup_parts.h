@@ -11,13 +11,14 @@
 #include "engine/scene_object.h"
 #include "engine/ui_button.h"
 #include "engine/ui_text.h"
+#include "ui/widget_parts.h"
 
 namespace popup_parts {
 
 inline constexpr glm::vec4 kClear{0.0f, 0.0f, 0.0f, 0.0f};
 inline constexpr glm::vec4 kDimmer{0.0f, 0.0f, 0.0f, 0.6f};
-inline constexpr glm::vec4 kPanel{0.12f, 0.25f, 0.36f, 1.0f};
-inline constexpr glm::vec4 kButton{0.95f, 0.63f, 0.15f, 1.0f};
+inline constexpr glm::vec4 kPanel = ui_parts::kPanelColor;
+inline constexpr glm::vec4 kButton = ui_parts::kButtonColor;
 inline constexpr glm::vec2 kButtonSize{300.0f, 110.0f};
 
 // Fills its parent's rectangle.

@@ -20,6 +20,7 @@
 #include "fishing/popup_hook_set_results_script.h"
 #include "scene_world.h"
 #include "scenes/scene_resources.h"
+#include "ui/popup_achievements_script.h"
 
 namespace {
 
@@ -200,6 +201,25 @@ TEST(FishingHud, TheCoinCounterAndTheSettingsButtonCallTheManager) {
     ASSERT_FALSE(manager.settingsPopup->activeSelf());
     press(Name::HeaderButton4);
     EXPECT_TRUE(manager.settingsPopup->activeSelf());
+}
+
+TEST(FishingHud, TheButtonWithTheAchievementsBadgeOpensTheAchievements) {
+    MainSceneWorld scene;
+    GameManagerScript& manager = *scene.manager;
+    const auto button = FindFishingScreenObject(scene.world, Name::HeaderButton1);
+    ASSERT_TRUE(button);
+    EXPECT_TRUE(manager.achievementsBadge->IsChildOf(*button));
+    ASSERT_TRUE(manager.achievementsPopup);
+    const auto popup = manager.achievementsPopup->GetComponent<PopupAchievementsScript>();
+    ASSERT_TRUE(popup);
+    ASSERT_FALSE(manager.achievementsPopup->activeSelf());
+    button->GetComponent<engine::Button>()->onClick.Invoke();
+    EXPECT_TRUE(manager.achievementsPopup->activeSelf());
+    EXPECT_TRUE(popup->isOpen);
+    EXPECT_EQ(popup->launchRecord.param, PopupAchievementsScript::kOpenPlain);
+    // The scripted player finds the claim and the close by name.
+    EXPECT_TRUE(manager.achievementsPopup->Find("MainPanel/ButtonGroup/ClaimButton"));
+    EXPECT_TRUE(manager.achievementsPopup->Find("MainPanel/QuitButton"));
 }
 
 TEST(FishingHud, EveryStrikeFishLookIsMadeUnderItsParent) {

@@ -19,6 +19,7 @@
 #include "engine/world.h"
 #include "server/server_script.h"
 #include "ui/generic_popup_script.h"
+#include "ui/popup_achievements_builder.h"
 #include "ui/popup_builders.h"
 #include "ui/popup_names.h"
 
@@ -117,6 +118,7 @@ class PopupWorld {
         connectFailed = BuildServerConnectFailedPopup(*popups);
         titlePage = BuildTitlePage(*popups);
         lakeUnlocked = BuildLakeUnlockedExciter(*popups);
+        achievements = BuildAchievementsPopup(*popups);
         tutorial = BuildTestPopup(SceneObjectName(SceneName::TutorialPopup), false).popup;
 
         managerObject = world.CreateObject(SceneObjectName(SceneName::GameManagerObject));
@@ -205,6 +207,7 @@ class PopupWorld {
     engine::Handle<PopupServerConnectFailedScript> connectFailed;
     engine::Handle<PopupTitlePage> titlePage;
     engine::Handle<PopupLakeUnlockedExciter> lakeUnlocked;
+    engine::Handle<PopupAchievementsScript> achievements;
     engine::Handle<TestPopup> tutorial;
 };
 
