@@ -15,6 +15,7 @@
 #include "fishing/aim_control.h"
 #include "fishing/cast_fish_roll.h"
 #include "fishing/fish_spot_script.h"
+#include "ui/tutorial_access.h"
 
 namespace {
 
@@ -249,6 +250,8 @@ void GameManagerScript::ButtonPressedRod() {
         WriteText(rodHint, "PRESS");
         SetShown(rodHint, true);
         aimingTutorial.pressPromptPending = false;
+        // The rod button's page waits for exactly this press.
+        CloseTutorialIfOpen(*this);
     }
     if (TutorialStepDone(*profile, FISHING_TUTORIAL_TYPE::TUTORIAL_TYPE_PRESS_ROD_BUTTON_POST)) {
         PlaySound(AUDIO_CLIP_NEW_SELECT_2);

@@ -5,6 +5,7 @@
 #include "fishing/popup_hook_set_results_builder.h"
 #include "scenes/ui_parts.h"
 #include "ui/popup_builders.h"
+#include "ui/popup_tutorial_builder.h"
 
 namespace scenes {
 
@@ -14,7 +15,6 @@ namespace {
 // manager looks up, closed, with nothing on them yet that could take a touch.
 constexpr SceneName kPopupsToCome[] = {
     SceneName::GiftPopup,
-    SceneName::TutorialPopup,
     SceneName::LakesPopup,
     SceneName::TalentUpgradesPopup,
     SceneName::LevelUpPopup,
@@ -62,6 +62,7 @@ void BuildPopupObjects(engine::World& world, const engine::Handle<engine::SceneO
     BuildQuitGamePopup(*parent);
     BuildLakeUnlockedExciter(*parent);
     BuildHookSetResultsPopup(*parent);
+    BuildTutorialPopup(*parent);
     for (SceneName popup : kPopupsToCome) {
         AddRect(world, SceneObjectName(popup), parent, Stretch())->SetActive(false);
     }

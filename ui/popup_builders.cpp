@@ -31,10 +31,7 @@ using ui_parts::Element;
 
 // Fills its parent's rectangle.
 Handle<SceneObject> Cover(SceneObject& parent, std::string name, glm::vec4 color) {
-    Handle<SceneObject> object = Element(parent, std::move(name), {0.0f, 0.0f}, {0.0f, 0.0f});
-    object->GetComponent<engine::RectTransform>()->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-    object->AddComponent<engine::Image>()->SetColor(color);
-    return object;
+    return ui_parts::Cover(parent, std::move(name), color);
 }
 
 Handle<engine::Text> AddText(SceneObject& parent, std::string name, std::string text,
@@ -46,14 +43,8 @@ Handle<engine::Text> AddText(SceneObject& parent, std::string name, std::string 
 Handle<engine::Button> AddButton(SceneObject& parent, SceneObject& popup, std::string name,
                                  std::string label, glm::vec2 offset, glm::vec2 size,
                                  std::string handler) {
-    Handle<SceneObject> object = Element(parent, name, offset, size);
-    Handle<engine::Image> image = object->AddComponent<engine::Image>();
-    image->SetColor(kButton);
-    Handle<engine::Button> button = object->AddComponent<engine::Button>();
-    button->SetTargetGraphic(image);
-    button->onClick.AddMessageListener(popup.handle(), std::move(handler));
-    AddText(*object, name + "Label", std::move(label), {0.0f, 0.0f}, size, 40);
-    return button;
+    return ui_parts::MessageButton(parent, popup, std::move(name), std::move(label), offset, size,
+                                   std::move(handler), kButton);
 }
 
 // The popup's own object under the name the game manager finds it by: closed from the start (so
