@@ -201,17 +201,17 @@ void BuildPageExtras(PopupTutorialMain& popup, SceneObject& root) {
 // a drawn rod button.
 void BuildHowToPlay(PopupTutorialMain& popup, SceneObject& root) {
     Handle<SceneObject> area =
-        Hidden(Element(root, "HowToPlayArea", {0.0f, 700.0f}, {900.0f, 600.0f}));
+        Hidden(Element(root, "HowToPlayArea", {0.0f, 560.0f}, {900.0f, 560.0f}));
     popup.howToPlayArea = area;
-    Picture(*area, "HowToPlayFrame", {0.0f, 0.0f}, {900.0f, 600.0f}, {0.1f, 0.35f, 0.5f, 0.9f});
+    Picture(*area, "HowToPlayFrame", {0.0f, 0.0f}, {900.0f, 560.0f}, {0.1f, 0.35f, 0.5f, 0.9f});
 
     popup.howToPlayMainArea =
-        Hidden(Element(*area, "HowToPlayMainArea", {0.0f, 0.0f}, {860.0f, 560.0f}));
-    Picture(*popup.howToPlayMainArea, "DemoWater", {0.0f, -60.0f}, {860.0f, 420.0f},
+        Hidden(Element(*area, "HowToPlayMainArea", {0.0f, 0.0f}, {860.0f, 520.0f}));
+    Picture(*popup.howToPlayMainArea, "DemoWater", {0.0f, -60.0f}, {860.0f, 380.0f},
             {0.15f, 0.45f, 0.65f, 1.0f});
 
     popup.howToPlayPressRod =
-        Hidden(Element(*area, "HowToPlayPressRod", {0.0f, 0.0f}, {860.0f, 560.0f}));
+        Hidden(Element(*area, "HowToPlayPressRod", {0.0f, 0.0f}, {860.0f, 520.0f}));
     Picture(*popup.howToPlayPressRod, "DemoRodButton", {0.0f, -150.0f}, {200.0f, 200.0f},
             {0.85f, 0.42f, 0.12f, 1.0f});
     const glm::vec2 stops[] = {{0.0f, -40.0f}, {0.0f, -150.0f}, {0.0f, -40.0f}, {0.0f, -150.0f}};
@@ -227,14 +227,14 @@ void BuildHowToPlay(PopupTutorialMain& popup, SceneObject& root) {
                          .handle();
 
     popup.howToPlayFishInSplashes =
-        Hidden(Element(*area, "HowToPlayFishInSplashes", {0.0f, 0.0f}, {860.0f, 560.0f}));
+        Hidden(Element(*area, "HowToPlayFishInSplashes", {0.0f, 0.0f}, {860.0f, 520.0f}));
     for (float x : {-250.0f, 0.0f, 250.0f}) {
         Picture(*popup.howToPlayFishInSplashes, "DemoSplash", {x, 40.0f}, {120.0f, 60.0f},
                 kDemoColor);
     }
 
     popup.howToPlaySwipeUp =
-        Hidden(Element(*area, "HowToPlaySwipeUp", {0.0f, 0.0f}, {860.0f, 560.0f}));
+        Hidden(Element(*area, "HowToPlaySwipeUp", {0.0f, 0.0f}, {860.0f, 520.0f}));
     Picture(*popup.howToPlaySwipeUp, "SwipeArrow", {0.0f, 0.0f}, {80.0f, 360.0f}, kPointerColor);
 }
 

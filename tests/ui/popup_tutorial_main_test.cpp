@@ -75,6 +75,19 @@ TEST(TutorialPopup, NextPlaysTheCloseSoundForceIsSilentAndEachAdvancesOnTheFollo
     EXPECT_EQ(w.manager->openPopupCount, 0);
 }
 
+TEST(TutorialPopup, GoToTalentsLeavesThePageAndAsksForTheTalentsNext) {
+    TraceLog trace;
+    TutorialWorld w;
+    w.Open(TUTORIAL_TYPE_FRIEND_BATTLE_HELP);
+    trace.Clear();
+    w.tutorial->ButtonPressedGoToTalents();
+    EXPECT_TRUE(w.manager->pendingTalentsPopup);
+    EXPECT_EQ(PageIndex(*w.tutorial), 0);
+    w.Frames(1);
+    EXPECT_EQ(PageIndex(*w.tutorial), 1);
+    EXPECT_TRUE(trace.Of("sound").empty());
+}
+
 TEST(TutorialPopup, LeavingTheLastPageRunsItsNextCallbackBeforeTheCloseCallback) {
     TutorialWorld w;
     w.manager->goFishPending = true;
