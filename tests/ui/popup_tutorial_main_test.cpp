@@ -21,6 +21,18 @@ using ui_test::TutorialWorld;
 
 const std::string kPageCloseSound = "sound clip=" + std::to_string(AUDIO_CLIP_PAGE_CLOSE);
 
+// Stands in for a popup that is still to come: writes down the messages it is sent.
+class MessageRecorder : public engine::Component {
+  public:
+    void Listen(const std::string& name) {
+        RegisterMessage(name, [this, name](const engine::MessageArg& arg) {
+            const bool* flag = engine::MessageArgAs<bool>(arg);
+            heard.push_back(name + (flag ? (*flag ? "(true)" : "(false)") : ""));
+        });
+    }
+    std::vector<std::string> heard;
+};
+
 int PageIndex(const PopupTutorialMain& popup) {
     return popup.catalogue.currentSequence ? popup.catalogue.currentSequence->pageIndex : -1;
 }
@@ -182,6 +194,37 @@ TEST(TutorialPopup, TheRodTargetStaysHiddenOnlyAfterTheTwoBonusRoundsThatKeepIt)
         w.tutorial->ForceButtonPressedNext();
         w.Frames(1);
         EXPECT_TRUE(w.RodTargetShown()) << c.kind;
+    }
+}
+
+TEST(TutorialPopup, TheLessonsOfPopupsStillToComeReachThemByMessage) {
+    const struct {
+        int kind;
+        engine::Handle<engine::SceneObject> GameManagerScript::*popup;
+        const char* message;
+        const char* heard;
+    } cases[] = {
+        {TUTORIAL_TYPE_SKEETER_SWAT_BONUS, &GameManagerScript::skeeterSwatBonusPopup,
+         "TutorialComplete", "TutorialComplete"},
+        {TUTORIAL_TYPE_BOBBING_BOBBER_BONUS_FIRST_TIME, &GameManagerScript::bobbingBobberBonusPopup,
+         "BobbingBobberBonusTutorialComplete", "BobbingBobberBonusTutorialComplete"},
+        {TUTORIAL_TYPE_TARGET_TIME_BONUS_FIRST_TIME, &GameManagerScript::targetTimeBonusPopup,
+         "TargetTimeBonusTutorialComplete", "TargetTimeBonusTutorialComplete"},
+        {TUTORIAL_TYPE_UPGRADE_TALENT_POST, &GameManagerScript::talentUpgradesPopup,
+         "ShowAllButHeartyFisherman", "ShowAllButHeartyFisherman(true)"},
+    };
+    for (const auto& c : cases) {
+        TutorialWorld w;
+        auto stand = w.world.CreateObject("StandIn");
+        auto recorder = stand->AddComponent<MessageRecorder>();
+        recorder->Listen(c.message);
+        (*w.manager).*c.popup = stand;
+        w.Open(c.kind);
+        for (int i = 0; i < 3 && w.tutorial->isOpen; ++i) {
+            w.tutorial->ForceButtonPressedNext();
+            w.Frames(1);
+        }
+        EXPECT_EQ(recorder->heard, std::vector<std::string>{c.heard}) << c.kind;
     }
 }
 
