@@ -592,6 +592,8 @@ class GameManagerScript : public engine::Component {
     bool proTipPending = false;
     int pendingProTipType = TUTORIAL_TYPE_PRO_TIP_OPEN_NEW_GIFT_EVERY_DAY;
     bool talentTutorialActive = false;
+    // The first-run lessons in their short form; the tutorial popup reads it once, at wake.
+    bool condensedTutorial = true;
     bool lakesTutorialRunning = false;
     bool catchAnotherFishShown = false;
     bool slideHintShown = false;

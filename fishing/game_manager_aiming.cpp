@@ -15,7 +15,6 @@
 #include "fishing/aim_control.h"
 #include "fishing/cast_fish_roll.h"
 #include "fishing/fish_spot_script.h"
-#include "ui/popup_tutorial_main.h"
 #include "ui/tutorial_access.h"
 
 namespace {
@@ -251,8 +250,8 @@ void GameManagerScript::ButtonPressedRod() {
         WriteText(rodHint, "PRESS");
         SetShown(rodHint, true);
         aimingTutorial.pressPromptPending = false;
-        // The page that asked for this press waits for it instead of a Next button.
-        if (PopupTutorialMain* tutorial = OpenTutorialPopup(*this)) tutorial->PopupCleanup();
+        // The rod button's page waits for exactly this press.
+        CloseTutorialIfOpen(*this);
     }
     if (TutorialStepDone(*profile, FISHING_TUTORIAL_TYPE::TUTORIAL_TYPE_PRESS_ROD_BUTTON_POST)) {
         PlaySound(AUDIO_CLIP_NEW_SELECT_2);

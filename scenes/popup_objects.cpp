@@ -6,6 +6,7 @@
 #include "scenes/ui_parts.h"
 #include "ui/popup_achievements_builder.h"
 #include "ui/popup_builders.h"
+#include "ui/popup_tutorial_builder.h"
 #include "ui/talent_popup_builders.h"
 
 namespace scenes {
@@ -16,7 +17,6 @@ namespace {
 // manager looks up, closed, with nothing on them yet that could take a touch.
 constexpr SceneName kPopupsToCome[] = {
     SceneName::GiftPopup,
-    SceneName::TutorialPopup,
     SceneName::LakesPopup,
     SceneName::LevelUpPopup,
     SceneName::ExciterPopup,
@@ -69,6 +69,7 @@ void BuildPopupObjects(engine::World& world, const engine::Handle<engine::SceneO
     BuildFinishTalentUpgradePopup(*parent);
     BuildTalentUpgradeCompletePopup(*parent);
     BuildAchievementsPopup(*parent);
+    BuildTutorialPopup(*parent);
     for (SceneName popup : kPopupsToCome) {
         AddRect(world, SceneObjectName(popup), parent, Stretch())->SetActive(false);
     }

@@ -13,11 +13,7 @@ using ui_parts::Element;
 
 engine::Handle<engine::SceneObject> Cover(engine::SceneObject& parent, std::string name,
                                           glm::vec4 color) {
-    engine::Handle<engine::SceneObject> object =
-        Element(parent, std::move(name), {0.0f, 0.0f}, {0.0f, 0.0f});
-    object->GetComponent<engine::RectTransform>()->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-    object->AddComponent<engine::Image>()->SetColor(color);
-    return object;
+    return ui_parts::Cover(parent, std::move(name), color);
 }
 
 engine::Handle<engine::Text> AddText(engine::SceneObject& parent, std::string name,

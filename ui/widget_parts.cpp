@@ -48,6 +48,15 @@ engine::Handle<engine::SceneObject> Panel(engine::SceneObject& root, glm::vec2 s
     return panel;
 }
 
+engine::Handle<engine::SceneObject> Cover(engine::SceneObject& parent, std::string name,
+                                          glm::vec4 color) {
+    engine::Handle<engine::SceneObject> object =
+        Element(parent, std::move(name), {0.0f, 0.0f}, {0.0f, 0.0f});
+    object->GetComponent<engine::RectTransform>()->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    object->AddComponent<engine::Image>()->SetColor(color);
+    return object;
+}
+
 engine::Handle<engine::Button> MessageButton(engine::SceneObject& parent,
                                              engine::SceneObject& popup, std::string name,
                                              std::string label, glm::vec2 offset, glm::vec2 size,

@@ -40,4 +40,8 @@ engine::Handle<engine::Button> MessageButton(engine::SceneObject& parent,
                                              std::string label, glm::vec2 offset, glm::vec2 size,
                                              std::string handler, glm::vec4 color = kButtonColor);
 
+// An image of `color` filling its parent's rectangle.
+engine::Handle<engine::SceneObject> Cover(engine::SceneObject& parent, std::string name,
+                                          glm::vec4 color);
+
 }  // namespace ui_parts

@@ -239,8 +239,10 @@ TEST(AchievementsPopup, WithEveryAchievementTakenOnlyTheAllDoneTextShows) {
 
 TEST(AchievementsPopup, TheTutorialMovesOnAndThePointerShowsEvenWithNothingToClaim) {
     PopupWorld w;
+    // Keeps the request instead of acting on it, so the test can see it.
     class Probe : public PopupTutorialMain {
       public:
+        void Update() override {}
         bool advanced() const { return advanceRequested; }
     };
     auto tutorial = w.tutorial->gameObject().AddComponent<Probe>();

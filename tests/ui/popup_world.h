@@ -18,6 +18,7 @@
 #include "engine/ui_event_system.h"
 #include "engine/world.h"
 #include "server/server_script.h"
+#include "tests/ui/popup_test_support.h"
 #include "ui/generic_popup_script.h"
 #include "ui/popup_achievements_builder.h"
 #include "ui/popup_builders.h"
@@ -177,13 +178,7 @@ class PopupWorld {
     void Frames(int count) { world.StepFrames(count, kFrame); }
 
     // A finger down and up on the middle of `button`, one frame each.
-    void Tap(const engine::Button& button) {
-        const glm::vec2 at = button.rectTransform()->screenRect().center();
-        world.touchFeed().Press(0, at);
-        world.Step(kFrame);
-        world.touchFeed().Release(0);
-        world.Step(kFrame);
-    }
+    void Tap(const engine::Button& button) { TapButton(world, button, kFrame); }
 
     engine::FakePlatform fake = engine::MakeFakePlatform();
     engine::MemorySettingsStore settings;

@@ -26,10 +26,10 @@ class StandInTutorial : public PopupTutorialMain {
     using GenericPopupScript::PopupInitialize;
     void PopupInitialize(const engine::MessageArg& launch) override {
         GenericPopupScript::PopupInitialize(launch);
-        currentKind_ = launchRecord.param;
+        catalogue.currentKind = launchRecord.param;
         page = 0;
         advanceRequested = false;
-        ++openings[currentKind_];
+        ++openings[catalogue.currentKind];
         ShowPage();
         PopupInitializePost(launch);
     }
@@ -47,7 +47,7 @@ class StandInTutorial : public PopupTutorialMain {
     bool AdvancePending() const { return advanceRequested; }
 
     int PageCount() const {
-        switch (currentKind_) {
+        switch (catalogue.currentKind) {
             case TUTORIAL_TYPE_PRESS_TALENT_BUTTON:
                 return 3;
             case TUTORIAL_TYPE_UPGRADE_TALENT_PRE:
@@ -64,7 +64,7 @@ class StandInTutorial : public PopupTutorialMain {
 
   private:
     void ShowPage() {
-        if (currentKind_ != TUTORIAL_TYPE_UPGRADE_TALENT_PRE || !upgradeButton) return;
+        if (catalogue.currentKind != TUTORIAL_TYPE_UPGRADE_TALENT_PRE || !upgradeButton) return;
         // Pages 3 and 5 wait for the upgrade button; page 4 keeps it locked.
         if (page == 2 || page == 4) upgradeButton->SetInteractable(true);
         if (page == 3) upgradeButton->SetInteractable(false);
