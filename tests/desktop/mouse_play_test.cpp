@@ -12,6 +12,7 @@
 #include "core/game_manager_script.h"
 #include "core/game_state.h"
 #include "engine/scene_object.h"
+#include "engine/ui_rect_transform.h"
 #include "tests/desktop/pointer_bridge.h"
 #include "tests/desktop/windowed_game.h"
 
@@ -110,6 +111,21 @@ TEST_F(MousePlayTest, APressAndSidewaysDragTurnsTheView) {
     EXPECT_NEAR(aims[1].heading, CameraYaw(), 0.05f);
     EXPECT_EQ(GameManagerScript::gameState, GAME_STATE_FISHING_RUN)
         << "a sideways drag never casts";
+}
+
+TEST_F(MousePlayTest, AClickOnTheRodButtonStepsTheRodPower) {
+    ASSERT_TRUE(AtTheLake()) << trace.str();
+    const auto& rodButton = host->manager()->rodButton;
+    ASSERT_TRUE(rodButton && rodButton->activeInHierarchy()) << "a returning player has it";
+    const auto rect = rodButton->GetComponent<engine::RectTransform>();
+    ASSERT_TRUE(rect);
+    const int before = host->manager()->rodPowerIndex;
+    mouse.MoveTo(frontEnd->window(), PixelOf(rect->screenRect().center()));
+    mouse.Press();
+    mouse.Release();
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(Frame());
+    EXPECT_NE(host->manager()->rodPowerIndex, before);
+    EXPECT_TRUE(trace.Has("rod_power index=")) << trace.str();
 }
 
 TEST_F(MousePlayTest, TheScriptedPlayerLandsAFishWithTheMouseAlone) {
