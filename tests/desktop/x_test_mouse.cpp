@@ -42,7 +42,10 @@ glm::ivec2 WindowPixelOf(glm::vec2 screen, int pixelHeight) {
 }
 
 XTestMouse::~XTestMouse() {
-    if (display_) XCloseDisplay(X(display_));
+    if (!display_) return;
+    // A test that stopped halfway leaves the display's button up for the next one.
+    if (pressed_) Release();
+    XCloseDisplay(X(display_));
 }
 
 bool XTestMouse::Open(std::string* why) {
@@ -89,6 +92,7 @@ void XTestMouse::Press() {
     if (!display_) return;
     XTestFakeButtonEvent(X(display_), 1, True, CurrentTime);
     XSync(X(display_), False);
+    pressed_ = true;
     ++sent_;
 }
 
@@ -96,6 +100,7 @@ void XTestMouse::Release() {
     if (!display_) return;
     XTestFakeButtonEvent(X(display_), 1, False, CurrentTime);
     XSync(X(display_), False);
+    pressed_ = false;
     ++sent_;
 }
 

@@ -40,6 +40,7 @@ class XTestMouse {
   private:
     void* display_ = nullptr;  // the X connection, kept out of this header with its macros
     std::optional<glm::ivec2> at_;
+    bool pressed_ = false;
     int sent_ = 0;
 };
 
