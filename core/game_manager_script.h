@@ -933,6 +933,8 @@ class GameManagerScript : public engine::Component {
     bool dragActive = false;
     glm::vec2 dragStart{0.0f};
     glm::vec2 dragDelta{0.0f};
+    // The view turned since the aiming drag began: its end is worth a trace line.
+    bool aimTurnedThisDrag = false;
     float lureFallSpeed = 0.0f;
     float castStartTime = 0.0f;
     bool lureSplashed = false;
@@ -1058,6 +1060,7 @@ class GameManagerScript : public engine::Component {
     // ===== Aiming and casting =====
     void FishingRunStep();
     void AimWithTouch();
+    void TraceAim() const;
     void RunAimingPrompts();
     void OpenAimingPage(TUTORIAL_TYPE page, PopupClosedHandler onClose = {});
     void CastInitStep();

@@ -65,8 +65,11 @@ void BuildHud(engine::World& world, const ObjectHandle& canvas,
             kHeaderTextSize);
     AddHelpCover(world, rewards, SceneName::CatchemHelpCover);
 
-    AddButton(world, Name(SceneName::RodButton), hud, At(kBottom, {300.0f, 300.0f}, {0.0f, 60.0f}),
-              kRodButtonColor);
+    auto rodButton = AddButton(world, Name(SceneName::RodButton), hud,
+                               At(kBottom, {300.0f, 300.0f}, {0.0f, 60.0f}), kRodButtonColor);
+    rodButton->onClick.AddListener([manager] {
+        if (manager) (*manager).ButtonPressedRod();
+    });
     auto rodHint = AddImage(world, Name(SceneName::RodHint), hud,
                             At(kBottom, {120.0f, 120.0f}, {0.0f, 380.0f}), kHintColor);
     rodHint->gameObject().SetActive(false);

@@ -5,24 +5,24 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <utility>
 
 #include "app/game_host.h"
 #include "app/headless_run.h"
-#include "core/fishing_tutorial_type.h"
 #include "core/game_manager_script.h"
-#include "core/trace.h"
 #include "profile/player_profile.h"
+#include "tests/app/returning_player.h"
 #include "tests/app/temp_folder.h"
+#include "tests/app/trace_capture.h"
 
 namespace {
 
+using app_test::LogIn;
+using app_test::PutTutorialBehindThePlayer;
 using app_test::TempFolder;
+using app_test::TraceCapture;
 
-// Boot, handshake and splash take a few seconds of game time; the wait gives up well past that.
-constexpr int kFramesToLogIn = 60 * 30;
 // Long enough for several attempts, each a few seconds from cast to results.
 constexpr double kPlaySeconds = 240.0;
 
@@ -41,30 +41,6 @@ Totals TotalsOf(const PlayerProfile& profile) {
     return {profile.GetCoins(), profile.curLevel, profile.GetExperienceThisLevel()};
 }
 
-// Starts a game on `folder` and steps it until the player is logged in (bounded).
-bool LogIn(app::GameHost& host) {
-    std::string error;
-    if (!host.Start(error)) {
-        ADD_FAILURE() << error;
-        return false;
-    }
-    for (int frame = 0; frame < kFramesToLogIn && !host.ConnectedAndLoggedIn(); ++frame) {
-        host.Step();
-    }
-    return host.ConnectedAndLoggedIn() && GameManagerScript::profile != nullptr;
-}
-
-class TraceCapture {
-  public:
-    TraceCapture() { SetTraceSink(&lines_); }
-    ~TraceCapture() { SetTraceSink(nullptr); }
-    bool Has(const std::string& text) const { return lines_.str().find(text) != std::string::npos; }
-    std::string str() const { return lines_.str(); }
-
-  private:
-    std::ostringstream lines_;
-};
-
 TEST(Autoplay, PlaysMinutesLandsAFishAndTheServerKeepsWhatItEarned) {
     TempFolder folder("autoplay");
     Totals before;
@@ -72,19 +48,9 @@ TEST(Autoplay, PlaysMinutesLandsAFishAndTheServerKeepsWhatItEarned) {
         // A returning player: the tutorial's pages are behind them.
         app::GameHost host({folder.path(), {}});
         ASSERT_TRUE(LogIn(host)) << "the first session never logged in";
-        PlayerProfile& profile = *GameManagerScript::profile;
-        profile.welcomeTutorialShown = true;
-        for (int step = 1; step < PlayerProfile::kTutorialStepCount; ++step) {
-            MarkTutorialStepDone(profile, static_cast<FISHING_TUTORIAL_TYPE>(step));
-        }
-        before = TotalsOf(profile);
         // The server keeps the tutorial's progress: it goes up with the player's stats.
-        SessionRecord& session = *GameManagerScript::session;
-        session.RequestStatsUpload(false, false, false, false);
-        for (int frame = 0; frame < kFramesToLogIn && session.statsUploadResult == 0; ++frame) {
-            host.Step();
-        }
-        ASSERT_EQ(session.statsUploadResult, 1) << "the stats upload never went through";
+        ASSERT_TRUE(PutTutorialBehindThePlayer(host)) << "the stats upload never went through";
+        before = TotalsOf(*GameManagerScript::profile);
         ASSERT_TRUE(host.Quit());
     }
 

@@ -181,6 +181,22 @@ TEST(FishingHud, TheFishingScreensButtonsAreOnScreenAndClearOfEachOther) {
     }
 }
 
+TEST(FishingHud, TheRodButtonStepsThroughTheRodPowers) {
+    MainSceneWorld scene;
+    GameManagerScript& manager = *scene.manager;
+    ASSERT_GE(manager.rodRanges.size(), 2u);
+    auto button = scene.Object(SceneName::RodButton)->GetComponent<engine::Button>();
+    ASSERT_TRUE(button);
+    button->SetInteractable(true);
+    manager.rodPowerIndex = 0;
+    button->onClick.Invoke();
+    EXPECT_EQ(manager.rodPowerIndex, 1);
+    // While the game holds it back, a press does nothing.
+    button->SetInteractable(false);
+    button->onClick.Invoke();
+    EXPECT_EQ(manager.rodPowerIndex, 1);
+}
+
 TEST(FishingHud, TheCoinCounterAndTheSettingsButtonCallTheManager) {
     MainSceneWorld scene;
     GameManagerScript& manager = *scene.manager;
