@@ -487,6 +487,7 @@ class GameManagerScript : public engine::Component {
     ObjectHandle gearButton;
     ObjectHandle catchemRewardsButton;
     ObjectHandle catchemRewardsButtonText;
+    ObjectHandle dailyContestButton;
     ObjectHandle gearHelpCover;
     ObjectHandle catchemHelpCover;
     ObjectHandle setHookResultText;
@@ -685,6 +686,9 @@ class GameManagerScript : public engine::Component {
     // stand-in there. The screen areas are the HUD's (below).
     void GotoGamePageInStore();
     void GotoDunkmereInStore();
+    // The leaderboards button of the fishing screen: opens the leaderboards page (defined in
+    // server/, with the tournament's other steps).
+    void ButtonPressedContestScores();
     // ===== End of popup objects and handlers =====
 
     // ===== Game-state machine =====

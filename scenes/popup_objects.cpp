@@ -5,6 +5,7 @@
 #include "fishing/popup_hook_set_results_builder.h"
 #include "scenes/ui_parts.h"
 #include "ui/popup_builders.h"
+#include "ui/popup_contest_top_players_builder.h"
 
 namespace scenes {
 
@@ -44,7 +45,6 @@ constexpr SceneName kPopupsToCome[] = {
     SceneName::CatchemRewardsPopup,
     SceneName::StartFishFrenzyPopup,
     SceneName::CancelFishFrenzyPopup,
-    SceneName::ContestTopPlayersPopup,
     SceneName::FishingTripCompletePopup,
     SceneName::UpgradesPopup,
     SceneName::OrbsToCoinsPopup,
@@ -62,6 +62,7 @@ void BuildPopupObjects(engine::World& world, const engine::Handle<engine::SceneO
     BuildQuitGamePopup(*parent);
     BuildLakeUnlockedExciter(*parent);
     BuildHookSetResultsPopup(*parent);
+    BuildContestTopPlayersPopup(*parent);
     for (SceneName popup : kPopupsToCome) {
         AddRect(world, SceneObjectName(popup), parent, Stretch())->SetActive(false);
     }

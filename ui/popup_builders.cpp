@@ -21,7 +21,6 @@ namespace {
 using engine::Handle;
 using engine::SceneObject;
 
-constexpr glm::vec4 kClear{0.0f, 0.0f, 0.0f, 0.0f};
 constexpr glm::vec4 kDimmer{0.0f, 0.0f, 0.0f, 0.6f};
 constexpr glm::vec4 kPanel{0.12f, 0.25f, 0.36f, 1.0f};
 constexpr glm::vec4 kButton{0.95f, 0.63f, 0.15f, 1.0f};
@@ -46,33 +45,14 @@ Handle<engine::Text> AddText(SceneObject& parent, std::string name, std::string 
 Handle<engine::Button> AddButton(SceneObject& parent, SceneObject& popup, std::string name,
                                  std::string label, glm::vec2 offset, glm::vec2 size,
                                  std::string handler) {
-    Handle<SceneObject> object = Element(parent, name, offset, size);
-    Handle<engine::Image> image = object->AddComponent<engine::Image>();
-    image->SetColor(kButton);
-    Handle<engine::Button> button = object->AddComponent<engine::Button>();
-    button->SetTargetGraphic(image);
-    button->onClick.AddMessageListener(popup.handle(), std::move(handler));
-    AddText(*object, name + "Label", std::move(label), {0.0f, 0.0f}, size, 40);
-    return button;
+    return ui_parts::MessageButton(parent, popup, std::move(name), std::move(label), offset, size,
+                                   std::move(handler), kButton);
 }
 
-// The popup's own object under the name the game manager finds it by: closed from the start (so
-// nothing on it wakes before it first opens), covering its parent with a clear touch blocker,
-// the image the popup base scales in.
-Handle<SceneObject> PopupRoot(SceneObject& parent, SceneName name) {
-    Handle<SceneObject> root = parent.world().CreateObject(SceneObjectName(name), &parent);
-    root->SetActive(false);
-    Handle<engine::RectTransform> rect = root->AddComponent<engine::RectTransform>();
-    rect->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-    rect->SetSizeDelta({0.0f, 0.0f});
-    root->AddComponent<engine::Image>()->SetColor(kClear);
-    return root;
-}
+using ui_parts::PopupRoot;
 
 Handle<SceneObject> Panel(SceneObject& root, glm::vec2 size) {
-    Handle<SceneObject> panel = Element(root, "Panel", {0.0f, 0.0f}, size);
-    panel->AddComponent<engine::Image>()->SetColor(kPanel);
-    return panel;
+    return ui_parts::Panel(root, size, kPanel);
 }
 
 }  // namespace
