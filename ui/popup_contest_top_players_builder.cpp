@@ -8,6 +8,7 @@
 #include "core/scene_names.h"
 #include "engine/ui_image.h"
 #include "engine/ui_rect_transform.h"
+#include "engine/ui_scroll_view.h"
 #include "engine/ui_text.h"
 #include "engine/world.h"
 #include "ui/widget_parts.h"
@@ -100,6 +101,7 @@ void List(SceneObject& area, Area which, PopupContestTopPlayersScript::AreaView&
     FillRow(*view.rowTemplate, which);
     PinToTop(*view.rowTemplate);
     view.rowTemplatePath = LeaderboardRowTemplatePath(which);
+    view.scrollView->AddComponent<engine::ScrollView>()->content = view.listContent;
     view.moreBelowArrow = Mark(area, "MoreBelowArrow", {0.0f, y - kListWindow.y / 2.0f - 30.0f},
                                {80.0f, 40.0f}, kArrowColor);
     view.moreBelowArrow->SetActive(false);

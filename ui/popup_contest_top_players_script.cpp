@@ -98,6 +98,9 @@ void PopupContestTopPlayersScript::Awake() {
             states[i].rowHeight = rect->size().y;
             states[i].homePosition = rect->anchoredPosition();
         }
+        if (views[i].scrollView) {
+            states[i].scroll = views[i].scrollView->GetComponent<engine::ScrollView>();
+        }
     }
 }
 
@@ -360,6 +363,7 @@ void PopupContestTopPlayersScript::ListContentToTop(Area area) {
     if (const auto rect = RectOf(View(area).listContent)) {
         rect->SetAnchoredPosition({State(area).homePosition.x, 0.0f});
     }
+    if (const auto& scroll = State(area).scroll) scroll->StopMovement();
 }
 
 void PopupContestTopPlayersScript::ButtonPressedSwitchArea() {

@@ -11,6 +11,7 @@
 
 #include "engine/handle.h"
 #include "engine/scene_object.h"
+#include "engine/ui_scroll_view.h"
 #include "engine/ui_text.h"
 #include "server/request_ticket.h"
 #include "ui/generic_popup_script.h"
@@ -66,6 +67,7 @@ class PopupContestTopPlayersScript : public GenericPopupScript {
         std::vector<engine::Handle<engine::SceneObject>> rowObjects;
         float rowHeight = 0.0f;        // the list content's height in the scene
         glm::vec2 homePosition{0.0f};  // the list content's anchored position in the scene
+        engine::Handle<engine::ScrollView> scroll;  // the scroll view's, found at wake
     };
 
     // What a ticket's end means for its area; nullopt leaves the area as it is.

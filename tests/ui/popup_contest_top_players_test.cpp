@@ -134,6 +134,23 @@ TEST_F(LeaderboardsTest, TheTournamentListsItsTopHundredWithThePrizes) {
     EXPECT_FLOAT_EQ(rows[0]->transform().position().y, top);
     EXPECT_NEAR(rows[10]->transform().position().y, top - 10.0f * step, 0.01f);
     EXPECT_TRUE(Shown(View(Area::TOURNAMENT).moreBelowArrow));
+    EXPECT_TRUE(rows[0]->activeSelf());
+    EXPECT_FALSE(rows[50]->activeSelf()) << "only the rows in the list's window show";
+
+    // A finger drawn up the list brings its end into the window.
+    const glm::vec2 middle = View(Area::TOURNAMENT)
+                                 .scrollView->GetComponent<engine::RectTransform>()
+                                 ->screenRect()
+                                 .center();
+    w.world.touchFeed().Press(0, middle);
+    w.Frames(1);
+    w.world.touchFeed().Move(0, middle + glm::vec2(0.0f, 100000.0f));
+    w.Frames(1);
+    w.world.touchFeed().Release(0);
+    w.Frames(1);
+    EXPECT_TRUE(rows[99]->activeSelf());
+    EXPECT_FALSE(rows[0]->activeSelf());
+    EXPECT_FALSE(Shown(View(Area::TOURNAMENT).moreBelowArrow));
 
     const std::vector<std::string> labels = {"Winner", "Top 10%", "Top 10-30%", "All Others"};
     const std::vector<std::string> amounts = {"10", "5", "500", "100"};
