@@ -294,6 +294,8 @@ class GameManagerScript : public engine::Component {
     engine::Sequence BattleCloserLoop();
     engine::Sequence GameSettingsRefreshLoop();
     engine::Sequence GiftCheckLoop();
+    // The refresh's ticket callback: a good answer is applied as the start-up applies the first.
+    void GameSettingsReceived(TicketStatus status);
     // Steps of the handshake that belong to features built later; each does nothing yet (the
     // battle answers that the login brought no battle).
     void AllowCurrencyCounting(bool allowed);
@@ -644,6 +646,8 @@ class GameManagerScript : public engine::Component {
     int contestCloserTicket = -1;
     float contestResultsPeriodSeconds = 1800.0f;
     float settingsRefreshPeriodSeconds = 900.0f;
+    // A settings refresh is out; its callback clears it.
+    bool gameSettingsRefreshPending = false;
 
     // ===== Device =====
     float screenAspectRatio = 0.0f;
