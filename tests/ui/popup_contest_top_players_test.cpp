@@ -300,9 +300,13 @@ TEST_F(LeaderboardsTest, TheSwitchCyclesTheAreasAskingEachOnce) {
 TEST_F(LeaderboardsTest, TheAllTimeRowsAreShownAgainForNinetySeconds) {
     replies[ct::kTournament] = TournamentReply(3);
     replies[ct::kAllTime] = BoardReply(ct::kAllTime, 5);
-    replies[ct::kMonthly] = BoardReply(ct::kMonthly, 2);
+    auto monthly = ContestReplyFields(ct::kMonthly);
+    test_support::SetBoard(monthly, 2, 1, 100, "M");
+    monthly[ct::kFeaturedName] = "Nobody";
+    replies[ct::kMonthly] = Joined(monthly);
     Open();
     Switch();
+    EXPECT_EQ(Text(popup->monthlyFeaturedText), "--") << "no weight, no featured line";
     Switch();
     ASSERT_EQ(posts[ct::kAllTime], 1);
     popup->ButtonPressedQuit();
