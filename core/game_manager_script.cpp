@@ -47,6 +47,7 @@ constexpr SceneReference kSceneReferences[] = {
     {SceneName::GearButton, &GameManagerScript::gearButton},
     {SceneName::CatchemRewardsButton, &GameManagerScript::catchemRewardsButton},
     {SceneName::CatchemRewardsButtonText, &GameManagerScript::catchemRewardsButtonText},
+    {SceneName::DailyContestButton, &GameManagerScript::dailyContestButton},
     {SceneName::GearHelpCover, &GameManagerScript::gearHelpCover},
     {SceneName::CatchemHelpCover, &GameManagerScript::catchemHelpCover},
     {SceneName::SetHookResultText, &GameManagerScript::setHookResultText},

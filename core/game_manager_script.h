@@ -295,6 +295,8 @@ class GameManagerScript : public engine::Component {
     engine::Sequence BattleCloserLoop();
     engine::Sequence GameSettingsRefreshLoop();
     engine::Sequence GiftCheckLoop();
+    // The refresh's ticket callback: a good answer is applied as the start-up applies the first.
+    void GameSettingsReceived(TicketStatus status);
     // Steps of the handshake that belong to features built later; each does nothing yet (the
     // battle answers that the login brought no battle).
     void AllowCurrencyCounting(bool allowed);
@@ -488,6 +490,7 @@ class GameManagerScript : public engine::Component {
     ObjectHandle gearButton;
     ObjectHandle catchemRewardsButton;
     ObjectHandle catchemRewardsButtonText;
+    ObjectHandle dailyContestButton;
     ObjectHandle gearHelpCover;
     ObjectHandle catchemHelpCover;
     ObjectHandle setHookResultText;
@@ -646,6 +649,8 @@ class GameManagerScript : public engine::Component {
     int contestCloserTicket = -1;
     float contestResultsPeriodSeconds = 1800.0f;
     float settingsRefreshPeriodSeconds = 900.0f;
+    // A settings refresh is out; its callback clears it.
+    bool gameSettingsRefreshPending = false;
 
     // ===== Device =====
     float screenAspectRatio = 0.0f;
@@ -713,6 +718,9 @@ class GameManagerScript : public engine::Component {
     void GotoDunkmereInStore();
     void VisitFacebookPage();
     void VisitTwitterPage();
+    // The leaderboards button of the fishing screen: opens the leaderboards page (defined in
+    // server/, with the tournament's other steps).
+    void ButtonPressedContestScores();
     // ===== End of popup objects and handlers =====
 
     // ===== Achievements (defined in profile/) =====

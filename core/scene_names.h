@@ -37,6 +37,8 @@ enum class SceneName {
     GearButton,
     CatchemRewardsButton,
     CatchemRewardsButtonText,
+    // Opens the leaderboards.
+    DailyContestButton,
     GearHelpCover,
     CatchemHelpCover,
     SetHookResultText,

@@ -350,6 +350,7 @@ void PopupHookSetResultsScript::OpenCatch() {
     profile.SetCoins(profile.coins + C);
     profile.todaysBassCount += 1;
     profile.RecordCatchOunces(profile.todaysOunces + S, fishType);
+    profile.sessionOunces += S;
 
     if (profile.totalBassCount == manager.catchemPrizeTable.FirstPrizeCatchCount()) {
         manager.catchemRewardsPending = true;

@@ -8,6 +8,7 @@ void AddCoreHandlers(LocalServer& server) {
     AddGameSettingsHandler(server);
     AddPlayerLoginHandler(server);
     AddPlayerStatsHandler(server);
+    AddContestTopPlayersHandler(server);
 }
 
 }  // namespace localserver

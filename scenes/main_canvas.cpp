@@ -64,6 +64,14 @@ void BuildHud(engine::World& world, const ObjectHandle& canvas,
     AddText(world, Name(SceneName::CatchemRewardsButtonText), rewards, Stretch(), "",
             kHeaderTextSize);
     AddHelpCover(world, rewards, SceneName::CatchemHelpCover);
+    // Under the rewards button, clear of the casts and the side panel.
+    ObjectHandle contest =
+        AddHeaderButton(world, hud, SceneName::DailyContestButton, kTopRight, {-20.0f, -380.0f});
+    contest->GetComponent<engine::Button>()->onClick.AddListener([manager] {
+        if (manager) manager->ButtonPressedContestScores();
+    });
+    AddText(world, Name(SceneName::DailyContestButton) + "Label", contest, Stretch(), "LEADERS",
+            kHeaderTextSize);
 
     auto rodButton = AddButton(world, Name(SceneName::RodButton), hud,
                                At(kBottom, {300.0f, 300.0f}, {0.0f, 60.0f}), kRodButtonColor);

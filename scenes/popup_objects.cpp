@@ -6,6 +6,7 @@
 #include "scenes/ui_parts.h"
 #include "ui/popup_achievements_builder.h"
 #include "ui/popup_builders.h"
+#include "ui/popup_contest_top_players_builder.h"
 #include "ui/popup_tutorial_builder.h"
 #include "ui/talent_popup_builders.h"
 
@@ -45,7 +46,6 @@ constexpr SceneName kPopupsToCome[] = {
     SceneName::CatchemRewardsPopup,
     SceneName::StartFishFrenzyPopup,
     SceneName::CancelFishFrenzyPopup,
-    SceneName::ContestTopPlayersPopup,
     SceneName::FishingTripCompletePopup,
     SceneName::UpgradesPopup,
     SceneName::OrbsToCoinsPopup,
@@ -70,6 +70,7 @@ void BuildPopupObjects(engine::World& world, const engine::Handle<engine::SceneO
     BuildTalentUpgradeCompletePopup(*parent);
     BuildAchievementsPopup(*parent);
     BuildTutorialPopup(*parent);
+    BuildContestTopPlayersPopup(*parent);
     for (SceneName popup : kPopupsToCome) {
         AddRect(world, SceneObjectName(popup), parent, Stretch())->SetActive(false);
     }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "profile/server_player_copy.h"
+#include "server/contest_top_players_reply.h"
 #include "server/game_settings_reply.h"
 #include "server/server_reply_record.h"
 
@@ -71,7 +72,6 @@ struct PlayerStatsReply : ServerReplyRecord {};
 
 // The records below get their own fields with the requests that fill them.
 struct ContestResultsReply : ServerReplyRecord {};
-struct ContestTopPlayersReply : ServerReplyRecord {};
 struct NicknameReply : ServerReplyRecord {};
 struct BattleInfoReply : ServerReplyRecord {};
 struct BattleCloserReply : ServerReplyRecord {};

@@ -37,6 +37,9 @@ const RequestLayout& GameSettingsLayout();
 const RequestLayout& PlayerLoginLayout();
 // The statistics upload: the 64 values of player_fields.h, each under its own field name.
 const RequestLayout& PlayerStatsLayout();
+// The contest top players: the user id, the bracket id, the contest id and the leaderboard
+// kind (contest_fields.h), one path for the three leaderboards.
+const RequestLayout& ContestTopPlayersLayout();
 
 // The signed values joined without separators, then the terminator (salt or session key).
 std::string SignatureText(const RequestLayout& layout, const std::vector<std::string>& values,
