@@ -22,9 +22,9 @@ namespace app {
 
 namespace {
 
-// The buttons the player answers: the title page's PLAY and every popup's OK.
-constexpr std::array<const char*, 4> kAnsweredButtons = {"PlayButton", "OkButton", "CatchOkButton",
-                                                         "MissOkButton"};
+// The buttons the player answers: the title page's PLAY, every popup's OK and the tutorial's NEXT.
+constexpr std::array<const char*, 5> kAnsweredButtons = {"PlayButton", "OkButton", "CatchOkButton",
+                                                         "MissOkButton", "NextButton"};
 
 // What the scripted player calls itself where a name is asked for.
 constexpr const char* kPlayerName = "Autoplay Angler";

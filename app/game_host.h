@@ -45,6 +45,9 @@ class GameHost {
     // time to finish (each ends within the HTTP client's timeout), so that the game's clock
     // never runs ahead of its server's replies however fast the frames are computed.
     void Step();
+    // Gives the posts in flight time to finish, as Step does: for a front end that steps the
+    // world itself on fixed frames.
+    void WaitForPostsInFlight();
 
     // The quit path: the game hears that the application quits, then saves the profile. False
     // when there was a profile to save and the store could not be written.
@@ -66,8 +69,6 @@ class GameHost {
     std::string ConnectionFailureText() const;
 
   private:
-    void WaitForPostsInFlight();
-
     GameHostConfig config_;
     std::string serverAddress_;
     // Declared in the order they are needed, so that each goes after whatever uses it.

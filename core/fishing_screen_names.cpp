@@ -35,7 +35,7 @@ const std::array<Reveal, kCount>& Names() {
         Hidden(engine::HiddenString("SetHookArea")),
         Hidden(engine::HiddenString("FightFishArea")),
         Hidden(engine::HiddenString("LevelText")),
-        Hidden(engine::HiddenString("WeightText")),
+        Hidden(engine::HiddenString("TodaysWeightText")),
         Hidden(engine::HiddenString("FishCaughtText")),
         Hidden(engine::HiddenString("BattlePanel")),
         Hidden(engine::HiddenString("BattlePlayerNameText")),

@@ -1,11 +1,10 @@
 // Steps of the game manager that belong to features built later: the aiming hint,
-// talents, gear, the rate dialog, battles and bonus rounds. Each does nothing (or
+// gear, the rate dialog, battles and bonus rounds. Each does nothing (or
 // answers false, for a link of the popup-check chain) until its feature lands; whoever defines one
 // in its own folder deletes it here.
 #include "core/game_manager_script.h"
 
 // --- Wake-up and scene start ---
-void GameManagerScript::BuildTalentTable() {}
 void GameManagerScript::CreateBattleRecord() {}
 void GameManagerScript::BuildRateDialog() {}
 void GameManagerScript::BuildUpgradeTable() {}
@@ -41,15 +40,9 @@ bool GameManagerScript::PopupCheckForBattleResults() {
 bool GameManagerScript::PopupCheckForBattleRefund() {
     return false;
 }
-bool GameManagerScript::PopupCheckTalentUpgradeComplete() {
-    return false;
-}
 bool GameManagerScript::PopupCheckForWatchedAdForOrbs() {
     return false;
 }
 bool GameManagerScript::CheckRatePrompt() {
-    return false;
-}
-bool GameManagerScript::PopupCheckAchievementComplete() {
     return false;
 }

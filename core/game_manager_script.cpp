@@ -47,6 +47,7 @@ constexpr SceneReference kSceneReferences[] = {
     {SceneName::GearButton, &GameManagerScript::gearButton},
     {SceneName::CatchemRewardsButton, &GameManagerScript::catchemRewardsButton},
     {SceneName::CatchemRewardsButtonText, &GameManagerScript::catchemRewardsButtonText},
+    {SceneName::DailyContestButton, &GameManagerScript::dailyContestButton},
     {SceneName::GearHelpCover, &GameManagerScript::gearHelpCover},
     {SceneName::CatchemHelpCover, &GameManagerScript::catchemHelpCover},
     {SceneName::SetHookResultText, &GameManagerScript::setHookResultText},
@@ -94,6 +95,10 @@ constexpr SceneReference kSceneReferences[] = {
     {SceneName::BuyGearPopup, &GameManagerScript::buyGearPopup},
     {SceneName::OrbsStorePopup, &GameManagerScript::orbsStorePopup},
     {SceneName::StatsPopup, &GameManagerScript::statsPopup},
+    {SceneName::UpgradeCurrentTalentPopup, &GameManagerScript::upgradeCurrentTalentPopup},
+    {SceneName::FinishTalentUpgradePopup, &GameManagerScript::finishTalentUpgradePopup},
+    {SceneName::TalentUpgradeCompletePopup, &GameManagerScript::talentUpgradeCompletePopup},
+    {SceneName::AchievementsPopup, &GameManagerScript::achievementsPopup},
 };
 
 }  // namespace
@@ -101,6 +106,7 @@ constexpr SceneReference kSceneReferences[] = {
 GameManagerScript::GameManagerScript(engine::Platform platform) : platform_(std::move(platform)) {
     ResetStatics();
     experienceTable = BuildExperienceTable();
+    WireAchievements();
     // The popup base reaches the main screen's stack by message, like every other screen's.
     RegisterMessage("PushScreenOntoStack", [this] { PushScreenOntoStack(); });
     RegisterMessage("PopScreenOffStack", [this] { PopScreenOffStack(); });

@@ -51,6 +51,7 @@
 #include "fishing/landing_rolls.h"
 #include "fishing/pro_tips.h"
 #include "fishing/rotate_over_time_record.h"
+#include "profile/achievement_tracker.h"
 #include "profile/player_profile.h"
 #include "profile/talent_definition.h"
 #include "server/server_enums.h"
@@ -251,9 +252,6 @@ class GameManagerScript : public engine::Component {
     void MeterTutorialClosed(engine::Transform& popup);
     static constexpr float kSetHookLessonDelay = 0.1f;
     static constexpr float kFightLessonDelay = 1.0f;
-    // Whether the current achievement has reached its target; the achievements feature fills
-    // it. Empty answers false.
-    std::function<bool()> achievementReached;
 
     // ===== Device services =====
     void DetectPlatformMarketplace();
@@ -314,6 +312,8 @@ class GameManagerScript : public engine::Component {
     engine::Sequence BattleCloserLoop();
     engine::Sequence GameSettingsRefreshLoop();
     engine::Sequence GiftCheckLoop();
+    // The refresh's ticket callback: a good answer is applied as the start-up applies the first.
+    void GameSettingsReceived(TicketStatus status);
     // Steps of the handshake that belong to features built later; each does nothing yet (the
     // battle answers that the login brought no battle).
     void AllowCurrencyCounting(bool allowed);
@@ -507,6 +507,7 @@ class GameManagerScript : public engine::Component {
     ObjectHandle gearButton;
     ObjectHandle catchemRewardsButton;
     ObjectHandle catchemRewardsButtonText;
+    ObjectHandle dailyContestButton;
     ObjectHandle gearHelpCover;
     ObjectHandle catchemHelpCover;
     ObjectHandle setHookResultText;
@@ -611,6 +612,8 @@ class GameManagerScript : public engine::Component {
     bool proTipPending = false;
     int pendingProTipType = TUTORIAL_TYPE_PRO_TIP_OPEN_NEW_GIFT_EVERY_DAY;
     bool talentTutorialActive = false;
+    // The first-run lessons in their short form; the tutorial popup reads it once, at wake.
+    bool condensedTutorial = true;
     bool lakesTutorialRunning = false;
     bool catchAnotherFishShown = false;
     bool slideHintShown = false;
@@ -665,6 +668,8 @@ class GameManagerScript : public engine::Component {
     int contestCloserTicket = -1;
     float contestResultsPeriodSeconds = 1800.0f;
     float settingsRefreshPeriodSeconds = 900.0f;
+    // A settings refresh is out; its callback clears it.
+    bool gameSettingsRefreshPending = false;
 
     // ===== Device =====
     float screenAspectRatio = 0.0f;
@@ -700,6 +705,29 @@ class GameManagerScript : public engine::Component {
     int crackleFixDspBufferSize = 64;
     int soundFixBufferSize = 0;
 
+    // ===== Talents (defined in profile/ and ui/) =====
+    // Builds talentTable and gives the HUD its requirement answer; called once at wake-up, after
+    // the lake catalog.
+    void BuildTalentTable();
+    // Whether the talent can be upgraded: its requirement on another talent is met. False for a
+    // value that is not a talent.
+    bool IsTalentRequirementMet(std::int32_t talent) const;
+    // The fishing screen's talent button: closes the talent-button tutorial page it was asked
+    // from, then opens the talents popup.
+    void ButtonPressedTalents();
+    // A link of the popup-check chain, also run by the open talents popup every frame: in
+    // GAME_STATE_FISHING_RUN, once the running upgrade's time is up (or it was finished early),
+    // opens the completion popup. Answers whether it did.
+    bool PopupCheckTalentUpgradeComplete();
+    // The link that opens the watched-video-for-orbs popup; the talents popup runs it too.
+    bool PopupCheckForWatchedAdForOrbs();
+    // Seconds left in the running upgrade; none when none runs or the profile names a talent or
+    // level the table does not hold.
+    std::optional<std::int64_t> TalentUpgradeSecondsLeftNow() const;
+    ObjectHandle upgradeCurrentTalentPopup;
+    ObjectHandle talentUpgradeCompletePopup;
+    ObjectHandle finishTalentUpgradePopup;
+
     // ===== Popup objects and handlers =====
     // What the popups ask of the manager beyond the popup chain. The store links belong to
     // pieces not built yet: until they land, the stand-ins in ui/game_manager_popup_hooks.cpp
@@ -707,7 +735,24 @@ class GameManagerScript : public engine::Component {
     // stand-in there. The screen areas are the HUD's (below).
     void GotoGamePageInStore();
     void GotoDunkmereInStore();
+    void VisitFacebookPage();
+    void VisitTwitterPage();
+    // The leaderboards button of the fishing screen: opens the leaderboards page (defined in
+    // server/, with the tournament's other steps).
+    void ButtonPressedContestScores();
     // ===== End of popup objects and handlers =====
+
+    // ===== Achievements (defined in profile/) =====
+    AchievementTracker& GetAchievements() { return achievements; }
+    const AchievementTracker& GetAchievements() const { return achievements; }
+    // The fishing screen's achievements button: the popup opens plainly, whatever the state.
+    void ButtonPressedAchievements();
+    // Gives the HUD the achievements badge's answer; the constructor calls it.
+    void WireAchievements();
+
+    // The table and the rules; the player's place in it is the profile's.
+    AchievementTracker achievements;
+    ObjectHandle achievementsPopup;
 
     // ===== Game-state machine =====
     // The on-screen work inside the states, done by the fishing run's pieces.
@@ -915,6 +960,8 @@ class GameManagerScript : public engine::Component {
     bool dragActive = false;
     glm::vec2 dragStart{0.0f};
     glm::vec2 dragDelta{0.0f};
+    // The view turned since the aiming drag began: its end is worth a trace line.
+    bool aimTurnedThisDrag = false;
     float lureFallSpeed = 0.0f;
     float castStartTime = 0.0f;
     bool lureSplashed = false;
@@ -992,7 +1039,6 @@ class GameManagerScript : public engine::Component {
     void SetMainButtonsInteractable(bool interactable);
 
     // Steps that belong to features built later; each does nothing yet.
-    void BuildTalentTable();
     void CreateBattleRecord();
     void StartPeriodicSave();
     void ApplyAudioAndTouchSettings();
@@ -1024,8 +1070,6 @@ class GameManagerScript : public engine::Component {
     bool PopupCheckForBattleComplete();
     bool PopupCheckForBattleResults();
     bool PopupCheckForBattleRefund();
-    bool PopupCheckTalentUpgradeComplete();
-    bool PopupCheckForWatchedAdForOrbs();
     bool CheckRatePrompt();
     bool PopupCheckAchievementComplete();
 
@@ -1049,6 +1093,7 @@ class GameManagerScript : public engine::Component {
     // ===== Aiming and casting =====
     void FishingRunStep();
     void AimWithTouch();
+    void TraceAim() const;
     void RunAimingPrompts();
     void OpenAimingPage(TUTORIAL_TYPE page, PopupClosedHandler onClose = {});
     void CastInitStep();

@@ -45,6 +45,7 @@ const std::array<Reveal, static_cast<std::size_t>(SceneName::Count)>& Names() {
         Hidden(engine::HiddenString("GearButton")),
         Hidden(engine::HiddenString("CatchemRewardsButton")),
         Hidden(engine::HiddenString("CatchemRewardsButtonText")),
+        Hidden(engine::HiddenString("DailyContestButton")),
         Hidden(engine::HiddenString("GearHelpCover")),
         Hidden(engine::HiddenString("CatchemHelpCover")),
         Hidden(engine::HiddenString("SetHookResultText")),
@@ -92,6 +93,11 @@ const std::array<Reveal, static_cast<std::size_t>(SceneName::Count)>& Names() {
         Hidden(engine::HiddenString("BuyGearPopup")),
         Hidden(engine::HiddenString("OrbsStorePopup")),
         Hidden(engine::HiddenString("StatsPopup")),
+        Hidden(engine::HiddenString("UpgradeCurrentTalentPopup")),
+        Hidden(engine::HiddenString("FinishTalentUpgradePopup")),
+        Hidden(engine::HiddenString("TalentUpgradeCompletePopup")),
+        Hidden(engine::HiddenString("TalentUpgradeButton")),
+        Hidden(engine::HiddenString("AchievementsPopup")),
     };
     return names;
 }

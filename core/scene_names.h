@@ -37,6 +37,8 @@ enum class SceneName {
     GearButton,
     CatchemRewardsButton,
     CatchemRewardsButtonText,
+    // Opens the leaderboards.
+    DailyContestButton,
     GearHelpCover,
     CatchemHelpCover,
     SetHookResultText,
@@ -85,6 +87,14 @@ enum class SceneName {
     BuyGearPopup,
     OrbsStorePopup,
     StatsPopup,
+    // The talents popup's children: the confirm, finish-early and completion popups.
+    UpgradeCurrentTalentPopup,
+    FinishTalentUpgradePopup,
+    TalentUpgradeCompletePopup,
+    // The talents popup's upgrade (and finish) button, which the talent tutorial points at and
+    // unlocks.
+    TalentUpgradeButton,
+    AchievementsPopup,
     Count,
 };
 

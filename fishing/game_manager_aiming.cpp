@@ -1,6 +1,7 @@
 // Aiming at the lake: the view's turn, the rod power, the rod target and the cast button.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <glm/trigonometric.hpp>
 #include <string>
 #include <utility>
@@ -15,6 +16,7 @@
 #include "fishing/aim_control.h"
 #include "fishing/cast_fish_roll.h"
 #include "fishing/fish_spot_script.h"
+#include "ui/tutorial_access.h"
 
 namespace {
 
@@ -25,6 +27,12 @@ std::vector<glm::vec3> PositionsOf(const std::vector<engine::Handle<FishSpotScri
         positions.push_back(one ? one->gameObject().transform().position() : glm::vec3(1e30f));
     }
     return positions;
+}
+
+std::string OneDecimal(float value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", static_cast<double>(value));
+    return text;
 }
 
 // The direction the camera looks, flat on the water.
@@ -157,9 +165,12 @@ void GameManagerScript::AimWithTouch() {
         if (aimingOpen && TouchStartsAimDrag(touch.position, screen)) {
             dragStart = touch.position;
             dragActive = true;
+            aimTurnedThisDrag = false;
         }
     } else if (touch.phase == engine::TouchPhase::Ended && dragActive) {
         dragActive = false;
+        if (aimTurnedThisDrag) TraceAim();
+        aimTurnedThisDrag = false;
     }
     if (touch.phase != engine::TouchPhase::Moved) return;
     dragDelta = touch.position - dragStart;
@@ -193,12 +204,19 @@ void GameManagerScript::AimWithTouch() {
                                            profile->touchSensitivity, maxAimYaw};
             const float step = AimTurnStep(aimYawOffset, dragDelta.x, settings);
             aimYawOffset += step;
+            if (step != 0.0f) aimTurnedThisDrag = true;
             if (mainCamera && step != 0.0f) {
                 mainCamera->transform().Rotate({0.0f, step, 0.0f}, engine::Space::World);
             }
         }
     }
     dragStart = touch.position;
+}
+
+// One line per finished slide, not per frame: where the view ended up facing.
+void GameManagerScript::TraceAim() const {
+    const float heading = mainCamera ? mainCamera->transform().eulerAngles().y : 0.0f;
+    Trace("aim", {{"heading", OneDecimal(heading)}, {"offset", OneDecimal(aimYawOffset)}});
 }
 
 engine::Handle<engine::Component> GameManagerScript::FindTargetFish(float& distance) const {
@@ -245,6 +263,8 @@ void GameManagerScript::ButtonPressedRod() {
         WriteText(rodHint, "PRESS");
         SetShown(rodHint, true);
         aimingTutorial.pressPromptPending = false;
+        // The rod button's page waits for exactly this press.
+        CloseTutorialIfOpen(*this);
     }
     if (TutorialStepDone(*profile, FISHING_TUTORIAL_TYPE::TUTORIAL_TYPE_PRESS_ROD_BUTTON_POST)) {
         PlaySound(AUDIO_CLIP_NEW_SELECT_2);

@@ -350,6 +350,7 @@ void PopupHookSetResultsScript::OpenCatch() {
     profile.SetCoins(profile.coins + C);
     profile.todaysBassCount += 1;
     profile.RecordCatchOunces(profile.todaysOunces + S, fishType);
+    profile.sessionOunces += S;
 
     if (profile.totalBassCount == manager.catchemPrizeTable.FirstPrizeCatchCount()) {
         manager.catchemRewardsPending = true;
@@ -358,6 +359,8 @@ void PopupHookSetResultsScript::OpenCatch() {
     }
     if (!profile.welcomeTutorialShown) profile.welcomeTutorialShown = true;
 
+    manager.GetAchievements().RecordFishingResult(profile, true, fishType, S,
+                                                  manager.perfectCount == 2);
     if (manager.streak.AddCatch()) manager.pendingOnFirePopup = true;
 
     if (GameManagerScript::IsProductionBuild()) {
@@ -398,6 +401,8 @@ void PopupHookSetResultsScript::OpenMiss() {
     Show(coinsPanel, false);
     Show(experiencePanel, false);
     manager.PlaySound(AUDIO_CLIP_PAGE_OPEN);
+    manager.GetAchievements().RecordFishingResult(
+        *GameManagerScript::profile, false, static_cast<int>(manager.currentFishType), 0, false);
 
     SetText(missReasonTitle, texts::MissTitle(reason));
     SetText(missReasonText, texts::MissReasonText(reason));

@@ -17,7 +17,7 @@ struct Setting {
 };
 
 // Values the game names a default for keep it; the others are chosen for play on one machine
-// with the requests this server answers (battles and leaderboards are off until it serves them).
+// with the requests this server answers (battles are off until it serves them).
 constexpr Setting kSettings[] = {
     {gs::kStatusCode, 0},
     {gs::kContestLengthSeconds, 86400},
@@ -27,7 +27,7 @@ constexpr Setting kSettings[] = {
     {gs::kTalentFinishMinutesPerGem, 60},
     {gs::kGiftGems, 10},
     {gs::kCatchRewardFactorA, 10},
-    {gs::kCatchRewardFactorB, 3},
+    {gs::kCatchRewardFactorB, 4},
     {gs::kOrbsPerLevel, 2},
     {gs::kNotificationFlags, 15},
     {gs::kServerMessageTitle, " "},
@@ -78,7 +78,7 @@ constexpr Setting kSettings[] = {
     {gs::kChosenFrenzyBaseGemsToStart, 5},
     {gs::kHookSetTimePercent, 100},
     {gs::kHookSetWindowPercent, 100},
-    {gs::kLeaderboardsSwitchFlag, 0},
+    {gs::kLeaderboardsSwitchFlag, 1},
 };
 static_assert(std::size(kSettings) == gs::kFieldCount);
 
@@ -100,6 +100,14 @@ std::vector<std::string> Build() {
 const std::vector<std::string>& GameSettingsFields() {
     static const std::vector<std::string> fields = Build();
     return fields;
+}
+
+std::int64_t ContestLengthSeconds() {
+    for (const auto& setting : kSettings) {
+        if (setting.position != gs::kContestLengthSeconds) continue;
+        if (const auto* number = std::get_if<long long>(&setting.value)) return *number;
+    }
+    return 0;
 }
 
 }  // namespace localserver

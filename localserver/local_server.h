@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "localserver/contest_entries.h"
 #include "localserver/player_progress.h"
 #include "localserver/player_store.h"
 #include "localserver/session_keys.h"
@@ -94,6 +95,7 @@ class LocalServer {
     const std::string& Problem() const { return problem_; }
     PlayerStore& Players() { return players_; }
     PlayerProgress& Progress() { return progress_; }
+    ContestEntries& Contests() { return contests_; }
     SessionKeys& Keys() { return keys_; }
 
   private:
@@ -111,6 +113,7 @@ class LocalServer {
     std::string signingSalt_;
     PlayerStore players_;
     PlayerProgress progress_{players_.Database()};
+    ContestEntries contests_{players_.Database()};
     std::string problem_;
     SessionKeys keys_;
     std::map<std::string, Route, std::less<>> routes_;

@@ -1,7 +1,9 @@
 // The player statistics: the upload's values become the player's row, so the next login
-// returns them.
+// returns them, and the day's catch becomes the player's entry in their tournament.
 #include <vector>
 
+#include "localserver/contest_calendar.h"
+#include "localserver/game_settings_fields.h"
 #include "localserver/local_server.h"
 #include "localserver/player_progress.h"
 #include "localserver/request_handlers.h"
@@ -16,6 +18,19 @@ namespace ps = protocol::player_stats;
 void SetColumn(std::vector<std::string>& row, std::string_view name, std::int64_t value) {
     const int index = ProgressColumnIndex(name);
     if (index >= 0) row[static_cast<std::size_t>(index)] = std::to_string(value);
+}
+
+// A game that does not know the running tournament yet (id 0) is fishing in the live one. An id
+// the calendar cannot place enters nothing.
+bool RecordEntry(const HandlerContext& context, const std::vector<std::int64_t>& numbers) {
+    const std::int64_t length = ContestLengthSeconds();
+    std::int64_t contest = numbers[ps::kCurrentContestId];
+    if (contest == 0) contest = LiveContestId(context.now, length);
+    const auto month = ContestMonth(contest, length);
+    if (!month) return true;
+    return context.server.Contests().Record(
+        context.values[ps::kUserId], contest, numbers[ps::kBracketId], *month,
+        numbers[ps::kTodaysBassCount], numbers[ps::kTodaysOunces]);
 }
 
 Reply StatsReply(const HandlerContext& context) {
@@ -53,7 +68,7 @@ Reply StatsReply(const HandlerContext& context) {
         protocol::JoinIdList(contests);
 
     if (!context.server.Progress().Save(userId, *row) ||
-        !context.server.Players().Touch(userId, context.now)) {
+        !context.server.Players().Touch(userId, context.now) || !RecordEntry(context, numbers)) {
         return Refused(kRefusedStorage, "storage");
     }
     protocol::ReplyBuilder reply;

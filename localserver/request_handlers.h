@@ -13,8 +13,12 @@ void AddGameSettingsHandler(LocalServer& server);
 
 // The login: the player's row, made with a new game's values at the first login.
 void AddPlayerLoginHandler(LocalServer& server);
-// The statistics upload: its values replace the player's row.
+// The statistics upload: its values replace the player's row, and the day's catch counts
+// toward the player's entry in their tournament.
 void AddPlayerStatsHandler(LocalServer& server);
+// The contest top players: the tournament standings of the player's bracket with the prize
+// tiers, then the month's or the all-time standings over every bracket.
+void AddContestTopPlayersHandler(LocalServer& server);
 
 // The nickname: kept in the player's row with the unique id other players find them by, made
 // at the player's first nickname and kept for life. A nickname outside the nickname rules is

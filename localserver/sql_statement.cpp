@@ -57,7 +57,10 @@ SqlStatement& SqlStatement::Bind(int index, std::int64_t value) {
 }
 
 bool SqlStatement::Row() {
-    return stmt_ != nullptr && !bindFailed_ && sqlite3_step(stmt_) == SQLITE_ROW;
+    if (stmt_ == nullptr || bindFailed_) return false;
+    const int rc = sqlite3_step(stmt_);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) stepFailed_ = true;
+    return rc == SQLITE_ROW;
 }
 
 bool SqlStatement::Run() {

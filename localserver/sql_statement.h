@@ -40,8 +40,10 @@ class SqlStatement {
     // Parameters count from 1, as in the SQL text's ?1, ?2 ...
     SqlStatement& Bind(int index, std::string_view text);
     SqlStatement& Bind(int index, std::int64_t value);
-    // Steps once: true while a row is ready.
+    // Steps once: true while a row is ready. False at the end and on an error; Failed() tells
+    // them apart.
     bool Row();
+    bool Failed() const { return stmt_ == nullptr || bindFailed_ || stepFailed_; }
     // Steps to the end: true when the statement completed.
     bool Run();
     std::string Text(int column) const;
@@ -50,6 +52,7 @@ class SqlStatement {
   private:
     sqlite3_stmt* stmt_ = nullptr;
     bool bindFailed_ = false;
+    bool stepFailed_ = false;
 };
 
 }  // namespace localserver

@@ -36,6 +36,7 @@ void PlayerProfile::ResetProfile() {
     PlayerProfile reset;
     reset.totalBassCount = totalBassCount;
     reset.totalOunces = totalOunces;
+    reset.sessionOunces = sessionOunces;
     reset.shownSpot = shownSpot;
     reset.currentSpot = currentSpot;
     reset.welcomeTutorialShown = welcomeTutorialShown;

@@ -151,6 +151,8 @@ class PlayerProfile {
     std::array<int32_t, kFishTypeCount> biggestFish{};
     int32_t totalBassCount = 0;
     int32_t totalOunces = 0;
+    // Landed since the game started: kept in memory only, neither saved nor uploaded.
+    int32_t sessionOunces = 0;
 
     // Place.
     int32_t shownLake = -1;

@@ -73,14 +73,15 @@ void BuildHeader(engine::World& world, const ObjectHandle& hud,
 
     const Name buttons[] = {Name::HeaderButton1, Name::HeaderButton2, Name::HeaderButton3,
                             Name::HeaderButton4};
+    // The first opens the achievements (it carries their badge), the last the settings.
+    const Handler kHeaderHandlers[] = {&GameManagerScript::ButtonPressedAchievements, nullptr,
+                                       nullptr, &GameManagerScript::ButtonPressedSettings};
     ObjectHandle made[4];
     for (int i = 0; i < 4; ++i) {
         const glm::vec2 offset =
             kHeaderRowStart + glm::vec2(kHeaderRowStep * static_cast<float>(i), 0.0f);
-        // The last one opens the settings.
-        made[i] =
-            AddHudButton(world, buttons[i], header, At(kTopLeft, kHeaderButtonSize, offset),
-                         manager, i == 3 ? &GameManagerScript::ButtonPressedSettings : nullptr);
+        made[i] = AddHudButton(world, buttons[i], header, At(kTopLeft, kHeaderButtonSize, offset),
+                               manager, kHeaderHandlers[i]);
     }
     AddBadge(world, Name::AchievementsBadge, made[0]);
     AddBadge(world, Name::TalentsBadge, made[1]);

@@ -50,7 +50,11 @@ void BuildHud(engine::World& world, const ObjectHandle& canvas,
     ObjectHandle hud = AddRect(world, Name(SceneName::FishingHud), canvas, Stretch());
     BuildFishingHud(world, hud, manager);
 
-    AddHeaderButton(world, hud, SceneName::TalentButton, kTopLeft, {20.0f, -20.0f});
+    ObjectHandle talents =
+        AddHeaderButton(world, hud, SceneName::TalentButton, kTopLeft, {20.0f, -20.0f});
+    talents->GetComponent<engine::Button>()->onClick.AddListener([manager] {
+        if (manager) manager->ButtonPressedTalents();
+    });
     AddHeaderButton(world, hud, SceneName::GemsButton, kTopRight, {-20.0f, -20.0f});
     ObjectHandle gear =
         AddHeaderButton(world, hud, SceneName::GearButton, kTopLeft, {20.0f, -200.0f});
@@ -60,9 +64,20 @@ void BuildHud(engine::World& world, const ObjectHandle& canvas,
     AddText(world, Name(SceneName::CatchemRewardsButtonText), rewards, Stretch(), "",
             kHeaderTextSize);
     AddHelpCover(world, rewards, SceneName::CatchemHelpCover);
+    // Under the rewards button, clear of the casts and the side panel.
+    ObjectHandle contest =
+        AddHeaderButton(world, hud, SceneName::DailyContestButton, kTopRight, {-20.0f, -380.0f});
+    contest->GetComponent<engine::Button>()->onClick.AddListener([manager] {
+        if (manager) manager->ButtonPressedContestScores();
+    });
+    AddText(world, Name(SceneName::DailyContestButton) + "Label", contest, Stretch(), "LEADERS",
+            kHeaderTextSize);
 
-    AddButton(world, Name(SceneName::RodButton), hud, At(kBottom, {300.0f, 300.0f}, {0.0f, 60.0f}),
-              kRodButtonColor);
+    auto rodButton = AddButton(world, Name(SceneName::RodButton), hud,
+                               At(kBottom, {300.0f, 300.0f}, {0.0f, 60.0f}), kRodButtonColor);
+    rodButton->onClick.AddListener([manager] {
+        if (manager) (*manager).ButtonPressedRod();
+    });
     auto rodHint = AddImage(world, Name(SceneName::RodHint), hud,
                             At(kBottom, {120.0f, 120.0f}, {0.0f, 380.0f}), kHintColor);
     rodHint->gameObject().SetActive(false);

@@ -4,7 +4,11 @@
 #include "engine/world.h"
 #include "fishing/popup_hook_set_results_builder.h"
 #include "scenes/ui_parts.h"
+#include "ui/popup_achievements_builder.h"
 #include "ui/popup_builders.h"
+#include "ui/popup_contest_top_players_builder.h"
+#include "ui/popup_tutorial_builder.h"
+#include "ui/talent_popup_builders.h"
 
 namespace scenes {
 
@@ -14,9 +18,7 @@ namespace {
 // manager looks up, closed, with nothing on them yet that could take a touch.
 constexpr SceneName kPopupsToCome[] = {
     SceneName::GiftPopup,
-    SceneName::TutorialPopup,
     SceneName::LakesPopup,
-    SceneName::TalentUpgradesPopup,
     SceneName::LevelUpPopup,
     SceneName::ExciterPopup,
     SceneName::FirstFishTodayPopup,
@@ -43,7 +45,6 @@ constexpr SceneName kPopupsToCome[] = {
     SceneName::CatchemRewardsPopup,
     SceneName::StartFishFrenzyPopup,
     SceneName::CancelFishFrenzyPopup,
-    SceneName::ContestTopPlayersPopup,
     SceneName::FishingTripCompletePopup,
     SceneName::UpgradesPopup,
     SceneName::OrbsToCoinsPopup,
@@ -62,6 +63,14 @@ void BuildPopupObjects(engine::World& world, const engine::Handle<engine::SceneO
     BuildLakeUnlockedExciter(*parent);
     BuildEnterNicknamePopup(*parent);
     BuildHookSetResultsPopup(*parent);
+    // The talents popup first: the three it opens over itself draw on top of it.
+    BuildTalentUpgradesPopup(*parent);
+    BuildUpgradeCurrentTalentPopup(*parent);
+    BuildFinishTalentUpgradePopup(*parent);
+    BuildTalentUpgradeCompletePopup(*parent);
+    BuildAchievementsPopup(*parent);
+    BuildTutorialPopup(*parent);
+    BuildContestTopPlayersPopup(*parent);
     for (SceneName popup : kPopupsToCome) {
         AddRect(world, SceneObjectName(popup), parent, Stretch())->SetActive(false);
     }

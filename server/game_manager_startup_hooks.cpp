@@ -1,7 +1,7 @@
 // Steps of the start-up handshake that belong to features built later: the currency display,
-// the lures, the battle record, the first-catch helpers and the daily checks, and the six
-// periodic server loops. Each does nothing (a loop ends at once) until its feature lands; whoever
-// defines one in its own folder deletes it here.
+// the lures, the battle record, the first-catch helpers and the daily checks, and the periodic
+// server loops still to come. Each does nothing (a loop ends at once) until its feature lands;
+// whoever defines one in its own folder deletes it here.
 #include "core/game_manager_script.h"
 
 // --- The currency display (UICurrencyScript): its counting switch and its first amounts ---
@@ -33,9 +33,6 @@ engine::Sequence GameManagerScript::BattleInfoLoop() {
     co_return;
 }
 engine::Sequence GameManagerScript::BattleCloserLoop() {
-    co_return;
-}
-engine::Sequence GameManagerScript::GameSettingsRefreshLoop() {
     co_return;
 }
 engine::Sequence GameManagerScript::GiftCheckLoop() {

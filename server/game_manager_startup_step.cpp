@@ -206,6 +206,8 @@ void GameManagerScript::TakeLoginIntoProfile(const PlayerDataReply& reply) {
     }
     // The casts' maximum follows the first talent, which may just have been lowered.
     p.SetCastsRemaining(p.GetCastsRemaining());
+    // The server's progress may lie outside what the current achievement counts to.
+    achievements.BoundProgress(p);
 
     if (p.totalBassCount > 0) RemoveFirstCatchHelpers();
 }

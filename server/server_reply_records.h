@@ -6,6 +6,7 @@
 #include <string>
 
 #include "profile/server_player_copy.h"
+#include "server/contest_top_players_reply.h"
 #include "server/game_settings_reply.h"
 #include "server/server_reply_record.h"
 
@@ -77,7 +78,6 @@ struct NicknameReply : ServerReplyRecord {
 
 // The records below get their own fields with the requests that fill them.
 struct ContestResultsReply : ServerReplyRecord {};
-struct ContestTopPlayersReply : ServerReplyRecord {};
 struct BattleInfoReply : ServerReplyRecord {};
 struct BattleCloserReply : ServerReplyRecord {};
 // The player-lookup reply: the friend found by the unique id of their nickname, and the app

@@ -2,9 +2,11 @@
 #include "server/server_script.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/http_client.h"
 #include "engine/world.h"
+#include "server/contest_top_players_request.h"
 #include "server/game_settings_request.h"
 #include "server/gift_request.h"
 #include "server/nickname_request.h"
@@ -38,6 +40,15 @@ ServerScript::ServerScript() {
                           FISHING_MESSAGE_ID_SEND_PLAYER_STATS_UPDATE_GIFT,
                           FISHING_MESSAGE_ID_SEND_PLAYER_STATS_UPDATE_MISS_FISH}) {
         ServerRegisterRequest(id, PlayerStatsRequestKind());
+    }
+    // One sequence for the three leaderboards; the list kind is its argument.
+    for (const auto& [id, type] :
+         {std::pair{FISHING_MESSAGE_ID_GET_CONTEST_TOP_PLAYERS, ContestTopPlayersType::TOURNAMENT},
+          std::pair{FISHING_MESSAGE_ID_GET_MONTHLY_TOP_PLAYERS, ContestTopPlayersType::MONTHLY},
+          std::pair{FISHING_MESSAGE_ID_GET_ALL_TIME_TOP_PLAYERS,
+                    ContestTopPlayersType::ALL_TIME}}) {
+        ServerRegisterRequest(id, ContestTopPlayersRequestKind(type),
+                              static_cast<std::int32_t>(type));
     }
     routes_[static_cast<std::size_t>(FISHING_MESSAGE_ID_SEND_FISHING_DATA)].startsNothing = true;
 }

@@ -136,7 +136,7 @@ bool GameManagerScript::TutorialReminderCheck(bool fishing) {
         return true;
     } else if (fishCaught == 2 && !p.dailyContestShown) {
         kind = TUTORIAL_TYPE_PRESS_DAILY_CONTEST;
-    } else if (achievementReached && achievementReached() && !p.achievementsTutorialShown) {
+    } else if (achievements.IsCurrentComplete(p) && !p.achievementsTutorialShown) {
         kind = TUTORIAL_TYPE_PRESS_ACHIEVEMENT_BUTTON;
     } else {
         return PendingFlagReminder(fishing);

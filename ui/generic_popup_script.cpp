@@ -114,6 +114,10 @@ void GenericPopupScript::ShowObject(const engine::Handle<engine::SceneObject>& o
     if (object) object->SetActive(shown);
 }
 
+void GenericPopupScript::SetText(const engine::Handle<engine::Text>& text, std::string value) {
+    if (text) text->SetText(std::move(value));
+}
+
 void GenericPopupScript::SetControlsLocked(bool locked) {
     for (const auto& button : childButtons) {
         if (button) button->SetInteractable(!locked);

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <glm/vec3.hpp>
+#include <string>
 #include <vector>
 
 #include "core/popup_launch_record.h"
@@ -14,6 +15,7 @@
 #include "engine/ui_button.h"
 #include "engine/ui_image.h"
 #include "engine/ui_rect_transform.h"
+#include "engine/ui_text.h"
 
 class GameManagerScript;
 
@@ -94,6 +96,8 @@ class GenericPopupScript : public engine::Component {
     void SetControlsLocked(bool locked);
     // Shows or hides a part of the scene that may be absent.
     static void ShowObject(const engine::Handle<engine::SceneObject>& object, bool shown);
+    // Writes a text of the scene that may be absent.
+    static void SetText(const engine::Handle<engine::Text>& text, std::string value);
 
   private:
     // Sends `message` through the manager's object, then through the canvas.

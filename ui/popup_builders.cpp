@@ -15,6 +15,7 @@
 #include "engine/ui_text_input.h"
 #include "engine/world.h"
 #include "ui/popup_names.h"
+#include "ui/popup_parts.h"
 #include "ui/widget_parts.h"
 
 namespace {
@@ -22,59 +23,15 @@ namespace {
 using engine::Handle;
 using engine::SceneObject;
 
-constexpr glm::vec4 kClear{0.0f, 0.0f, 0.0f, 0.0f};
-constexpr glm::vec4 kDimmer{0.0f, 0.0f, 0.0f, 0.6f};
-constexpr glm::vec4 kPanel{0.12f, 0.25f, 0.36f, 1.0f};
-constexpr glm::vec4 kButton{0.95f, 0.63f, 0.15f, 1.0f};
-constexpr glm::vec2 kButtonSize{300.0f, 110.0f};
-
+using popup_parts::AddButton;
+using popup_parts::AddText;
+using popup_parts::Cover;
+using popup_parts::kButton;
+using popup_parts::kButtonSize;
+using popup_parts::kDimmer;
+using popup_parts::Panel;
+using popup_parts::PopupRoot;
 using ui_parts::Element;
-
-// Fills its parent's rectangle.
-Handle<SceneObject> Cover(SceneObject& parent, std::string name, glm::vec4 color) {
-    Handle<SceneObject> object = Element(parent, std::move(name), {0.0f, 0.0f}, {0.0f, 0.0f});
-    object->GetComponent<engine::RectTransform>()->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-    object->AddComponent<engine::Image>()->SetColor(color);
-    return object;
-}
-
-Handle<engine::Text> AddText(SceneObject& parent, std::string name, std::string text,
-                             glm::vec2 offset, glm::vec2 size, int fontSize) {
-    return ui_parts::Label(parent, std::move(name), std::move(text), offset, size, fontSize);
-}
-
-// A button whose click sends `handler` to the popup's object.
-Handle<engine::Button> AddButton(SceneObject& parent, SceneObject& popup, std::string name,
-                                 std::string label, glm::vec2 offset, glm::vec2 size,
-                                 std::string handler) {
-    Handle<SceneObject> object = Element(parent, name, offset, size);
-    Handle<engine::Image> image = object->AddComponent<engine::Image>();
-    image->SetColor(kButton);
-    Handle<engine::Button> button = object->AddComponent<engine::Button>();
-    button->SetTargetGraphic(image);
-    button->onClick.AddMessageListener(popup.handle(), std::move(handler));
-    AddText(*object, name + "Label", std::move(label), {0.0f, 0.0f}, size, 40);
-    return button;
-}
-
-// The popup's own object under the name the game manager finds it by: closed from the start (so
-// nothing on it wakes before it first opens), covering its parent with a clear touch blocker,
-// the image the popup base scales in.
-Handle<SceneObject> PopupRoot(SceneObject& parent, SceneName name) {
-    Handle<SceneObject> root = parent.world().CreateObject(SceneObjectName(name), &parent);
-    root->SetActive(false);
-    Handle<engine::RectTransform> rect = root->AddComponent<engine::RectTransform>();
-    rect->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-    rect->SetSizeDelta({0.0f, 0.0f});
-    root->AddComponent<engine::Image>()->SetColor(kClear);
-    return root;
-}
-
-Handle<SceneObject> Panel(SceneObject& root, glm::vec2 size) {
-    Handle<SceneObject> panel = Element(root, "Panel", {0.0f, 0.0f}, size);
-    panel->AddComponent<engine::Image>()->SetColor(kPanel);
-    return panel;
-}
 
 }  // namespace
 

@@ -17,3 +17,7 @@ int OpenTutorialKind(const GameManagerScript& manager) {
     const PopupTutorialMain* tutorial = OpenTutorialPopup(manager);
     return tutorial ? tutorial->GetCurrentTutorialType() : -1;
 }
+
+void CloseTutorialIfOpen(const GameManagerScript& manager) {
+    if (PopupTutorialMain* tutorial = OpenTutorialPopup(manager)) tutorial->PopupCleanup();
+}

@@ -10,3 +10,5 @@ PopupTutorialMain* OpenTutorialPopup(const GameManagerScript& manager);
 void ForceTutorialNextIfOpen(const GameManagerScript& manager);
 // The page kind the open tutorial popup shows, or -1 when it is closed.
 int OpenTutorialKind(const GameManagerScript& manager);
+// Closes the tutorial popup at once when it is open (the button a page waits for was pressed).
+void CloseTutorialIfOpen(const GameManagerScript& manager);

@@ -1,11 +1,15 @@
-// The smallest pieces popup builders make their pages of: a sized rectangle and a label.
+// The pieces popup builders make their pages of: a popup's own object and panel, a sized
+// rectangle, a label and a button that reports to the popup.
 #pragma once
 
 #include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
 #include <string>
 
+#include "core/scene_names.h"
 #include "engine/handle.h"
 #include "engine/scene_object.h"
+#include "engine/ui_button.h"
 #include "engine/ui_text.h"
 
 namespace ui_parts {
@@ -17,5 +21,27 @@ engine::Handle<engine::SceneObject> Element(engine::SceneObject& parent, std::st
 // Centred white text that never takes the touch from the button or panel beneath it.
 engine::Handle<engine::Text> Label(engine::SceneObject& parent, std::string name, std::string text,
                                    glm::vec2 offset, glm::vec2 size, int fontSize);
+
+inline constexpr glm::vec4 kPanelColor{0.12f, 0.25f, 0.36f, 1.0f};
+inline constexpr glm::vec4 kButtonColor{0.95f, 0.63f, 0.15f, 1.0f};
+
+// The popup's own object under the name the game manager finds it by: closed from the start (so
+// nothing on it wakes before it first opens), covering its parent with a clear touch blocker,
+// the image the popup base scales in.
+engine::Handle<engine::SceneObject> PopupRoot(engine::SceneObject& parent, SceneName name);
+
+// The popup's panel, centred.
+engine::Handle<engine::SceneObject> Panel(engine::SceneObject& root, glm::vec2 size,
+                                          glm::vec4 color = kPanelColor);
+
+// A button whose click sends `handler` to the popup's object, labelled in its middle.
+engine::Handle<engine::Button> MessageButton(engine::SceneObject& parent,
+                                             engine::SceneObject& popup, std::string name,
+                                             std::string label, glm::vec2 offset, glm::vec2 size,
+                                             std::string handler, glm::vec4 color = kButtonColor);
+
+// An image of `color` filling its parent's rectangle.
+engine::Handle<engine::SceneObject> Cover(engine::SceneObject& parent, std::string name,
+                                          glm::vec4 color);
 
 }  // namespace ui_parts

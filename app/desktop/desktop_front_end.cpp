@@ -53,6 +53,10 @@ bool DesktopFrontEnd::Open() {
     // Drawing in software, the finished picture goes straight to the window: sending it through
     // a GL texture first costs a quarter of the frame on a machine without a GPU.
     if (options_.renderDriver == "software") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // SDL drops a click that comes with the window's focus (on X11, within 10 ms of it): the
+    // player's click on PLAY or on the hook-set meter, right after coming back to the window,
+    // would be lost. On the phone every touch counts, so here every click does.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error_ = SDL_GetError();
         return false;
@@ -125,9 +129,17 @@ void DesktopFrontEnd::SyncScreenSize() {
 void DesktopFrontEnd::Quit() {
     if (closed_) return;
     closed_ = true;
-    if (mouseDown_) world_.touchFeed().Cancel(0);
-    mouseDown_ = false;
+    LetGoOfFinger();
     world_.SendApplicationQuit();
+}
+
+engine::TouchFeed& DesktopFrontEnd::Feed() {
+    return options_.touchFeed ? *options_.touchFeed : world_.touchFeed();
+}
+
+void DesktopFrontEnd::LetGoOfFinger() {
+    if (mouseDown_) Feed().Cancel(0);
+    mouseDown_ = false;
 }
 
 bool DesktopFrontEnd::RunFrame() {
@@ -209,7 +221,7 @@ void DesktopFrontEnd::HandleEvent(const SDL_Event& event) {
             HandleKey(event.key);
             break;
         case SDL_TEXTINPUT:
-            world_.touchFeed().Type(event.text.text);
+            Feed().Type(event.text.text);
             break;
         default:
             break;
@@ -222,6 +234,7 @@ void DesktopFrontEnd::HandleWindowEvent(const SDL_WindowEvent& event) {
             Quit();
             break;
         case SDL_WINDOWEVENT_MINIMIZED:
+            LetGoOfFinger();
             if (!minimised_) {
                 minimised_ = true;
                 world_.SendApplicationPause(true);
@@ -239,6 +252,9 @@ void DesktopFrontEnd::HandleWindowEvent(const SDL_WindowEvent& event) {
             world_.SendApplicationFocus(true);
             break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
+            // The button's release goes to whichever window took the focus, so it may never
+            // come here: the finger would stay down (a fight reeled on by itself).
+            LetGoOfFinger();
             world_.SendApplicationFocus(false);
             break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
@@ -266,10 +282,7 @@ bool DesktopFrontEnd::PlatformTakesMouse(glm::vec2 windowPixel, bool press) {
         taken = true;
         if (press && Contains(AdSkipButton(pixels), windowPixel)) platform->adOverlay->Skip();
     }
-    if (taken && mouseDown_) {
-        world_.touchFeed().Cancel(0);
-        mouseDown_ = false;
-    }
+    if (taken) LetGoOfFinger();
     return taken;
 }
 
@@ -279,19 +292,19 @@ void DesktopFrontEnd::HandleMouseButton(const SDL_MouseButtonEvent& event, bool 
     const glm::vec2 windowPixel(screen.x, static_cast<float>(pixelSize().y) - screen.y);
     if (PlatformTakesMouse(windowPixel, down)) return;
     if (down && !mouseDown_) {
-        world_.touchFeed().Press(0, screen);
+        Feed().Press(0, screen);
         fingerAt_ = screen;
         mouseDown_ = true;
     } else if (!down && mouseDown_) {
         MoveFinger(screen);  // a release away from the last motion still ends where it is
-        world_.touchFeed().Release(0);
+        Feed().Release(0);
         mouseDown_ = false;
     }
 }
 
 void DesktopFrontEnd::MoveFinger(glm::vec2 screen) {
     if (screen == fingerAt_) return;
-    world_.touchFeed().Move(0, screen);
+    Feed().Move(0, screen);
     fingerAt_ = screen;
 }
 
@@ -304,14 +317,14 @@ void DesktopFrontEnd::HandleKey(const SDL_KeyboardEvent& event) {
     switch (event.keysym.sym) {
         case SDLK_ESCAPE:
         case SDLK_AC_BACK:
-            if (event.repeat == 0) world_.touchFeed().PressBack();
+            if (event.repeat == 0) Feed().PressBack();
             break;
         case SDLK_BACKSPACE:
-            world_.touchFeed().Type("\b");
+            Feed().Type("\b");
             break;
         case SDLK_RETURN:
         case SDLK_KP_ENTER:
-            world_.touchFeed().Type("\n");
+            Feed().Type("\n");
             break;
         default:
             break;

@@ -13,8 +13,9 @@
 #include "engine/time.h"
 
 namespace engine {
+class TouchFeed;
 class World;
-}
+}  // namespace engine
 
 namespace desktop {
 
@@ -22,9 +23,10 @@ class TextCache;
 
 // A view of the world: it reads the scene to draw it and writes only touches, typed keys, the
 // back button, the screen size and the application's focus, pause and quit. The mouse is finger
-// 0; Escape is the back button. While the platform shows an ad or an alert, the mouse answers
-// that instead of reaching the game. The world (and the options' platform) must outlive it: on
-// its way out it gives the world its own clock back.
+// 0 (let go without a click when the window loses the focus or is minimised); Escape is the back
+// button. While the platform shows an ad or an alert, the mouse answers that instead of reaching
+// the game. The world (and the options' platform) must outlive it: on its way out it gives the
+// world its own clock back.
 class DesktopFrontEnd {
   public:
     DesktopFrontEnd(engine::World& world, DesktopOptions options);
@@ -58,6 +60,9 @@ class DesktopFrontEnd {
     void HandleMouseButton(const SDL_MouseButtonEvent& event, bool down);
     void HandleMouseMotion(const SDL_MouseMotionEvent& event);
     void MoveFinger(glm::vec2 screen);
+    // Lifts finger 0 without a click: what it pressed is not clicked.
+    void LetGoOfFinger();
+    engine::TouchFeed& Feed();
     void HandleKey(const SDL_KeyboardEvent& event);
     bool PlatformTakesMouse(glm::vec2 windowPixel, bool press);
     glm::vec2 ToScreen(int x, int y) const;

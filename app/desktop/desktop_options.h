@@ -6,7 +6,8 @@
 
 namespace engine {
 struct DesktopPlatform;
-}
+class TouchFeed;
+}  // namespace engine
 
 namespace desktop {
 
@@ -31,6 +32,9 @@ struct DesktopOptions {
     int frames = 0;
     // When set, the last frame drawn is written here as a PNG before RunDesktop returns.
     std::string screenshotPath;
+    // Where the mouse and the keys go; null feeds the world's own touch feed. A test gives the
+    // window another one (read by the world) to keep the world's for a scripted player's touches.
+    engine::TouchFeed* touchFeed = nullptr;
     // The app's own work once a frame, after the world stepped, with the frame's unscaled delta
     // (ticking the platform's services).
     std::function<void(double deltaSeconds)> afterStep;

@@ -1,7 +1,9 @@
 // Splitting, number parsing and building of reply texts.
 #include "server/protocol/reply_text.h"
 
+#include <algorithm>
 #include <charconv>
+#include <limits>
 
 namespace protocol {
 namespace {
@@ -102,6 +104,12 @@ std::int64_t FieldReader::Int64(int position) {
     const auto value = field ? ParseInt64(*field) : std::nullopt;
     if (!value) ok_ = false;
     return value.value_or(0);
+}
+
+std::int32_t FieldReader::SaturatedInt(int position) {
+    return static_cast<std::int32_t>(
+        std::clamp<std::int64_t>(Int64(position), std::numeric_limits<std::int32_t>::min(),
+                                 std::numeric_limits<std::int32_t>::max()));
 }
 
 std::string FieldReader::Text(int position) {

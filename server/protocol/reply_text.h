@@ -33,6 +33,8 @@ class FieldReader {
     explicit FieldReader(const std::vector<std::string>& fields) : fields_(fields) {}
     std::int32_t Int(int position);
     std::int64_t Int64(int position);
+    // A 64-bit number kept in 32 bits: a value past them reads as the nearest that fits.
+    std::int32_t SaturatedInt(int position);
     // A 0/1 flag; any other whole number reads as set.
     bool Flag(int position) { return Int(position) != 0; }
     // The text as sent; a single blank (how an empty text travels) reads as empty.

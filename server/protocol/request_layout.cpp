@@ -127,6 +127,20 @@ const RequestLayout& PlayerStatsLayout() {
     return layout;
 }
 
+const RequestLayout& ContestTopPlayersLayout() {
+    // The contest id and the kind go as decimal text; the bracket as a plain integer.
+    static const RequestLayout layout{
+        path::kContestTopPlayers,
+        {{field::kUserId, true},
+         {field::kBracketId, false},
+         {field::kContestId, true},
+         {field::kLeaderboardType, true}},
+        {0, 1, 2, 3},
+        SignatureEnd::kSessionKey,
+    };
+    return layout;
+}
+
 std::string SignatureText(const RequestLayout& layout, const std::vector<std::string>& values,
                           std::string_view terminator) {
     std::string text;

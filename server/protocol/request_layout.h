@@ -43,6 +43,9 @@ const RequestLayout& NicknameLayout();
 const RequestLayout& PlayerLookupLayout();
 // Whether a gift waits for the player: the user id and the nickname.
 const RequestLayout& GiftLayout();
+// The contest top players: the user id, the bracket id, the contest id and the leaderboard
+// kind (contest_fields.h), one path for the three leaderboards.
+const RequestLayout& ContestTopPlayersLayout();
 
 // The signed values joined without separators, then the terminator (salt or session key).
 std::string SignatureText(const RequestLayout& layout, const std::vector<std::string>& values,

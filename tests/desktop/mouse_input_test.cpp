@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 
 #include "app/desktop/mouse_mapping.h"
 #include "app/desktop/platform_overlays.h"
@@ -83,6 +84,85 @@ TEST_F(WindowTest, ClickOnTheCanvasButtonClicksIt) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(WindowTest, AClickWithinOneFrameStillReachesTheGameAsATap) {
+    ASSERT_TRUE(frontEnd->RunFrame());
+    const glm::ivec2 at = PixelOf(buttonRect->screenRect().center());
+    PushMouse(SDL_MOUSEBUTTONDOWN, at.x, at.y);
+    PushMouse(SDL_MOUSEBUTTONUP, at.x, at.y);
+    ASSERT_TRUE(frontEnd->RunFrame());
+    ASSERT_EQ(world.input().touchCount(), 1);
+    EXPECT_EQ(world.input().GetTouch(0).phase, TouchPhase::Began);
+    ASSERT_TRUE(frontEnd->RunFrame());
+    ASSERT_EQ(world.input().touchCount(), 1);
+    EXPECT_EQ(world.input().GetTouch(0).phase, TouchPhase::Ended);
+    EXPECT_EQ(clicks, 1);
+
+    // A flick inside one frame: the press, where it went and the release, one frame each.
+    PushMouse(SDL_MOUSEBUTTONDOWN, 100, 800);
+    PushMouse(SDL_MOUSEMOTION, 100, 700);
+    PushMouse(SDL_MOUSEBUTTONUP, 100, 700);
+    const TouchPhase phases[] = {TouchPhase::Began, TouchPhase::Moved, TouchPhase::Ended};
+    const float rows[] = {159.5f, 259.5f, 259.5f};
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(frontEnd->RunFrame());
+        ASSERT_EQ(world.input().touchCount(), 1) << i;
+        EXPECT_EQ(world.input().GetTouch(0).phase, phases[i]) << i;
+        EXPECT_EQ(world.input().GetTouch(0).position.y, rows[i]) << i;
+    }
+    ASSERT_TRUE(frontEnd->RunFrame());
+    EXPECT_EQ(world.input().touchCount(), 0);
+}
+
+// The display's real pointer: a quick click, even the one that gives the window the focus (on a
+// phone every touch counts), is a tap on the button.
+TEST_F(WindowTest, AQuickClickOfTheDisplaysPointerIsATapEvenWhenItBringsTheFocus) {
+    XTestMouse mouse;
+    std::string why;
+    ASSERT_TRUE(mouse.Open(&why)) << why;
+    ASSERT_TRUE(frontEnd->RunFrame());
+    for (const bool refocus : {false, true}) {
+        const int before = clicks;
+        mouse.MoveTo(frontEnd->window(), PixelOf(buttonRect->screenRect().center()));
+        if (refocus) mouse.RefocusWindow(frontEnd->window());
+        mouse.Press();
+        mouse.Release();
+        ASSERT_TRUE(mouse.Deliver()) << "refocus " << refocus;
+        const TouchPhase phases[] = {TouchPhase::Began, TouchPhase::Ended};
+        for (const TouchPhase phase : phases) {
+            ASSERT_TRUE(frontEnd->RunFrame());
+            ASSERT_EQ(world.input().touchCount(), 1) << "refocus " << refocus;
+            EXPECT_EQ(world.input().GetTouch(0).phase, phase) << "refocus " << refocus;
+        }
+        EXPECT_EQ(clicks, before + 1) << "refocus " << refocus;
+        ASSERT_TRUE(frontEnd->RunFrame());
+        // Moved off the button so that the next round's move is a move.
+        mouse.MoveTo(frontEnd->window(), {5, 5});
+        ASSERT_TRUE(mouse.Deliver());
+        ASSERT_TRUE(frontEnd->RunFrame());
+    }
+}
+
+TEST_F(WindowTest, LosingTheFocusOrMinimisingLetsGoOfTheFingerWithoutAClick) {
+    for (const Uint8 away : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED}) {
+        ASSERT_TRUE(frontEnd->RunFrame());
+        const glm::ivec2 at = PixelOf(buttonRect->screenRect().center());
+        PushMouse(SDL_MOUSEBUTTONDOWN, at.x, at.y);
+        ASSERT_TRUE(frontEnd->RunFrame());
+        PushWindowEvent(away);
+        ASSERT_TRUE(frontEnd->RunFrame());
+        ASSERT_EQ(world.input().touchCount(), 1) << int{away};
+        EXPECT_EQ(world.input().GetTouch(0).phase, TouchPhase::Canceled) << int{away};
+        ASSERT_TRUE(frontEnd->RunFrame());
+        EXPECT_EQ(world.input().touchCount(), 0) << "the finger stays up";
+        // The release went elsewhere; one that still comes here belongs to no press.
+        PushMouse(SDL_MOUSEBUTTONUP, at.x, at.y);
+        PushWindowEvent(SDL_WINDOWEVENT_RESTORED);
+        ASSERT_TRUE(frontEnd->RunFrame());
+        EXPECT_EQ(world.input().touchCount(), 0);
+        EXPECT_EQ(clicks, 0) << int{away};
+    }
+}
+
 TEST_F(WindowTest, EscapeIsTheBackButtonAndTypedKeysReachTheGame) {
     SDL_Event key{};
     key.type = SDL_KEYDOWN;
@@ -106,7 +186,7 @@ class PlatformOverlayTest : public WindowTest {
   protected:
     void SetUp() override {
         WindowTest::SetUp();
-        if (IsSkipped() || HasFatalFailure()) return;
+        if (Stopped()) return;
         frontEnd.reset();
         platform = std::make_unique<engine::DesktopPlatform>(
             engine::MakeDesktopPlatform(std::filesystem::temp_directory_path().string()));

@@ -19,7 +19,8 @@
 #include "engine/ui_rect_transform.h"
 #include "engine/ui_text.h"
 #include "engine/world.h"
-#include "tests/desktop/xvfb_display.h"
+#include "tests/desktop/x_test_mouse.h"
+#include "tests/desktop/xvfb_test.h"
 
 namespace desktoptest {
 
@@ -32,23 +33,15 @@ class AppEvents : public engine::Component {
     void OnApplicationQuit() override { log.push_back("quit"); }
 };
 
-class WindowTest : public testing::Test {
+class WindowTest : public XvfbTest {
   protected:
     static constexpr glm::vec4 kBackground{0.1f, 0.1f, 0.3f, 1.0f};
     static constexpr glm::vec4 kBoxColour{0.9f, 0.1f, 0.1f, 1.0f};
     static constexpr glm::vec4 kButtonColour{0.1f, 0.8f, 0.2f, 1.0f};
 
-    static void SetUpTestSuite() {
-        if (!XvfbDisplay::Installed()) return;
-        display_ = std::make_unique<XvfbDisplay>();
-        if (!display_->Start(&startError_)) display_.reset();
-    }
-    static void TearDownTestSuite() { display_.reset(); }
-
     void SetUp() override {
-        if (!XvfbDisplay::Installed()) GTEST_SKIP() << "Xvfb is not installed (scripts/setup)";
-        ASSERT_TRUE(display_) << startError_;
-        SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+        XvfbTest::SetUp();
+        if (Stopped()) return;
         BuildScene();
         desktop::DesktopOptions options;
         options.renderDriver = "software";
@@ -117,8 +110,7 @@ class WindowTest : public testing::Test {
 
     // The window pixel (rows from the top) showing a screen point of the game.
     glm::ivec2 PixelOf(glm::vec2 screen) const {
-        return {static_cast<int>(screen.x),
-                frontEnd->pixelSize().y - 1 - static_cast<int>(screen.y)};
+        return WindowPixelOf(screen, frontEnd->pixelSize().y);
     }
 
     engine::World world;
@@ -130,10 +122,6 @@ class WindowTest : public testing::Test {
     engine::Handle<AppEvents> events;
     int clicks = 0;
     std::unique_ptr<desktop::DesktopFrontEnd> frontEnd;
-
-  private:
-    static inline std::unique_ptr<XvfbDisplay> display_;
-    static inline std::string startError_;
 };
 
 }  // namespace desktoptest

@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <set>
+#include <sstream>
+#include <string>
 
 #include "engine/random.h"
 #include "fishing/aim_control.h"
@@ -337,6 +340,46 @@ TEST(AimWithTouch, SlidesTurnTheViewOnlyWhenTheyStartInTheAimingArea) {
         g.Frames(1);
         EXPECT_NEAR(YawAfterSlide(g, c.from, c.by), c.yaw, 1e-4f) << c.what;
     }
+}
+
+// Trace lines of one event.
+std::size_t LinesOf(const std::string& trace, const std::string& event) {
+    std::istringstream lines(trace);
+    std::size_t n = 0;
+    for (std::string line; std::getline(lines, line);) n += line.rfind(event + " ", 0) == 0;
+    return n;
+}
+
+TEST(AimWithTouch, AFinishedSlideTracesWhereTheViewFacesOnce) {
+    FishingGame g;
+    g.Frames(1);
+    g.world.SetScreenSize(1000, 500);
+    g.manager->aimTurnSpeed = 30.0f;
+    g.manager->aimYawOffset = 0.0f;
+    // Two frames of a slide right at half speed: one line when the finger lifts.
+    g.world.touchFeed().Press(0, {500.0f, 100.0f});
+    g.Frames(1);
+    for (int i = 1; i <= 2; ++i) {
+        g.world.touchFeed().Move(0, {500.0f + 100.0f * static_cast<float>(i), 100.0f});
+        g.Frames(1);
+    }
+    EXPECT_EQ(LinesOf(g.trace.str(), "aim"), 0u) << "traced before the slide ended";
+    g.world.touchFeed().Release(0);
+    g.Frames(1);
+    EXPECT_EQ(LinesOf(g.trace.str(), "aim"), 1u) << g.trace.str();
+    EXPECT_TRUE(g.Traced(" offset=30.0\n")) << g.trace.str();
+    // This scene has no camera to turn; the heading is then the spot's own direction.
+    const float heading =
+        g.manager->mainCamera ? g.manager->mainCamera->transform().eulerAngles().y : 0.0f;
+    char expected[64];
+    std::snprintf(expected, sizeof expected, "aim heading=%.1f ", static_cast<double>(heading));
+    EXPECT_TRUE(g.Traced(expected)) << g.trace.str();
+
+    // A tap and a slide from the rod column turn nothing and say nothing.
+    g.Tap();
+    g.Frames(1);
+    YawAfterSlide(g, {200.0f, 100.0f}, {200.0f, 0.0f});
+    EXPECT_EQ(LinesOf(g.trace.str(), "aim"), 1u) << g.trace.str();
 }
 
 TEST(AimWithTouch, AnUpwardSwipeCasts) {

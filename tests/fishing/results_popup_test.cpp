@@ -655,3 +655,55 @@ TEST(ResultsPopupScreenTest, CatchPanelShrinksOnVeryTallScreensOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+// Rows of the table, counted from 0.
+constexpr int kOuncesRow = 0;
+constexpr int kInARowRow = 3;
+constexpr int kFacebookRow = 8;
+constexpr int kPerfectRow = 13;
+constexpr int kLargemouthRow = 122;
+constexpr int kSpottedRow = 123;
+
+TEST_F(ResultsPopupTest, ALandedFishFeedsTheCurrentAchievement) {
+    using Fish = SessionRecord::FISH_TYPE;
+    const struct {
+        const char* what;
+        int row;
+        int perfects;
+        Fish fish;
+        int after;
+    } cases[] = {
+        {"weight row takes the weight", kOuncesRow, 0, Fish::FISH_TYPE_SHOAL_BASS, 47},
+        {"a double perfect counts", kPerfectRow, 2, Fish::FISH_TYPE_LARGEMOUTH_BASS, 1},
+        {"a single perfect does not", kPerfectRow, 1, Fish::FISH_TYPE_LARGEMOUTH_BASS, 0},
+        {"the species row's own fish", kLargemouthRow, 0, Fish::FISH_TYPE_LARGEMOUTH_BASS, 1},
+        {"another species", kSpottedRow, 0, Fish::FISH_TYPE_LARGEMOUTH_BASS, 0},
+        {"a visit row waits for the visit", kFacebookRow, 2, Fish::FISH_TYPE_LARGEMOUTH_BASS, 0},
+    };
+    for (const auto& c : cases) {
+        profile().achievementID = c.row;
+        profile().achievementValue = c.row == kOuncesRow ? 10 : 0;
+        manager().perfectCount = c.perfects;
+        manager().currentFishType = c.fish;
+        OpenCatch(37);
+        EXPECT_EQ(profile().achievementValue, c.after) << c.what;
+        popup->PopupCleanup();
+    }
+}
+
+TEST_F(ResultsPopupTest, AMissBreaksAnInARowCountAndLeavesOtherCountsAlone) {
+    profile().achievementID = kInARowRow;
+    profile().achievementValue = 2;
+    OpenMiss(REASON_FIGHT_FISH);
+    EXPECT_EQ(profile().achievementValue, 0);
+    popup->PopupCleanup();
+
+    profile().achievementID = kOuncesRow;
+    profile().achievementValue = 100;
+    OpenMiss(REASON_SET_HOOK_LEFT);
+    EXPECT_EQ(profile().achievementValue, 100);
+}
+
+}  // namespace

@@ -6,25 +6,24 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
-#include <sstream>
 #include <string>
 #include <utility>
 
 #include "app/game_host.h"
 #include "app/headless_run.h"
-#include "core/fishing_tutorial_type.h"
 #include "core/game_manager_script.h"
-#include "core/trace.h"
 #include "profile/player_profile.h"
+#include "tests/app/returning_player.h"
 #include "tests/app/temp_folder.h"
+#include "tests/app/trace_capture.h"
 
 namespace {
 
+using app_test::LogIn;
+using app_test::PutTutorialBehindThePlayer;
 using app_test::TempFolder;
+using app_test::TraceCapture;
 
-// Boot, handshake and splash take a few seconds of game time; the wait gives up well past that.
-constexpr int kFramesToLogIn = 60 * 30;
 // Long enough for several attempts, each a few seconds from cast to results.
 constexpr double kPlaySeconds = 240.0;
 
@@ -43,65 +42,18 @@ Totals TotalsOf(const PlayerProfile& profile) {
     return {profile.GetCoins(), profile.curLevel, profile.GetExperienceThisLevel()};
 }
 
-// Starts a game on `folder` and steps it until the player is logged in (bounded).
-bool LogIn(app::GameHost& host) {
-    std::string error;
-    if (!host.Start(error)) {
-        ADD_FAILURE() << error;
-        return false;
-    }
-    for (int frame = 0; frame < kFramesToLogIn && !host.ConnectedAndLoggedIn(); ++frame) {
-        host.Step();
-    }
-    return host.ConnectedAndLoggedIn() && GameManagerScript::profile != nullptr;
-}
-
-class TraceCapture {
-  public:
-    TraceCapture() { SetTraceSink(&lines_); }
-    ~TraceCapture() { SetTraceSink(nullptr); }
-    bool Has(const std::string& text) const { return lines_.str().find(text) != std::string::npos; }
-    std::string str() const { return lines_.str(); }
-
-  private:
-    std::ostringstream lines_;
-};
-
-// One session that leaves a returning player on `folder`, the tutorial's pages behind them (the
-// nickname entry too, when `nicknameChosen`); the server keeps that progress with the player's
-// stats. Answers the totals the player had, or nullopt when the session failed.
-std::optional<Totals> PrepareReturningPlayer(const TempFolder& folder, bool nicknameChosen) {
-    app::GameHost host({folder.path(), {}});
-    if (!LogIn(host)) {
-        ADD_FAILURE() << "the first session never logged in";
-        return std::nullopt;
-    }
-    PlayerProfile& profile = *GameManagerScript::profile;
-    profile.welcomeTutorialShown = true;
-    profile.enterNicknameShown = nicknameChosen;
-    profile.talentTutorialShown = true;
-    for (int step = 1; step < PlayerProfile::kTutorialStepCount; ++step) {
-        MarkTutorialStepDone(profile, static_cast<FISHING_TUTORIAL_TYPE>(step));
-    }
-    const Totals before = TotalsOf(profile);
-    SessionRecord& session = *GameManagerScript::session;
-    session.RequestStatsUpload(false, false, false, false);
-    for (int frame = 0; frame < kFramesToLogIn && session.statsUploadResult == 0; ++frame) {
-        host.Step();
-    }
-    if (session.statsUploadResult != 1) {
-        ADD_FAILURE() << "the stats upload never went through";
-        return std::nullopt;
-    }
-    if (!host.Quit()) return std::nullopt;
-    return before;
-}
-
 TEST(Autoplay, PlaysMinutesLandsAFishAndTheServerKeepsWhatItEarned) {
     TempFolder folder("autoplay");
-    const auto prepared = PrepareReturningPlayer(folder, true);
-    ASSERT_TRUE(prepared);
-    const Totals before = *prepared;
+    Totals before;
+    {
+        // A returning player: the tutorial's pages are behind them.
+        app::GameHost host({folder.path(), {}});
+        ASSERT_TRUE(LogIn(host)) << "the first session never logged in";
+        // The server keeps the tutorial's progress: it goes up with the player's stats.
+        ASSERT_TRUE(PutTutorialBehindThePlayer(host)) << "the stats upload never went through";
+        before = TotalsOf(*GameManagerScript::profile);
+        ASSERT_TRUE(host.Quit());
+    }
 
     TraceCapture trace;
     {
@@ -132,7 +84,13 @@ TEST(Autoplay, PlaysMinutesLandsAFishAndTheServerKeepsWhatItEarned) {
 
 TEST(Autoplay, TypesANameAtTheNicknameEntryAndTheServerKeepsIt) {
     TempFolder folder("autoplay-nickname");
-    ASSERT_TRUE(PrepareReturningPlayer(folder, false));
+    {
+        app::GameHost host({folder.path(), {}});
+        ASSERT_TRUE(LogIn(host)) << "the first session never logged in";
+        ASSERT_TRUE(PutTutorialBehindThePlayer(host, false))
+            << "the stats upload never went through";
+        ASSERT_TRUE(host.Quit());
+    }
 
     TraceCapture trace;
     {

@@ -99,6 +99,8 @@ TEST(LakeHud, TappingPlayOnTheTitlePageOpensThePlayersLakeWithTheHudFilled) {
         return game.host.ConnectedAndLoggedIn() && game.SettledPlayButton();
     })) << "the title page never offered its play button";
     ASSERT_FALSE(game.manager()->titlePageDismissed);
+    // Past the welcome page, which would come first and hold the lake back.
+    GameManagerScript::profile->tutorialDone[TUTORIAL_TYPE_WELCOME] = true;
     game.Tap(*game.SettledPlayButton());
     EXPECT_TRUE(game.manager()->titlePageDismissed) << "the tap did not reach the play button";
 

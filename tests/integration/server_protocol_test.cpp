@@ -5,6 +5,7 @@
 #include <functional>
 #include <thread>
 
+#include "core/game_manager_script.h"
 #include "core/session_record.h"
 #include "engine/curl_http_client.h"
 #include "engine/memory_settings_store.h"
@@ -107,6 +108,46 @@ TEST_F(ServerProtocolTest, ForgedSignaturesAreRefused) {
     const auto ticket = server->ServerQueueRequest(FISHING_MESSAGE_ID_GET_GAME_SETTINGS, kRetry, 0);
     EXPECT_EQ(Await(ticket), TICKET_STATUS_FAILED);
     EXPECT_EQ(server->messageGameSettings.castRefillSeconds, 0);
+}
+
+TEST_F(ServerProtocolTest, TheLeaderboardsListWhatTheUploadsEntered) {
+    const auto status = server->ServerQueueRequest(FISHING_MESSAGE_ID_GET_SERVER_STATUS, kRetry, 3);
+    ASSERT_EQ(Await(status), TICKET_STATUS_READY);
+    GameManagerScript::ResetStatics();
+    auto profile = std::make_shared<PlayerProfile>();
+    profile->userID = server->messageServerStatus.assignedUserID;
+    profile->nickname = "Loopback Larry";
+    profile->bracketID = 2;
+    profile->todaysBassCount = 3;
+    profile->todaysOunces = 321;
+    GameManagerScript::profile = profile;
+    GameManagerScript::session = std::make_shared<SessionRecord>();
+    for (const auto id :
+         {FISHING_MESSAGE_ID_SEND_PLAYER_LOGIN, FISHING_MESSAGE_ID_SEND_PLAYER_STATS}) {
+        ASSERT_EQ(Await(server->ServerQueueRequest(id, kRetry, 2)), TICKET_STATUS_READY);
+    }
+
+    // As the leaderboards ask: no retries.
+    constexpr auto kNoRetry = TicketRetryType::TICKET_RETRY_TYPE_NO_RETRY;
+    const auto& board = server->messageContestTopPlayers;
+    for (const auto id :
+         {FISHING_MESSAGE_ID_GET_CONTEST_TOP_PLAYERS, FISHING_MESSAGE_ID_GET_MONTHLY_TOP_PLAYERS,
+          FISHING_MESSAGE_ID_GET_ALL_TIME_TOP_PLAYERS}) {
+        ASSERT_EQ(Await(server->ServerQueueRequest(id, kNoRetry, 0)), TICKET_STATUS_READY)
+            << static_cast<int>(id);
+    }
+    EXPECT_EQ(board.entrantCount, 1);
+    EXPECT_EQ(board.playerRank, 1);
+    ASSERT_EQ(board.tournamentRows.size(), 1u);
+    EXPECT_EQ(board.tournamentRows[0].name, "Loopback Larry");
+    EXPECT_EQ(board.tournamentRows[0].ounces, 321);
+    EXPECT_EQ(board.monthlyRank, 1);
+    EXPECT_EQ(board.monthlyOunces, 321);
+    EXPECT_EQ(board.allTimeRank, 1);
+    ASSERT_EQ(board.allTimeRows.size(), 1u);
+    EXPECT_EQ(board.allTimeRows[0].ounces, 321);
+    EXPECT_EQ(server->consecutiveFailures, 0);
+    GameManagerScript::ResetStatics();
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "fishing/popup_hook_set_results_script.h"
 #include "scene_world.h"
 #include "scenes/scene_resources.h"
+#include "ui/popup_achievements_script.h"
 
 namespace {
 
@@ -180,6 +181,22 @@ TEST(FishingHud, TheFishingScreensButtonsAreOnScreenAndClearOfEachOther) {
     }
 }
 
+TEST(FishingHud, TheRodButtonStepsThroughTheRodPowers) {
+    MainSceneWorld scene;
+    GameManagerScript& manager = *scene.manager;
+    ASSERT_GE(manager.rodRanges.size(), 2u);
+    auto button = scene.Object(SceneName::RodButton)->GetComponent<engine::Button>();
+    ASSERT_TRUE(button);
+    button->SetInteractable(true);
+    manager.rodPowerIndex = 0;
+    button->onClick.Invoke();
+    EXPECT_EQ(manager.rodPowerIndex, 1);
+    // While the game holds it back, a press does nothing.
+    button->SetInteractable(false);
+    button->onClick.Invoke();
+    EXPECT_EQ(manager.rodPowerIndex, 1);
+}
+
 TEST(FishingHud, TheCoinCounterAndTheSettingsButtonCallTheManager) {
     MainSceneWorld scene;
     GameManagerScript& manager = *scene.manager;
@@ -200,6 +217,25 @@ TEST(FishingHud, TheCoinCounterAndTheSettingsButtonCallTheManager) {
     ASSERT_FALSE(manager.settingsPopup->activeSelf());
     press(Name::HeaderButton4);
     EXPECT_TRUE(manager.settingsPopup->activeSelf());
+}
+
+TEST(FishingHud, TheButtonWithTheAchievementsBadgeOpensTheAchievements) {
+    MainSceneWorld scene;
+    GameManagerScript& manager = *scene.manager;
+    const auto button = FindFishingScreenObject(scene.world, Name::HeaderButton1);
+    ASSERT_TRUE(button);
+    EXPECT_TRUE(manager.achievementsBadge->IsChildOf(*button));
+    ASSERT_TRUE(manager.achievementsPopup);
+    const auto popup = manager.achievementsPopup->GetComponent<PopupAchievementsScript>();
+    ASSERT_TRUE(popup);
+    ASSERT_FALSE(manager.achievementsPopup->activeSelf());
+    button->GetComponent<engine::Button>()->onClick.Invoke();
+    EXPECT_TRUE(manager.achievementsPopup->activeSelf());
+    EXPECT_TRUE(popup->isOpen);
+    EXPECT_EQ(popup->launchRecord.param, PopupAchievementsScript::kOpenPlain);
+    // The scripted player finds the claim and the close by name.
+    EXPECT_TRUE(manager.achievementsPopup->Find("MainPanel/ButtonGroup/ClaimButton"));
+    EXPECT_TRUE(manager.achievementsPopup->Find("MainPanel/QuitButton"));
 }
 
 TEST(FishingHud, EveryStrikeFishLookIsMadeUnderItsParent) {

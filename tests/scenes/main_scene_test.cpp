@@ -123,6 +123,7 @@ TEST(MainScene, GameManagerWakesHoldingTheSceneObjects) {
         {SceneName::TitlePagePopup, manager.titlePagePopup},
         {SceneName::ServerConnectFailedPopup, manager.serverConnectFailedPopup},
         {SceneName::StatsPopup, manager.statsPopup},
+        {SceneName::AchievementsPopup, manager.achievementsPopup},
     };
     for (const auto& r : references) {
         EXPECT_TRUE(r.held) << SceneObjectName(r.name);
@@ -184,7 +185,7 @@ TEST(MainScene, PopupsStartClosedAndTheirButtonsAreNotMainButtons) {
     MainSceneWorld scene;
     for (SceneName popup :
          {SceneName::TitlePagePopup, SceneName::ServerConnectFailedPopup, SceneName::SettingsPopup,
-          SceneName::QuitGamePopup, SceneName::StatsPopup}) {
+          SceneName::QuitGamePopup, SceneName::StatsPopup, SceneName::AchievementsPopup}) {
         EXPECT_FALSE(scene.Object(popup)->activeSelf()) << SceneObjectName(popup);
     }
     ASSERT_FALSE(scene.manager->mainButtons.empty());

@@ -308,3 +308,33 @@ TEST(StartupHandshake, TheLoginIsBoundedByTheGameCatalogs) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(StartupHandshake, TheServersAchievementProgressIsBoundedByItsRow) {
+    const struct {
+        const char* id;
+        const char* value;
+        int expectedId;
+        int expectedValue;
+    } cases[] = {
+        {"2", "3", 2, 3},       // 5 bass: 3 caught
+        {"2", "-12", 2, 0},     // no negative progress
+        {"2", "900", 2, 5},     // never past the target
+        {"-3", "4", 0, 4},      // the table starts at 0
+        {"400", "17", 400, 0},  // every achievement taken
+    };
+    for (const auto& c : cases) {
+        HandshakeScene g;
+        auto fields = test_support::LoginReplyFields();
+        fields[protocol::player_login::kAchievementId] = c.id;
+        fields[protocol::player_login::kAchievementValue] = c.value;
+        g.script.login = test_support::Joined(fields);
+        g.RunUntilSettled();
+        const PlayerProfile& p = *GameManagerScript::profile;
+        EXPECT_EQ(p.achievementID, c.expectedId) << c.id << "/" << c.value;
+        EXPECT_EQ(p.achievementValue, c.expectedValue) << c.id << "/" << c.value;
+    }
+}
+
+}  // namespace

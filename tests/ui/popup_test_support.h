@@ -6,6 +6,8 @@
 #include "engine/scene_object.h"
 #include "engine/settings_store.h"
 #include "engine/ui_button.h"
+#include "engine/ui_rect_transform.h"
+#include "engine/world.h"
 #include "profile/player_profile.h"
 #include "profile/profile_store.h"
 
@@ -16,6 +18,15 @@ inline engine::Handle<engine::Button> ButtonAt(const engine::Component& popup,
                                                std::string_view path) {
     engine::Handle<engine::SceneObject> object = popup.gameObject().Find(path);
     return object ? object->GetComponent<engine::Button>() : engine::Handle<engine::Button>();
+}
+
+// A finger down and up on the middle of `button`, one frame each.
+inline void TapButton(engine::World& world, const engine::Button& button, double frame) {
+    const glm::vec2 at = button.rectTransform()->screenRect().center();
+    world.touchFeed().Press(0, at);
+    world.Step(frame);
+    world.touchFeed().Release(0);
+    world.Step(frame);
 }
 
 inline bool Shown(const engine::Handle<engine::SceneObject>& object) {

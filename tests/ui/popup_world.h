@@ -18,7 +18,9 @@
 #include "engine/ui_event_system.h"
 #include "engine/world.h"
 #include "server/server_script.h"
+#include "tests/ui/popup_test_support.h"
 #include "ui/generic_popup_script.h"
+#include "ui/popup_achievements_builder.h"
 #include "ui/popup_builders.h"
 #include "ui/popup_names.h"
 
@@ -117,6 +119,7 @@ class PopupWorld {
         connectFailed = BuildServerConnectFailedPopup(*popups);
         titlePage = BuildTitlePage(*popups);
         lakeUnlocked = BuildLakeUnlockedExciter(*popups);
+        achievements = BuildAchievementsPopup(*popups);
         tutorial = BuildTestPopup(SceneObjectName(SceneName::TutorialPopup), false).popup;
 
         managerObject = world.CreateObject(SceneObjectName(SceneName::GameManagerObject));
@@ -175,13 +178,7 @@ class PopupWorld {
     void Frames(int count) { world.StepFrames(count, kFrame); }
 
     // A finger down and up on the middle of `button`, one frame each.
-    void Tap(const engine::Button& button) {
-        const glm::vec2 at = button.rectTransform()->screenRect().center();
-        world.touchFeed().Press(0, at);
-        world.Step(kFrame);
-        world.touchFeed().Release(0);
-        world.Step(kFrame);
-    }
+    void Tap(const engine::Button& button) { TapButton(world, button, kFrame); }
 
     engine::FakePlatform fake = engine::MakeFakePlatform();
     engine::MemorySettingsStore settings;
@@ -205,6 +202,7 @@ class PopupWorld {
     engine::Handle<PopupServerConnectFailedScript> connectFailed;
     engine::Handle<PopupTitlePage> titlePage;
     engine::Handle<PopupLakeUnlockedExciter> lakeUnlocked;
+    engine::Handle<PopupAchievementsScript> achievements;
     engine::Handle<TestPopup> tutorial;
 };
 

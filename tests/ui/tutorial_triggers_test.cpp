@@ -190,8 +190,9 @@ TEST(TutorialCheck, TheTalentIntroductionByTestGroupAndLevel) {
 
 TEST(TutorialCheck, FirstCatchRemindersComeInOrderAndWaitForFishing) {
     TriggerWorld w;
-    bool achievementReady = true;
-    w.manager->achievementReached = [&achievementReady] { return achievementReady; };
+    // The current achievement has reached its target.
+    w.Profile().achievementID = 0;
+    w.Profile().achievementValue = w.manager->GetAchievements().Row(0).target;
     w.Profile().achievementsTutorialShown = false;
     w.Profile().dailyContestShown = false;
     w.Profile().talentTutorialTiming = SHOW_TALENT_TUTORIAL_AFTER_2ND_LEVEL;
@@ -213,7 +214,7 @@ TEST(TutorialCheck, FirstCatchRemindersComeInOrderAndWaitForFishing) {
     w.Profile().totalBassCount = 2;
     EXPECT_EQ(w.CheckAndClose(), TUTORIAL_TYPE_PRESS_DAILY_CONTEST);
     w.Profile().dailyContestShown = true;
-    achievementReady = false;
+    w.Profile().achievementValue = 0;
     EXPECT_EQ(w.CheckAndClose(), -1);
 }
 
