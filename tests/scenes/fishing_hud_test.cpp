@@ -10,7 +10,10 @@
 #include "core/game_manager_script.h"
 #include "core/scene_names.h"
 #include "core/ui_area.h"
+#include "engine/animation.h"
+#include "engine/line_renderer.h"
 #include "engine/particle_system.h"
+#include "engine/renderer.h"
 #include "engine/tween.h"
 #include "engine/ui_button.h"
 #include "engine/ui_image.h"
@@ -18,6 +21,7 @@
 #include "engine/ui_rect_transform.h"
 #include "engine/ui_text.h"
 #include "fishing/popup_hook_set_results_script.h"
+#include "fishing/text_cue_relay.h"
 #include "scene_world.h"
 #include "scenes/scene_resources.h"
 
@@ -47,6 +51,22 @@ bool IsMark(const Object& o) {
 }
 bool IsArea(const Object& o) {
     return Has<engine::RectTransform>(o);
+}
+// A place in the world the run reads a position from.
+bool IsPlace(const Object& o) {
+    return !Has<engine::RectTransform>(o);
+}
+bool IsHiddenLine(const Object& o) {
+    const auto line = o.GetComponent<engine::LineRenderer>();
+    return line && line->positionCount() == 2 && !o.activeSelf();
+}
+// Shown only when the strike picks it.
+bool IsHiddenBody(const Object& o) {
+    return Has<engine::Renderer>(o) && !o.activeSelf();
+}
+// Its animation plays each time it is shown and tells the game manager.
+bool IsExclamation(const Object& o) {
+    return IsText(o) && Has<engine::Animation>(o) && Has<TextCueRelay>(o) && !o.activeSelf();
 }
 
 TEST(FishingHud, EveryNameTheGameLooksUpIsThereOnce) {
@@ -114,6 +134,48 @@ TEST(FishingHud, EachObjectCarriesWhatTheGameReads) {
         {Name::StrikeFishModelParent, [](const Object&) { return true; }},
         {Name::HookSetResultsPopup,
          [](const Object& o) { return Has<PopupHookSetResultsScript>(o) && !o.activeSelf(); }},
+        {Name::RodPivot, IsPlace},
+        {Name::RodTip, IsPlace},
+        {Name::Lure, Has<engine::Renderer>},
+        {Name::CastLine, IsHiddenLine},
+        {Name::DiveLeftMarker, IsPlace},
+        {Name::DiveRightMarker, IsPlace},
+        {Name::UnderwaterFish, IsPlace},
+        {Name::StandardBody, IsHiddenBody},
+        {Name::PeacockBody, IsHiddenBody},
+        {Name::StripedBody, IsHiddenBody},
+        {Name::FishTrail, [](const Object& o) { return Has<engine::ParticleSystem>(o); }},
+        {Name::HookPoint, IsPlace},
+        {Name::LineEnd, IsPlace},
+        {Name::StrikeLine, IsHiddenLine},
+        {Name::FightLine, IsHiddenLine},
+        // The swim needs its four fixed waypoints and at least two to swim between.
+        {Name::FishWaypoints, [](const Object& o) { return o.childCount() >= 6; }},
+        {Name::FishRestMarker, IsPlace},
+        {Name::HookSetFrame, IsMark},
+        {Name::HookSetBar, IsMark},
+        {Name::FirstZoneBar, IsMark},
+        {Name::FirstZoneLeftEdge, IsMark},
+        {Name::FirstZoneRightEdge, IsMark},
+        {Name::FirstZonePerfectMarker, IsMark},
+        {Name::SecondZoneBar, IsMark},
+        {Name::SecondZoneLeftEdge, IsMark},
+        {Name::SecondZoneRightEdge, IsMark},
+        {Name::SecondZonePerfectMarker, IsMark},
+        {Name::FirstTapMarker, IsMark},
+        {Name::PerfectText, IsExclamation},
+        {Name::PerfectOrbIcon, IsMark},
+        {Name::FightFrame, IsMark},
+        {Name::FightBackground, IsMark},
+        {Name::FightSafeBar, IsMark},
+        {Name::FightLeftEdge, IsMark},
+        {Name::FightRightEdge, IsMark},
+        {Name::FightMeterMarker, IsMark},
+        {Name::ReelImage, IsMark},
+        {Name::ReelHintText, IsText},
+        {Name::StrikeText, IsExclamation},
+        {Name::EpicText, IsExclamation},
+        {Name::GiantText, IsExclamation},
     };
     static_assert(std::size(cases) == static_cast<std::size_t>(Name::Count),
                   "one case for every name the scene builds");
