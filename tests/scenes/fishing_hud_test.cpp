@@ -284,3 +284,42 @@ TEST(FishingHud, EveryStrikeFishLookIsMadeUnderItsParent) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FishingHud, TheManagerHoldsTheRunsPiecesAndMeasuresTheStrikeFromThem) {
+    MainSceneWorld scene;
+    GameManagerScript& m = *scene.manager;
+    const auto find = [&scene](Name name) { return FindFishingScreenObject(scene.world, name); };
+    EXPECT_EQ(m.lure, find(Name::Lure));
+    EXPECT_EQ(m.rodPivot, find(Name::RodPivot));
+    EXPECT_EQ(m.underwaterFish, find(Name::UnderwaterFish));
+    EXPECT_EQ(m.reelHintText, find(Name::ReelHintText));
+    ASSERT_TRUE(m.fishingLine);
+    EXPECT_EQ(&m.fishingLine->gameObject(), find(Name::FightLine).get());
+    EXPECT_EQ(m.fishWaypointMarkers.size(), find(Name::FishWaypoints)->childCount());
+    EXPECT_EQ(m.runPieces.hookSet.frame, find(Name::HookSetFrame));
+    EXPECT_EQ(m.runPieces.fight.marker, find(Name::FightMeterMarker));
+    EXPECT_FLOAT_EQ(m.hookMeterWidth, WidthOf(find(Name::HookSetFrame)));
+    // The strike puts the fish and the hook point where the scene has them from the camera.
+    const glm::vec3 camera = m.underwaterCamera->transform().position();
+    EXPECT_EQ(camera + m.fishModelOffset, find(Name::UnderwaterFish)->transform().position());
+    EXPECT_EQ(camera + m.hookPointOffset, find(Name::HookPoint)->transform().position());
+    // The fish comes at the hook from in front of the camera, the hook between them.
+    EXPECT_GT(m.fishModelOffset.z, m.hookPointOffset.z);
+    EXPECT_GT(m.hookPointOffset.z, 0.0f);
+}
+
+TEST(FishingHud, AnExclamationTellsTheManagerAsItStartsAndHidesItselfAtItsEnd) {
+    MainSceneWorld scene;
+    const auto giant = FindFishingScreenObject(scene.world, Name::GiantText);
+    giant->SetActive(true);
+    scene.Run(0.1);
+    const std::string said = giant->GetComponent<engine::Text>()->text();
+    const auto& exclamations = scene.manager->giantExclamations;
+    EXPECT_NE(std::find(exclamations.begin(), exclamations.end(), said), exclamations.end());
+    scene.Run(2.0);
+    EXPECT_FALSE(giant->activeSelf());
+}
+
+}  // namespace
