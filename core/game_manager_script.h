@@ -921,6 +921,9 @@ class GameManagerScript : public engine::Component {
     // Back at the lake: both meters' panels, the first-tap marker, the reel and its hint hidden.
     void PutMetersAway();
     void PutLureAtRest();
+    // A beginner's retry with the same fish: the reel let go, its hint emptied, the fish back at
+    // the hook.
+    void PutFishBackOnTheHook();
 
     RunScenePieces runPieces;
     float diveDuration = 0.8f;

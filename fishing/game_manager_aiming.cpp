@@ -59,6 +59,7 @@ void GameManagerScript::WireFishingRun() {
     fishingRun.landing = bind(&GameManagerScript::LandingStep);
     fishingRun.resetMeters = bind(&GameManagerScript::PutMetersAway);
     fishingRun.placeLureAndRig = bind(&GameManagerScript::PutLureAtRest);
+    fishingRun.retrySameFish = bind(&GameManagerScript::PutFishBackOnTheHook);
     fishingRun.fightCleanup = [self] {
         if (self) self->PlayMusic(AUDIO_MUSIC_PLAY_TYPE_STOP, self->fightMusicTrack);
     };

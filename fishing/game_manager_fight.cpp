@@ -4,12 +4,14 @@
 #include "core/trace.h"
 #include "engine/world.h"
 #include "fishing/fish_spot_script.h"
+#include "fishing/ui_effect_scale_over_time.h"
 
 void GameManagerScript::FightInitStep() {
     SetShown(runPieces.fishTrail, true);
     ShowPressed(runPieces.reelImage, false);
     missReason = REASON_FIGHT_FISH;
     ShowUIArea(true, UI_AREA_FIGHT_FISH);
+    RestartEffect<UIEffectScaleOverTime>(runPieces.fight.frame);
     phaseSucceeded = false;
     // Each fight counts its own jumps; a count left from the last fish would cut this one's.
     ResetFightJumps();

@@ -8,6 +8,8 @@
 #include "core/trace.h"
 #include "engine/world.h"
 #include "fishing/fish_spot_script.h"
+#include "fishing/ui_effect_color_over_time.h"
+#include "fishing/ui_effect_scale_over_time.h"
 
 bool GameManagerScript::PerfectsAllowed() const {
     return TutorialStepDone(*profile, FISHING_TUTORIAL_TYPE::TUTORIAL_TYPE_CAUGHT_FIRST_FISH);
@@ -23,6 +25,7 @@ void GameManagerScript::SetHookInitStep() {
     if (debugVariables.showReelImage && profile->welcomeTutorialShown) {
         SetShown(runPieces.reelImage, true);
         ShowPressed(runPieces.reelImage, false);
+        RestartEffect<UIEffectScaleOverTime>(runPieces.reelImage);
         WriteText(reelHintText, "");
         if (profile->curLevel < hintLevelLimit - 1) SetShown(reelHintText, true);
     }
@@ -100,6 +103,7 @@ bool GameManagerScript::SetHookRunStep() {
         }
         if (secondStage) {
             ShowSecondZone(false);
+            RunEffect<UIEffectColorOverTime>(runPieces.hookSet.secondBar);
             phaseSucceeded = true;
             return true;
         }
@@ -135,9 +139,13 @@ void GameManagerScript::LayHookSetPanel() {
     SetShown(runPieces.perfectOrbIcon, false);
     SetShown(panel.firstTapMarker, false);
     panel.Lay(hookSetLayout);
+    // Each zone flashes when it is hit: its flash waits from here until then.
     ShowFirstZone(true);
     SetShown(panel.firstBar, true);
+    RestartEffect<UIEffectColorOverTime>(panel.firstBar, false);
     ShowSecondZone(false);
+    RestartEffect<UIEffectColorOverTime>(panel.secondBar, false);
+    RestartEffect<UIEffectScaleOverTime>(panel.bar);
     // Perfect marks mean nothing before the first fish: none can be scored yet.
     SetShown(panel.firstPerfect, PerfectsAllowed());
     panel.ShowBarWidth(0.0f);
@@ -146,6 +154,7 @@ void GameManagerScript::LayHookSetPanel() {
 void GameManagerScript::FirstStageHit() {
     HookSetPanel& panel = runPieces.hookSet;
     ShowFirstZone(false);
+    RunEffect<UIEffectColorOverTime>(panel.firstBar);
     SetShown(panel.firstTapMarker, true);
     PlaceAtX(panel.firstTapMarker, hookBarWidth);
     ShowSecondZone(true);

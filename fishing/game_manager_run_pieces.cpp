@@ -66,3 +66,11 @@ void GameManagerScript::PutLureAtRest() {
     if (lure) lure->transform().SetLocalPosition(lureRestLocalPosition);
     ClearLine(runPieces.castLine);
 }
+
+void GameManagerScript::PutFishBackOnTheHook() {
+    ShowPressed(runPieces.reelImage, false);
+    WriteText(reelHintText, "");
+    if (underwaterFish && runPieces.hookPoint) {
+        underwaterFish->transform().SetPosition(runPieces.hookPoint->transform().position());
+    }
+}

@@ -26,6 +26,23 @@ void ZeroLinePoints(const RunObject& line);
 // The reel image as the finger holds it down or lets it go.
 void ShowPressed(const RunObject& image, bool pressed);
 
+// Starts the element's effect of type `Effect` over from its first step, running or (with `run`
+// false) held until RunEffect; an element without one is left alone.
+template <class Effect>
+void RestartEffect(const RunObject& element, bool run = true) {
+    if (!element) return;
+    auto effect = element->GetComponent<Effect>();
+    if (!effect) return;
+    effect->SetEnabled(run);
+    effect->Reset();
+}
+
+template <class Effect>
+void RunEffect(const RunObject& element) {
+    if (!element) return;
+    if (auto effect = element->GetComponent<Effect>()) effect->SetEnabled(true);
+}
+
 // Anchored x of a canvas element; elements without a rectangle are left alone.
 void PlaceAtX(const RunObject& element, float x);
 void SetWidth(const RunObject& element, float width);

@@ -7,6 +7,8 @@
 #include "engine/animation.h"
 #include "engine/world.h"
 #include "fishing/text_cue_relay.h"
+#include "fishing/ui_effect_color_over_time.h"
+#include "fishing/ui_effect_scale_over_time.h"
 #include "scenes/scene_values.h"
 
 namespace scenes {
@@ -27,6 +29,9 @@ constexpr glm::vec4 kSafeBarColor{0.25f, 0.8f, 0.3f, 0.8f};
 constexpr glm::vec4 kFightMarkerColor{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr glm::vec4 kReelColor{0.7f, 0.7f, 0.75f, 1.0f};
 constexpr glm::vec4 kOrbColor{0.55f, 0.3f, 0.95f, 1.0f};
+constexpr glm::vec4 kFlashColor{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr float kFlashSeconds = 0.1f;
+constexpr float kPopSeconds = 0.2f;
 // The meters are laid out in meter units and drawn this much larger on the canvas.
 constexpr float kMeterScale = 2.5f;
 constexpr float kMeterHeight = 40.0f;
@@ -60,14 +65,33 @@ ObjectHandle AddAlong(engine::World& world, Name name, const ObjectHandle& frame
     return AddMark(world, name, frame, At(kLeft, size, {x, 0.0f}), color);
 }
 
+// A zone's flash when it is hit: white and back to its own colour. Held until the hit.
+void AddZoneFlash(const ObjectHandle& zone, glm::vec4 color) {
+    auto flash = zone->AddComponent<UIEffectColorOverTime>();
+    flash->colorSteps = {
+        {color, kFlashColor, kFlashSeconds, AUDIO_CLIP_NONE, AUDIO_CLIP_NONE},
+        {kFlashColor, color, kFlashSeconds * 2.0f, AUDIO_CLIP_NONE, AUDIO_CLIP_NONE}};
+    flash->SetEnabled(false);
+}
+
+// A pop from `from` times to `to` times the element's size as it comes up.
+void AddPop(const ObjectHandle& element, glm::vec2 from, glm::vec2 to) {
+    auto pop = element->AddComponent<UIEffectScaleOverTime>();
+    pop->scaleSteps = {{from, to, kPopSeconds, AUDIO_CLIP_NONE, AUDIO_CLIP_NONE}};
+}
+
 void BuildHookSetMeter(engine::World& world, const ObjectHandle& area) {
     const float width = scene_values::kHookMeterWidth;
     ObjectHandle frame = AddMeterFrame(world, Name::HookSetFrame, area, width);
     const glm::vec2 bar{0.0f, kMeterHeight};
     // The zones under the bar, their marks over it.
-    AddAlong(world, Name::FirstZoneBar, frame, bar, 0.0f, kFirstZoneColor);
-    AddAlong(world, Name::SecondZoneBar, frame, bar, 0.0f, kSecondZoneColor)->SetActive(false);
-    AddAlong(world, Name::HookSetBar, frame, {0.0f, kMeterHeight * 0.5f}, 0.0f, kBarColor);
+    AddZoneFlash(AddAlong(world, Name::FirstZoneBar, frame, bar, 0.0f, kFirstZoneColor),
+                 kFirstZoneColor);
+    ObjectHandle second = AddAlong(world, Name::SecondZoneBar, frame, bar, 0.0f, kSecondZoneColor);
+    AddZoneFlash(second, kSecondZoneColor);
+    second->SetActive(false);
+    AddPop(AddAlong(world, Name::HookSetBar, frame, {0.0f, kMeterHeight * 0.5f}, 0.0f, kBarColor),
+           {1.0f, 0.4f}, {1.0f, 1.0f});
     AddAlong(world, Name::FirstZoneLeftEdge, frame, kEdgeSize, 0.0f, kEdgeColor);
     AddAlong(world, Name::FirstZoneRightEdge, frame, kEdgeSize, 0.0f, kEdgeColor);
     AddAlong(world, Name::FirstZonePerfectMarker, frame, kPerfectSize, 0.0f, kPerfectColor);
@@ -83,6 +107,7 @@ void BuildHookSetMeter(engine::World& world, const ObjectHandle& area) {
 void BuildFightMeter(engine::World& world, const ObjectHandle& area) {
     ObjectHandle frame =
         AddMeterFrame(world, Name::FightFrame, area, scene_values::kFightMeterWidth);
+    AddPop(frame, glm::vec2(kMeterScale * 0.6f), glm::vec2(kMeterScale));
     // The background and the safe bar are centred, as the marker's 0 is.
     AddMark(world, Name::FightBackground, frame, At(kCentre, {0.0f, kMeterHeight}),
             kFightBackgroundColor);
@@ -130,8 +155,10 @@ void BuildRunPanels(engine::World& world, const ObjectHandle& hud, const ObjectH
     AddMark(world, Name::PerfectOrbIcon, perfect, At(kRight, {90.0f, 90.0f}), kOrbColor)
         ->SetActive(false);
 
-    AddMark(world, Name::ReelImage, hud, At(kBottom, {240.0f, 240.0f}, {0.0f, 120.0f}), kReelColor)
-        ->SetActive(false);
+    ObjectHandle reel = AddMark(world, Name::ReelImage, hud,
+                                At(kBottom, {240.0f, 240.0f}, {0.0f, 120.0f}), kReelColor);
+    AddPop(reel, glm::vec2(0.6f), glm::vec2(1.0f));
+    reel->SetActive(false);
     AddText(world, Of(Name::ReelHintText), hud, At(kBottom, {700.0f, 80.0f}, {0.0f, 380.0f}), "",
             scene_values::kHudTextSize)
         ->gameObject()

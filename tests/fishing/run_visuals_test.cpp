@@ -10,6 +10,7 @@
 #include "engine/line_renderer.h"
 #include "engine/ui_rect_transform.h"
 #include "engine/ui_text.h"
+#include "fishing/ui_effect_color_over_time.h"
 #include "tests/fishing/fishing_game.h"
 
 namespace {
@@ -57,6 +58,9 @@ class RunGame : public FishingGame {
               Name::FirstTapMarker, Name::FightFrame, Name::FightSafeBar, Name::FightLeftEdge,
               Name::FightRightEdge, Name::FightMeterMarker}) {
             engine::RectTransform::Ensure(*Add(part, canvas, {}))->SetSize({10.0f, 40.0f});
+        }
+        for (Name zone : {Name::FirstZoneBar, Name::SecondZoneBar}) {
+            Screen(zone)->AddComponent<UIEffectColorOverTime>()->colorSteps.resize(1);
         }
         Rect(Name::HookSetFrame)->SetSize({320.0f, 40.0f});
         Rect(Name::FightFrame)->SetSize({300.0f, 40.0f});
@@ -116,6 +120,38 @@ TEST(RunViews, TheStrikeDivesBelowTheWaterAndTheNextAttemptComesBackUp) {
     EXPECT_FALSE(m.underwaterRoot->activeSelf());
     EXPECT_FLOAT_EQ(g.world.renderSettings().fogEndDistance, lakeFogEnd);
     EXPECT_EQ(m.mainCamera->transform().localPosition(), restPosition);
+}
+
+TEST(RunCast, TheLineRunsFromTheRodTipToTheFlyingLureAndGoesWhenItLands) {
+    RunGame g;
+    GameManagerScript& m = *g.manager;
+    Obj tip = g.Add(Name::RodTip, m.mainCamera, {});
+    tip->transform().SetLocalPosition({0.5f, -1.0f, 2.0f});
+    m.lure = g.Add(Name::Lure, {}, {0.5f, 6.0f, -17.0f});
+    Obj castLine = g.Add(Name::CastLine, {}, {});
+    castLine->AddComponent<engine::LineRenderer>()->SetPositionCount(2);
+    castLine->SetActive(false);
+    m.mainCamera->transform().SetPosition({0.0f, 8.0f, -20.0f});
+    m.FindRunScenePieces();
+    auto line = castLine->GetComponent<engine::LineRenderer>();
+
+    m.ButtonPressedCast();
+    ASSERT_TRUE(g.RunUntil(GAME_STATE_CAST_RUN, 5));
+    g.Frames(1);
+    ASSERT_EQ(GameManagerScript::gameState, GAME_STATE_CAST_RUN);
+    EXPECT_TRUE(castLine->activeSelf());
+    EXPECT_EQ(line->GetPosition(0), tip->transform().position());
+    EXPECT_EQ(line->GetPosition(1), m.lure->transform().position());
+
+    // Down on the water, whether a fish takes the lure or not.
+    for (int frame = 0; frame < 60 && GameManagerScript::gameState == GAME_STATE_CAST_RUN;
+         ++frame) {
+        g.Frames(1);
+    }
+    ASSERT_NE(GameManagerScript::gameState, GAME_STATE_CAST_RUN);
+    EXPECT_FALSE(castLine->activeSelf());
+    EXPECT_EQ(line->GetPosition(0), glm::vec3(0.0f));
+    EXPECT_EQ(line->GetPosition(1), glm::vec3(0.0f));
 }
 
 TEST(RunStrike, TheFishRushesToTheHookAlongTheLineThenTheLineEndGoes) {
@@ -222,6 +258,12 @@ TEST(RunMeters, TheHookSetPanelShowsTheZonesTheBarAndTheFirstTap) {
     EXPECT_FALSE(g.Screen(Name::SecondZoneLeftEdge)->activeSelf());
     EXPECT_FALSE(g.Screen(Name::FirstTapMarker)->activeSelf());
     EXPECT_TRUE(m.setHookArea == nullptr || m.setHookArea->activeSelf());
+    // Each zone's flash waits for its hit.
+    const auto flash = [&g](Name zone) {
+        return g.Screen(zone)->GetComponent<UIEffectColorOverTime>()->enabled();
+    };
+    EXPECT_FALSE(flash(Name::FirstZoneBar));
+    EXPECT_FALSE(flash(Name::SecondZoneBar));
 
     m.phaseStartTime = -100.0f;
     g.Frames(3);
@@ -237,6 +279,22 @@ TEST(RunMeters, TheHookSetPanelShowsTheZonesTheBarAndTheFirstTap) {
     EXPECT_FALSE(g.Screen(Name::FirstZoneLeftEdge)->activeSelf());
     EXPECT_TRUE(g.Screen(Name::SecondZoneLeftEdge)->activeSelf());
     EXPECT_TRUE(g.Screen(Name::SecondZoneBar)->activeSelf());
+    EXPECT_TRUE(flash(Name::FirstZoneBar));
+    EXPECT_FALSE(flash(Name::SecondZoneBar));
+}
+
+TEST(RunMeters, ABeginnersLostFightPutsTheFishBackOnTheHookForTheRetry) {
+    RunGame g;
+    GameManagerScript& m = *g.manager;
+    FishingGame::Profile().tutorialDone[static_cast<std::size_t>(
+        FISHING_TUTORIAL_TYPE::TUTORIAL_TYPE_CAUGHT_FIRST_FISH)] = false;
+    m.underwaterFish->transform().SetPosition({30.0f, -9.0f, 50.0f});
+    m.phaseSucceeded = false;
+    GameManagerScript::gameState = GAME_STATE_FIGHT_FISH_CLEANUP;
+    g.Frames(1);
+    EXPECT_EQ(GameManagerScript::gameState, GAME_STATE_SET_HOOK_INIT);
+    EXPECT_EQ(m.underwaterFish->transform().position(),
+              g.Screen(Name::HookPoint)->transform().position());
 }
 
 TEST(RunMeters, TheFightPanelPlacesTheSafeBarAndFollowsTheMarker) {
