@@ -6,7 +6,8 @@
 // FrameOfTheFight: the same game after a strike's dive, in GAME_STATE_FIGHT_FISH_RUN with the
 // underwater view, the fight meter and the hooked fish swimming its legs and turns and drawing
 // its line; the fight is made endless (and its marker still) so every frame is one of the fight.
-// "still_fighting" is 1 when the last frame was still in the fight. Counters: "frame_budget_share"
+// "still_fighting" is 1 when the last frame was still in the fight, "fish_moved" when the fish
+// was somewhere else after the measured frames than before them. Counters: "frame_budget_share"
 // is the frame's part of one budget; "allocations_per_frame" counts calls of operator new per frame
 // (the aim in steady state is none).
 #include <benchmark/benchmark.h>
@@ -16,6 +17,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <glm/geometric.hpp>
 #include <new>
 #include <string>
 
@@ -108,7 +110,7 @@ bool EnterEndlessFight(app::GameHost& host) {
     GameManagerScript::gameState = GAME_STATE_STRIKE_INIT;
     if (!StepUntil(host, GAME_STATE_SET_HOOK_INIT)) return false;
     GameManagerScript::gameState = GAME_STATE_FIGHT_FISH_INIT;
-    if (!StepUntil(host, GAME_STATE_FIGHT_FISH_RUN)) return false;
+    if (!StepUntil(host, GAME_STATE_FIGHT_FISH_RUN) || !manager->underwaterFish) return false;
     constexpr float kEndless = 1e9f;
     manager->fightDuration = manager->fightMeter.fightDuration = kEndless;
     manager->fightMeter.letGoSpeed = manager->fightMeter.reelSpeed = 0.0f;
@@ -144,10 +146,13 @@ void BM_FrameOfTheFight(benchmark::State& state) {
         state.SkipWithError("the game did not reach the fight");
         return;
     }
+    engine::Transform& fish = host.manager()->underwaterFish->transform();
+    const glm::vec3 fishBefore = fish.position();
     const long long allocationsBefore = allocationCount.load();
     const auto start = Clock::now();
     for (auto _ : state) host.Step();
     ReportFrames(state, start, allocationsBefore);
+    state.counters["fish_moved"] = glm::distance(fish.position(), fishBefore) > 0.0f ? 1.0 : 0.0;
     state.counters["still_fighting"] =
         GameManagerScript::gameState == GAME_STATE_FIGHT_FISH_RUN ? 1.0 : 0.0;
 }

@@ -3,9 +3,11 @@
 #include <string>
 
 #include "core/fishing_screen_names.h"
+#include "core/game_manager_script.h"
 #include "engine/line_renderer.h"
 #include "engine/particle_system.h"
 #include "engine/world.h"
+#include "fishing/camera_script.h"
 #include "scenes/scene_values.h"
 #include "scenes/world_parts.h"
 
@@ -67,14 +69,14 @@ ObjectHandle AddPoint(engine::World& world, Name name, const ObjectHandle& paren
     return object;
 }
 
-// A two-point line in world space, hidden until the run draws it.
-void AddLine(engine::World& world, Name name, const ObjectHandle& parent) {
+// A two-point line in world space, hidden (unless `shown`) until the run draws it.
+void AddLine(engine::World& world, Name name, const ObjectHandle& parent, bool shown = false) {
     auto object = world.CreateObject(Of(name), parent);
     auto line = object->AddComponent<engine::LineRenderer>();
     line->SetPositionCount(2);
     line->SetWidth(kLineWidth, kLineWidth);
     line->SetColors(kLineColor, kLineColor);
-    object->SetActive(false);
+    object->SetActive(shown);
 }
 
 void AddAboveWater(engine::World& world, const RunObjectParents& parents) {
@@ -101,11 +103,18 @@ void AddBelowWater(engine::World& world, const ObjectHandle& root) {
     AddPoint(world, Name::DiveLeftMarker, root, kDiveLeft);
     AddPoint(world, Name::DiveRightMarker, root, kDiveRight);
     AddUnderwaterFish(world, root);
-    AddPoint(world, Name::HookPoint, root, kHookPointPlace);
+    ObjectHandle hook = AddPoint(world, Name::HookPoint, root, kHookPointPlace);
+    // The underwater camera keeps the hook in view while the fish comes at it.
+    if (auto camera = world.Find(
+            GameManagerScript::ViewObjectName(GameManagerScript::ViewObject::UnderwaterCamera))) {
+        if (auto look = camera->GetComponent<CameraScript>()) look->lookTarget = &hook->transform();
+    }
     AddPoint(world, Name::LineEnd, root, kLineEndPlace)->SetActive(false);
     AddPoint(world, Name::FishRestMarker, root, kFishRestPlace);
     AddLine(world, Name::StrikeLine, root);
-    AddLine(world, Name::FightLine, root);
+    // The fight's line is drawn by the swim every frame of the fight and shows with the world
+    // below the water; between fights its points sit together.
+    AddLine(world, Name::FightLine, root, true);
     auto waypoints = world.CreateObject(Of(Name::FishWaypoints), root);
     for (std::size_t i = 0; i < std::size(kWaypoints); ++i) {
         auto marker = world.CreateObject(kWaypointNames[i], waypoints);

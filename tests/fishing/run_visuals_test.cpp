@@ -4,10 +4,12 @@
 
 #include <glm/geometric.hpp>
 #include <string>
+#include <vector>
 
 #include "core/fishing_screen_names.h"
 #include "engine/camera.h"
 #include "engine/line_renderer.h"
+#include "engine/renderer.h"
 #include "engine/ui_rect_transform.h"
 #include "engine/ui_text.h"
 #include "fishing/ui_effect_color_over_time.h"
@@ -43,7 +45,10 @@ class RunGame : public FishingGame {
         Add(Name::DiveRightMarker, below, {10.0f, -6.0f, 10.0f});
         Obj fish = Add(Name::UnderwaterFish, below, {0.0f, -7.0f, 30.0f});
         for (Name body : {Name::StandardBody, Name::PeacockBody, Name::StripedBody}) {
-            Add(body, fish, {})->SetActive(false);
+            Obj made = Add(body, fish, {});
+            made->AddComponent<engine::Renderer>()->SetShape(engine::RenderShape::Box);
+            made->transform().SetLocalScale({0.25f, 0.3f, 0.8f});
+            made->SetActive(false);
         }
         Add(Name::HookPoint, below, {0.0f, -6.0f, 15.0f});
         Add(Name::LineEnd, below, {0.0f, -1.0f, 24.0f});
@@ -315,6 +320,34 @@ TEST(RunMeters, TheFightPanelPlacesTheSafeBarAndFollowsTheMarker) {
     // The fish swims and the fight line runs to it.
     auto line = g.Screen(Name::FightLine)->GetComponent<engine::LineRenderer>();
     EXPECT_EQ(line->GetPosition(1), m.underwaterFish->transform().position());
+}
+
+TEST(RunStrike, AnEscapedFishSwimsOffWearingTheBodyItWasHookedWith) {
+    RunGame g;
+    GameManagerScript& m = *g.manager;
+    g.Screen(Name::PeacockBody)->GetComponent<engine::Renderer>()->material().color = {1, 0, 0, 1};
+    m.currentFishType = SessionRecord::FISH_TYPE::FISH_TYPE_PEACOCK_BASS;
+    g.Strike();
+    const glm::vec3 size = g.Screen(Name::PeacockBody)->transform().lossyScale();
+    m.SwimAwayEscapedFish();
+    std::vector<Obj> candidates;
+    for (const Obj& root : g.world.rootObjects()) candidates.push_back(root);
+    if (m.fishWaypointParent) {
+        for (std::size_t i = 0; i < m.fishWaypointParent->childCount(); ++i) {
+            candidates.push_back(m.fishWaypointParent->GetChild(i));
+        }
+    }
+    Obj copy;
+    for (const Obj& candidate : candidates) {
+        if (candidate != m.underwaterFish && candidate->name() == m.underwaterFish->name()) {
+            copy = candidate;
+        }
+    }
+    ASSERT_TRUE(copy);
+    auto body = copy->GetComponent<engine::Renderer>();
+    ASSERT_TRUE(body);
+    EXPECT_EQ(body->material().color, glm::vec4(1, 0, 0, 1));
+    EXPECT_LT(glm::distance(copy->transform().lossyScale(), size), 1e-5f);
 }
 
 TEST(RunShake, APerfectTapShakesTheUnderwaterCameraAndLeavesItWhereItWas) {

@@ -148,7 +148,7 @@ TEST(FishingHud, EachObjectCarriesWhatTheGameReads) {
         {Name::HookPoint, IsPlace},
         {Name::LineEnd, IsPlace},
         {Name::StrikeLine, IsHiddenLine},
-        {Name::FightLine, IsHiddenLine},
+        {Name::FightLine, [](const Object& o) { return Has<engine::LineRenderer>(o); }},
         // The swim needs its four fixed waypoints and at least two to swim between.
         {Name::FishWaypoints, [](const Object& o) { return o.childCount() >= 6; }},
         {Name::FishRestMarker, IsPlace},
