@@ -32,7 +32,7 @@ constexpr float kLineWidth = 0.04f;
 constexpr glm::vec3 kDiveLeft{-15.0f, -6.0f, 10.0f};
 constexpr glm::vec3 kDiveRight{15.0f, -6.0f, 10.0f};
 constexpr glm::vec3 kUnderwaterFishPlace{0.0f, -7.0f, 32.0f};
-constexpr glm::vec3 kHookPointPlace{0.0f, -6.5f, 15.0f};
+constexpr glm::vec3 kHookPointPlace{0.0f, -6.5f, 18.0f};
 constexpr glm::vec3 kLineEndPlace{0.0f, -1.0f, 24.0f};
 constexpr glm::vec3 kFishRestPlace{0.0f, -7.0f, 32.0f};
 // The bodies: standard, peacock and striped, each a bass of its own colour and build.

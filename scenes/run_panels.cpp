@@ -35,7 +35,9 @@ constexpr float kPopSeconds = 0.2f;
 // The meters are laid out in meter units and drawn this much larger on the canvas.
 constexpr float kMeterScale = 2.5f;
 constexpr float kMeterHeight = 40.0f;
-const glm::vec2 kMeterPlace{0.0f, -520.0f};
+// The hook-set panel stays up through the fight: the fight's meter stands above it.
+const glm::vec2 kHookSetMeterPlace{0.0f, -520.0f};
+const glm::vec2 kFightMeterPlace{0.0f, -380.0f};
 const glm::vec2 kEdgeSize{3.0f, 56.0f};
 const glm::vec2 kPerfectSize{2.0f, 48.0f};
 constexpr int kExclamationSize = 96;
@@ -52,9 +54,10 @@ ObjectHandle AddMark(engine::World& world, Name name, const ObjectHandle& parent
 }
 
 // A meter's frame, scaled up from meter units; its parts sit from its left edge.
-ObjectHandle AddMeterFrame(engine::World& world, Name name, const ObjectHandle& area, float width) {
+ObjectHandle AddMeterFrame(engine::World& world, Name name, const ObjectHandle& area, float width,
+                           glm::vec2 place) {
     ObjectHandle frame =
-        AddMark(world, name, area, At(kCentre, {width, kMeterHeight}, kMeterPlace), kFrameColor);
+        AddMark(world, name, area, At(kCentre, {width, kMeterHeight}, place), kFrameColor);
     frame->transform().SetLocalScale(glm::vec3(kMeterScale, kMeterScale, 1.0f));
     return frame;
 }
@@ -82,7 +85,7 @@ void AddPop(const ObjectHandle& element, glm::vec2 from, glm::vec2 to) {
 
 void BuildHookSetMeter(engine::World& world, const ObjectHandle& area) {
     const float width = scene_values::kHookMeterWidth;
-    ObjectHandle frame = AddMeterFrame(world, Name::HookSetFrame, area, width);
+    ObjectHandle frame = AddMeterFrame(world, Name::HookSetFrame, area, width, kHookSetMeterPlace);
     const glm::vec2 bar{0.0f, kMeterHeight};
     // The zones under the bar, their marks over it.
     AddZoneFlash(AddAlong(world, Name::FirstZoneBar, frame, bar, 0.0f, kFirstZoneColor),
@@ -105,8 +108,8 @@ void BuildHookSetMeter(engine::World& world, const ObjectHandle& area) {
 }
 
 void BuildFightMeter(engine::World& world, const ObjectHandle& area) {
-    ObjectHandle frame =
-        AddMeterFrame(world, Name::FightFrame, area, scene_values::kFightMeterWidth);
+    ObjectHandle frame = AddMeterFrame(world, Name::FightFrame, area,
+                                       scene_values::kFightMeterWidth, kFightMeterPlace);
     AddPop(frame, glm::vec2(kMeterScale * 0.6f), glm::vec2(kMeterScale));
     // The background and the safe bar are centred, as the marker's 0 is.
     AddMark(world, Name::FightBackground, frame, At(kCentre, {0.0f, kMeterHeight}),
