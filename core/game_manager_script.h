@@ -927,8 +927,8 @@ class GameManagerScript : public engine::Component {
 
     RunScenePieces runPieces;
     float diveDuration = 0.8f;
-    // The dive's one-shot steps: the camera has arrived, the rush is armed, started, has played
-    // its punch and shown its text.
+    // The rush's one-shot steps: armed once the dive has ended, started a second later, its
+    // punch played and its exclamation shown.
     bool rushArmed = false;
     float rushArmedTime = 0.0f;
     bool rushStarted = false;

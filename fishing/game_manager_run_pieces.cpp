@@ -11,14 +11,11 @@ void GameManagerScript::FindRunScenePieces() {
     using Name = FishingScreenName;
     const engine::World& scene = world();
     runPieces.Find(scene);
-    auto findUnset = [&scene](ObjectHandle& field, Name name) {
-        if (!field) field = FindFishingScreenObject(scene, name);
-    };
-    findUnset(rodPivot, Name::RodPivot);
-    findUnset(lure, Name::Lure);
-    findUnset(reelHintText, Name::ReelHintText);
-    findUnset(underwaterFish, Name::UnderwaterFish);
-    findUnset(fishRestMarker, Name::FishRestMarker);
+    FindUnset(scene, rodPivot, Name::RodPivot);
+    FindUnset(scene, lure, Name::Lure);
+    FindUnset(scene, reelHintText, Name::ReelHintText);
+    FindUnset(scene, underwaterFish, Name::UnderwaterFish);
+    FindUnset(scene, fishRestMarker, Name::FishRestMarker);
     if (!fishingLine) {
         if (auto line = FindFishingScreenObject(scene, Name::FightLine)) {
             fishingLine = line->GetComponent<engine::LineRenderer>();
@@ -32,7 +29,11 @@ void GameManagerScript::FindRunScenePieces() {
         }
     }
     if (!fishWaypointParent) fishWaypointParent = landscapeParent;
-    if (runPieces.hookSet.frame) hookMeterWidth = WidthOf(runPieces.hookSet.frame);
+    // The meter is as wide as the frame the scene drew for it; a frame without a width keeps the
+    // meter's own.
+    if (const float frameWidth = WidthOf(runPieces.hookSet.frame); frameWidth > 0.0f) {
+        hookMeterWidth = frameWidth;
+    }
 
     // The strike places the fish and the hook point where the scene has them relative to the
     // underwater camera, wherever the dive ends.

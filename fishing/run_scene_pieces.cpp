@@ -13,10 +13,6 @@ using Name = FishingScreenName;
 // A held reel sinks a little under the finger.
 constexpr float kPressedScale = 0.9f;
 
-void FindUnset(const engine::World& world, RunObject& field, Name name) {
-    if (!field) field = FindFishingScreenObject(world, name);
-}
-
 engine::LineRenderer* LineOf(const RunObject& line) {
     if (!line) return nullptr;
     auto renderer = line->GetComponent<engine::LineRenderer>();
@@ -24,6 +20,10 @@ engine::LineRenderer* LineOf(const RunObject& line) {
 }
 
 }  // namespace
+
+void FindUnset(const engine::World& world, RunObject& field, FishingScreenName name) {
+    if (!field) field = FindFishingScreenObject(world, name);
+}
 
 void DrawLine(const RunObject& line, glm::vec3 from, glm::vec3 to) {
     engine::LineRenderer* renderer = LineOf(line);

@@ -5,6 +5,7 @@
 #include <array>
 #include <glm/vec3.hpp>
 
+#include "core/fishing_screen_names.h"
 #include "engine/handle.h"
 #include "engine/line_renderer.h"
 #include "engine/scene_object.h"
@@ -15,6 +16,9 @@ class World;
 }
 
 using RunObject = engine::Handle<engine::SceneObject>;
+
+// Fills `field` with the object of that name unless the scene already set it by hand.
+void FindUnset(const engine::World& world, RunObject& field, FishingScreenName name);
 
 // A line from `from` to `to`, shown; a missing line draws nothing.
 void DrawLine(const RunObject& line, glm::vec3 from, glm::vec3 to);

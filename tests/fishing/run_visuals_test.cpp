@@ -288,6 +288,16 @@ TEST(RunMeters, TheHookSetPanelShowsTheZonesTheBarAndTheFirstTap) {
     EXPECT_FALSE(flash(Name::SecondZoneBar));
 }
 
+TEST(RunMeters, AFrameWithoutAWidthLeavesTheMeterItsOwn) {
+    // A meter 0 wide would end every hook set before the first tap.
+    FishingGame g;
+    g.world.CreateObject(FishingScreenObjectName(Name::HookSetFrame));
+    const float own = g.manager->hookMeterWidth;
+    g.manager->FindRunScenePieces();
+    EXPECT_FLOAT_EQ(g.manager->hookMeterWidth, own);
+    EXPECT_GT(own, 0.0f);
+}
+
 TEST(RunMeters, ABeginnersLostFightPutsTheFishBackOnTheHookForTheRetry) {
     RunGame g;
     GameManagerScript& m = *g.manager;
