@@ -32,6 +32,9 @@ class Autoplay {
     enum class Finger { Up, Tapping, Turning, Swiping, Holding };
 
     bool TapOfferedButton();
+    // On a tutorial page without NEXT, taps the button its pointer sits on; true while such a
+    // page shows.
+    bool TapWhereTheTutorialPoints();
     void Aim();
     void SetHook();
     void Fight();
@@ -53,6 +56,8 @@ class Autoplay {
     float searchDirection_ = 1.0f;
     std::string lastButton_;
     std::optional<glm::vec2> lastButtonMiddle_;
+    // Where the tutorial's pointed-at button was last frame.
+    std::optional<glm::vec2> lastTargetMiddle_;
 };
 
 }  // namespace app
