@@ -17,14 +17,19 @@
 #include "engine/world.h"
 #include "fishing/aim_control.h"
 #include "fishing/fish_spot_script.h"
+#include "ui/popup_tutorial_main.h"
+#include "ui/tutorial_access.h"
 
 namespace app {
 
 namespace {
 
-// The buttons the player answers: the title page's PLAY, every popup's OK and the tutorial's NEXT.
-constexpr std::array<const char*, 5> kAnsweredButtons = {"PlayButton", "OkButton", "CatchOkButton",
-                                                         "MissOkButton", "NextButton"};
+// The buttons the player answers, most wanted first: the title page's PLAY, every popup's OK,
+// the tutorial's NEXT, a reward to claim, and last the button that closes a popup. Only the
+// buttons on top and interactable count, so a page over a popup is answered before the popup.
+constexpr std::array<const char*, 7> kAnsweredButtons = {
+    "PlayButton",   "OkButton",    "NextButton", "CatchOkButton",
+    "MissOkButton", "ClaimButton", "QuitButton"};
 
 // What the scripted player calls itself where a name is asked for.
 constexpr const char* kPlayerName = "Autoplay Angler";
@@ -69,7 +74,10 @@ void Autoplay::BeforeFrame() {
         return;
     }
     if (TypeIntoEmptyField()) return;
-    if (finger_ != Finger::Holding && finger_ != Finger::Swiping && TapOfferedButton()) return;
+    if (finger_ != Finger::Holding && finger_ != Finger::Swiping &&
+        (TapOfferedButton() || TapWhereTheTutorialPoints())) {
+        return;
+    }
     switch (GameManagerScript::gameState) {
         case GAME_STATE_FISHING_RUN:
             Aim();
@@ -124,12 +132,46 @@ bool Autoplay::TapOfferedButton() {
     return false;
 }
 
+bool Autoplay::TapWhereTheTutorialPoints() {
+    // A page without NEXT waits for the button its pointer sits on.
+    const GameManagerScript& manager = *host_.manager();
+    const PopupTutorialMain* tutorial = OpenTutorialPopup(manager);
+    if (!tutorial || !tutorial->isOpen) return false;
+    if (tutorial->nextButton && tutorial->nextButton->gameObject().activeInHierarchy()) {
+        return false;
+    }
+    const engine::Image* pointer = tutorial->activePointer.get();
+    const TutorialPageSequence* sequence = tutorial->catalogue.currentSequence;
+    if (!pointer || !pointer->gameObject().activeInHierarchy() || !sequence) return false;
+    const std::size_t page = static_cast<std::size_t>(std::max(sequence->pageIndex, 0));
+    if (page >= sequence->pages.size()) return false;
+    // The pointer itself bobs about; the button it means is the page's target.
+    const TutorialTarget& target = sequence->pages[page].pointerTarget;
+    if (!target) return false;
+    const glm::vec2 middle = target->screenRect().center();
+    const bool settled = lastTargetMiddle_ == middle;
+    lastTargetMiddle_ = middle;
+    if (!settled) return true;
+    if (finger_ != Finger::Up) {
+        Lift();
+    } else if (framesSinceRodTap_ >= kRodTapInterval) {
+        // Spaced like the rod taps: the page needs a frame to move on after the press.
+        framesSinceRodTap_ = 0;
+        Press(middle, Finger::Tapping);
+    }
+    return true;
+}
+
 std::optional<glm::vec2> Autoplay::SettledButton(const char* name, bool& seen) {
     const engine::World& world = host_.world();
+    const engine::SceneObject* connectFailed =
+        host_.manager() ? host_.manager()->serverConnectFailedPopup.get() : nullptr;
     for (const auto& button : world.FindObjectsOfType<engine::Button>()) {
         if (!button || !button->interactable()) continue;
         const engine::SceneObject& object = button->gameObject();
         if (object.name() != name || !object.activeInHierarchy()) continue;
+        // The connection-failed page's QUIT would end the game; the player waits there instead.
+        if (connectFailed && object.IsChildOf(*connectFailed)) continue;
         const auto rect = object.GetComponent<engine::RectTransform>();
         if (!rect) continue;
         const glm::vec2 middle = rect->screenRect().center();

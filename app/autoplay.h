@@ -36,6 +36,9 @@ class Autoplay {
     // Types a name into a text field that waits empty for one (the nickname entry), so that its
     // OK can be tapped.
     bool TypeIntoEmptyField();
+    // On a tutorial page without NEXT, taps the button its pointer sits on; true while such a
+    // page shows.
+    bool TapWhereTheTutorialPoints();
     void Aim();
     void SetHook();
     void Fight();
@@ -57,6 +60,8 @@ class Autoplay {
     float searchDirection_ = 1.0f;
     std::string lastButton_;
     std::optional<glm::vec2> lastButtonMiddle_;
+    // Where the tutorial's pointed-at button was last frame.
+    std::optional<glm::vec2> lastTargetMiddle_;
 };
 
 }  // namespace app

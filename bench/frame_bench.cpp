@@ -1,10 +1,15 @@
-// One main-loop frame of the whole game at the lake, against the 16.7 ms frame budget of 60 Hz.
+// One main-loop frame of the whole game, against the 16.7 ms frame budget of 60 Hz.
 //
 // FrameAtTheLake: the game opened against the embedded local server, the title page dismissed,
 // the state machine idle in GAME_STATE_FISHING_RUN with the HUD up and eight fish spots on the
-// water. Each iteration is one GameHost::Step. Counters: "frame_budget_share" is the frame's part
-// of one budget; "allocations_per_frame" counts calls of operator new per frame (the aim in steady
-// state is none).
+// water. Each iteration is one GameHost::Step.
+// FrameOfTheFight: the same game after a strike's dive, in GAME_STATE_FIGHT_FISH_RUN with the
+// underwater view, the fight meter and the hooked fish swimming its legs and turns and drawing
+// its line; the fight is made endless (and its marker still) so every frame is one of the fight.
+// "still_fighting" is 1 when the last frame was still in the fight, "fish_moved" when the fish
+// was somewhere else after the measured frames than before them. Counters: "frame_budget_share"
+// is the frame's part of one budget; "allocations_per_frame" counts calls of operator new per frame
+// (the aim in steady state is none).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -12,12 +17,15 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <glm/geometric.hpp>
 #include <new>
 #include <string>
 
 #include "app/game_host.h"
+#include "bench/bench_folder.h"
 #include "core/game_manager_script.h"
 #include "core/scene_lookup.h"
+#include "fishing/fish_spot_script.h"
 #include "ui/popup_title_page.h"
 
 namespace {
@@ -48,60 +56,107 @@ constexpr double kFrameBudgetSeconds = 1.0 / 60.0;
 constexpr int kMostFrames = 60 * 60;
 constexpr int kFishOnTheWater = 8;
 
-void BM_FrameAtTheLake(benchmark::State& state) {
-    const auto folder = std::filesystem::temp_directory_path() /
-                        ("brindlecove-bench-frame-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    {
-        app::GameHost host({folder, {}});
-        std::string error;
-        if (!host.Start(error)) {
-            state.SkipWithError(error.c_str());
-            return;
-        }
-        for (int frame = 0; frame < kMostFrames && !host.ConnectedAndLoggedIn(); ++frame) {
-            host.Step();
-        }
-        auto manager = host.manager();
-        if (!host.ConnectedAndLoggedIn() || !manager) {
-            state.SkipWithError("the game did not open");
-            return;
-        }
-        if (auto title = FindSceneObject(host.world(), SceneName::TitlePagePopup)) {
-            if (auto page = title->GetComponent<PopupTitlePage>()) page->ButtonPressedOk();
-        }
-        // A returning player (every tutorial step done) at a full lake: the spawn loop tops it
-        // up to the base count, one spot a pass.
-        GameManagerScript::profile->tutorialDone.fill(true);
-        manager->baseFishCount = kFishOnTheWater;
-        for (int frame = 0; frame < kMostFrames; ++frame) {
-            host.Step();
-            if (GameManagerScript::gameState == GAME_STATE_FISHING_RUN &&
-                static_cast<int>(manager->liveFish.size()) >= kFishOnTheWater) {
-                break;
-            }
-        }
-        if (GameManagerScript::gameState != GAME_STATE_FISHING_RUN) {
-            state.SkipWithError("the game did not reach the lake");
-            return;
-        }
-        state.counters["fish"] = static_cast<double>(manager->liveFish.size());
-
-        const long long allocationsBefore = allocationCount.load();
-        const auto start = Clock::now();
-        for (auto _ : state) host.Step();
-        const double frames = static_cast<double>(state.iterations());
-        const double perFrame =
-            std::chrono::duration<double>(Clock::now() - start).count() / frames;
-        state.counters["frame_budget_share"] = perFrame / kFrameBudgetSeconds;
-        state.counters["allocations_per_frame"] =
-            static_cast<double>(allocationCount.load() - allocationsBefore) / frames;
+// The game opened and idle at a full lake, as a returning player sees it; false (with the
+// benchmark skipped) when it never got there.
+bool OpenAtTheLake(app::GameHost& host, benchmark::State& state) {
+    std::string error;
+    if (!host.Start(error)) {
+        state.SkipWithError(error.c_str());
+        return false;
     }
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
+    for (int frame = 0; frame < kMostFrames && !host.ConnectedAndLoggedIn(); ++frame) {
+        host.Step();
+    }
+    auto manager = host.manager();
+    if (!host.ConnectedAndLoggedIn() || !manager) {
+        state.SkipWithError("the game did not open");
+        return false;
+    }
+    if (auto title = FindSceneObject(host.world(), SceneName::TitlePagePopup)) {
+        if (auto page = title->GetComponent<PopupTitlePage>()) page->ButtonPressedOk();
+    }
+    // A returning player (every tutorial step done) at a full lake: the spawn loop tops it
+    // up to the base count, one spot a pass.
+    GameManagerScript::profile->tutorialDone.fill(true);
+    GameManagerScript::profile->welcomeTutorialShown = true;
+    manager->baseFishCount = kFishOnTheWater;
+    for (int frame = 0; frame < kMostFrames; ++frame) {
+        host.Step();
+        if (GameManagerScript::gameState == GAME_STATE_FISHING_RUN &&
+            static_cast<int>(manager->liveFish.size()) >= kFishOnTheWater) {
+            return true;
+        }
+    }
+    state.SkipWithError("the game did not reach the lake");
+    return false;
+}
+
+// Steps until the state machine is in `wanted`; the server takes every upload at once.
+bool StepUntil(app::GameHost& host, GAME_STATE wanted) {
+    for (int frame = 0; frame < kMostFrames; ++frame) {
+        if (GameManagerScript::gameState == wanted) return true;
+        GameManagerScript::session->statsUploadResult = 1;
+        host.Step();
+    }
+    return GameManagerScript::gameState == wanted;
+}
+
+// From the lake into a fight that never ends: the strike's dive has put the view under the
+// water, and the fight's marker stands still while the fish swims its legs.
+bool EnterEndlessFight(app::GameHost& host) {
+    auto manager = host.manager();
+    manager->targetFish = manager->liveFish.front();
+    manager->castHadTarget = true;
+    GameManagerScript::gameState = GAME_STATE_STRIKE_INIT;
+    if (!StepUntil(host, GAME_STATE_SET_HOOK_INIT)) return false;
+    GameManagerScript::gameState = GAME_STATE_FIGHT_FISH_INIT;
+    if (!StepUntil(host, GAME_STATE_FIGHT_FISH_RUN) || !manager->underwaterFish) return false;
+    constexpr float kEndless = 1e9f;
+    manager->fightDuration = manager->fightMeter.fightDuration = kEndless;
+    manager->fightMeter.letGoSpeed = manager->fightMeter.reelSpeed = 0.0f;
+    return true;
+}
+
+void ReportFrames(benchmark::State& state, Clock::time_point start, long long allocationsBefore) {
+    const double frames = static_cast<double>(state.iterations());
+    const double perFrame = std::chrono::duration<double>(Clock::now() - start).count() / frames;
+    state.counters["frame_budget_share"] = perFrame / kFrameBudgetSeconds;
+    state.counters["allocations_per_frame"] =
+        static_cast<double>(allocationCount.load() - allocationsBefore) / frames;
+}
+
+void BM_FrameAtTheLake(benchmark::State& state) {
+    const BenchFolder folder("frame");
+    app::GameHost host({folder.path(), {}});
+    if (!OpenAtTheLake(host, state)) return;
+    state.counters["fish"] = static_cast<double>(host.manager()->liveFish.size());
+
+    const long long allocationsBefore = allocationCount.load();
+    const auto start = Clock::now();
+    for (auto _ : state) host.Step();
+    ReportFrames(state, start, allocationsBefore);
 }
 BENCHMARK(BM_FrameAtTheLake)->Unit(benchmark::kMicrosecond);
+
+void BM_FrameOfTheFight(benchmark::State& state) {
+    const BenchFolder folder("frame");
+    app::GameHost host({folder.path(), {}});
+    if (!OpenAtTheLake(host, state)) return;
+    if (!EnterEndlessFight(host)) {
+        state.SkipWithError("the game did not reach the fight");
+        return;
+    }
+    engine::Transform& fish = host.manager()->underwaterFish->transform();
+    const glm::vec3 fishBefore = fish.position();
+    const long long allocationsBefore = allocationCount.load();
+    const auto start = Clock::now();
+    for (auto _ : state) host.Step();
+    ReportFrames(state, start, allocationsBefore);
+    state.counters["fish_moved"] = glm::distance(fish.position(), fishBefore) > 0.0f ? 1.0 : 0.0;
+    state.counters["still_fighting"] =
+        GameManagerScript::gameState == GAME_STATE_FIGHT_FISH_RUN ? 1.0 : 0.0;
+}
+BENCHMARK(BM_FrameOfTheFight)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -20,6 +20,7 @@
 
 #include "app/frame_pacer.h"
 #include "app/game_host.h"
+#include "bench/bench_folder.h"
 #include "core/game_manager_script.h"
 #include "core/scene_lookup.h"
 #include "scenes/scene_values.h"
@@ -31,24 +32,6 @@ using Clock = std::chrono::steady_clock;
 constexpr double kFrameBudgetSeconds = 1.0 / 60.0;
 // No start-up takes this many frames; past it the benchmark gives up instead of hanging.
 constexpr int kMostFrames = 60 * 60;
-
-class BenchFolder {
-  public:
-    explicit BenchFolder(const std::string& name)
-        : path_(std::filesystem::temp_directory_path() /
-                ("brindlecove-bench-" + name + "-" + std::to_string(::getpid()))) {
-        std::filesystem::remove_all(path_);
-        std::filesystem::create_directories(path_);
-    }
-    ~BenchFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    const std::filesystem::path& path() const { return path_; }
-
-  private:
-    std::filesystem::path path_;
-};
 
 // Frames until the game has opened; `pacer` keeps them to the wall clock when given.
 bool StepUntilLoggedIn(app::GameHost& host, app::FramePacer* pacer) {

@@ -10,8 +10,8 @@ class SceneObject;
 class World;
 }  // namespace engine
 
-// One entry per object the HUD and the game-state machine look up at scene start. Every one is
-// optional: a scene without it simply has nothing shown there.
+// One entry per object the HUD, the game-state machine and the fishing run look up at scene start.
+// Every one is optional: a scene without it simply has nothing shown there.
 enum class FishingScreenName {
     // Header area: the band itself, its two items, four buttons, the frenzy button and the item
     // that appears once the player has caught enough fish.
@@ -67,6 +67,57 @@ enum class FishingScreenName {
     UploadWaitIndicator,
     StrikeFishModelParent,
     HookSetResultsPopup,
+    // Above the water: where the rod turns, its tip, the lure and the line between them.
+    RodPivot,
+    RodTip,
+    Lure,
+    CastLine,
+    // Below the water: the two markers the dive is placed between, the fish with its three
+    // bodies and its trail, the hook point, the end of the strike line and the two lines.
+    DiveLeftMarker,
+    DiveRightMarker,
+    UnderwaterFish,
+    StandardBody,
+    PeacockBody,
+    StripedBody,
+    FishTrail,
+    HookPoint,
+    LineEnd,
+    StrikeLine,
+    FightLine,
+    // The swim's waypoint markers (children of this object, in waypoint order) and the place the
+    // fish goes back to after an escape.
+    FishWaypoints,
+    FishRestMarker,
+    // The hook-set meter: its frame and bar, two zones (bar, edges, perfect marker), the marker of
+    // the first tap, the perfect text and its orb.
+    HookSetFrame,
+    HookSetBar,
+    FirstZoneBar,
+    FirstZoneLeftEdge,
+    FirstZoneRightEdge,
+    FirstZonePerfectMarker,
+    SecondZoneBar,
+    SecondZoneLeftEdge,
+    SecondZoneRightEdge,
+    SecondZonePerfectMarker,
+    FirstTapMarker,
+    PerfectText,
+    PerfectOrbIcon,
+    // The fight meter: its frame, background, safe bar with its edges, and the marker.
+    FightFrame,
+    FightBackground,
+    FightSafeBar,
+    FightLeftEdge,
+    FightRightEdge,
+    FightMeterMarker,
+    // Shared by both meters: the reel and the beginner's hint under it.
+    ReelImage,
+    ReelHintText,
+    // The strike's exclamations.
+    StrikeText,
+    EpicText,
+    GiantText,
     Count,
 };
 

@@ -51,6 +51,7 @@
 #include "fishing/landing_rolls.h"
 #include "fishing/pro_tips.h"
 #include "fishing/rotate_over_time_record.h"
+#include "fishing/run_scene_pieces.h"
 #include "profile/achievement_tracker.h"
 #include "profile/player_profile.h"
 #include "profile/talent_definition.h"
@@ -686,7 +687,6 @@ class GameManagerScript : public engine::Component {
     float castSwipeThreshold = 0.05f;
     float throwAngle = 20.0f;
     float strikeRushDuration = 1.0f;
-    float diveDuration = 0.8f;
     float hookBarBaseSpeed = 300.0f;
     float perfectHalfWidth = 3.0f;
     int hintLevelLimit = 5;
@@ -973,7 +973,54 @@ class GameManagerScript : public engine::Component {
     // Perfect hook sets are possible once the first fish is ever caught.
     bool PerfectsAllowed() const;
 
-    float strikeStartTime = 0.0f;
+    // The strike's text callbacks, called by the texts' own animations as they start and end.
+    void OnStrikeTextShow();
+    void OnStrikeTextDone();
+    void OnEpicTextShow();
+    void OnEpicTextDone();
+    void OnGiantTextShow();
+    void OnGiantTextDone();
+    void OnPerfectTextShow();
+    void OnPerfectTextDone();
+    // Each shows or hides the two edge markers of its zone.
+    void ShowFirstZone(bool shown);
+    void ShowSecondZone(bool shown);
+    // The pieces of the run the scene provides, found by name; the scene may set them by hand.
+    void FindRunScenePieces();
+    // Back at the lake: both meters' panels, the first-tap marker, the reel and its hint hidden.
+    void PutMetersAway();
+    void PutLureAtRest();
+    // A beginner's retry with the same fish: the reel let go, its hint emptied, the fish back at
+    // the hook.
+    void PutFishBackOnTheHook();
+
+    RunScenePieces runPieces;
+    float diveDuration = 0.8f;
+    // The rush's one-shot steps: armed once the dive has ended, started a second later, its
+    // punch played and its exclamation shown.
+    bool rushArmed = false;
+    float rushArmedTime = 0.0f;
+    bool rushStarted = false;
+    float rushStartTime = 0.0f;
+    bool punchPlayed = false;
+    bool strikeTextShown = false;
+    float rushEndTime = 0.0f;
+    glm::vec3 fishStartPoint{0.0f};
+    glm::vec3 cameraTarget{0.0f};
+    // Measured when the run is wired: the fish and the hook point from the underwater camera, the
+    // camera's own start pose, the fish's rotation and the line end's place.
+    glm::vec3 fishModelOffset{0.0f, 0.0f, 20.0f};
+    glm::vec3 hookPointOffset{0.0f, 0.0f, 5.0f};
+    glm::vec3 underwaterCameraStartPosition{0.0f};
+    glm::quat underwaterCameraStartRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::quat underwaterFishRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 lineEndLocalPosition{0.0f};
+    glm::vec3 lureRestLocalPosition{0.0f};
+    bool epicVibrationEnabled = true;
+    std::vector<std::string> giantExclamations{
+        "IT'S A\nHAWG!",   "IT'S A\nPIG!",   "IT'S A\nTOAD!",    "IT'S A\nGIANT!",
+        "IT'S A\nLUNKER!", "IT'S A\nBIG'N!", "IT'S A\nMONSTER!", "IT'S A\nROD BENDER!",
+        "IT'S\nGIGANTIC!", "IT'S\nHUGE!",    "IT'S\nENORMOUS!"};
     HookSetTuning hookSetTuning;
     HookSetLayout hookSetLayout;
     float hookBarWidth = 0.0f;
@@ -1098,11 +1145,19 @@ class GameManagerScript : public engine::Component {
     void OpenAimingPage(TUTORIAL_TYPE page, PopupClosedHandler onClose = {});
     void CastInitStep();
     bool CastRunStep();
+    void DrawCastLine();
     void TraceMissed(MISS_FISH_REASON reason);
 
     // ===== Strike and hook set =====
     void StrikeInitStep();
+    void PlaceStrikeFish();
     bool StrikeRunStep();
+    void ShowStrikeExclamation();
+    void StrikeCleanupStep();
+    void LayHookSetPanel();
+    void FirstStageHit();
+    void RestartPerfectText();
+    void ShakeUnderwaterCamera(float range);
     void SetHookInitStep();
     bool SetHookRunStep();
     void SetHookCleanupStep();

@@ -301,6 +301,7 @@ void GameManagerScript::FindFishingRunReferences() {
     }
     if (!hookSetResultsPopup)
         hookSetResultsPopup = FindFishingScreenObject(world(), HookSetResultsPopup);
+    FindRunScenePieces();
 }
 
 const GameSettingsReply& GameManagerScript::GameSettings() const {

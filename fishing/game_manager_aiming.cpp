@@ -63,14 +63,16 @@ void GameManagerScript::WireFishingRun() {
     fishingRun.setHookCleanup = bind(&GameManagerScript::SetHookCleanupStep);
     fishingRun.fightInit = bind(&GameManagerScript::FightInitStep);
     fishingRun.fightRun = ask(&GameManagerScript::FightRunStep);
+    fishingRun.strikeCleanup = bind(&GameManagerScript::StrikeCleanupStep);
     fishingRun.landing = bind(&GameManagerScript::LandingStep);
+    fishingRun.resetMeters = bind(&GameManagerScript::PutMetersAway);
+    fishingRun.placeLureAndRig = bind(&GameManagerScript::PutLureAtRest);
+    fishingRun.retrySameFish = bind(&GameManagerScript::PutFishBackOnTheHook);
     fishingRun.fightCleanup = [self] {
         if (self) self->PlayMusic(AUDIO_MUSIC_PLAY_TYPE_STOP, self->fightMusicTrack);
     };
     hudHooks.placeRodTarget = bind(&GameManagerScript::PlaceRodTarget);
-    if (!rodPivot) rodPivot = world().Find("RodPivot");
-    if (!lure) lure = world().Find("Lure");
-    if (!reelHintText) reelHintText = world().Find("ReelHintText");
+    FindRunScenePieces();
 }
 
 void GameManagerScript::FishingRunStep() {

@@ -29,6 +29,14 @@ void GameManagerScript::CastInitStep() {
                                       session->castVelocity * world().time().deltaTime());
     }
     castStartTime = world().time().time();
+    DrawCastLine();
+}
+
+void GameManagerScript::DrawCastLine() {
+    if (runPieces.rodTip && lure) {
+        DrawLine(runPieces.castLine, runPieces.rodTip->transform().position(),
+                 lure->transform().position());
+    }
 }
 
 bool GameManagerScript::CastRunStep() {
@@ -55,7 +63,11 @@ bool GameManagerScript::CastRunStep() {
         camera.SetPosition(camera.position() + toward * std::min(dt / smooth, 1.0f));
         if (camera.position().y < waterHeight + 1.0f) down = true;
     }
-    if (!down) return false;
+    if (!down) {
+        DrawCastLine();
+        return false;
+    }
+    ClearLine(runPieces.castLine);
     if (mainCamera) {
         glm::vec3 place = mainCamera->transform().position();
         place.y = waterHeight + 1.0f;

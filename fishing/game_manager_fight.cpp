@@ -1,11 +1,17 @@
 // The fight: hold the reel to pull the marker right, let go and the fish pulls it left.
 #include "core/game_manager_script.h"
+#include "core/scene_toggle.h"
 #include "core/trace.h"
 #include "engine/world.h"
 #include "fishing/fish_spot_script.h"
+#include "fishing/ui_effect_scale_over_time.h"
 
 void GameManagerScript::FightInitStep() {
+    SetShown(runPieces.fishTrail, true);
+    ShowPressed(runPieces.reelImage, false);
     missReason = REASON_FIGHT_FISH;
+    ShowUIArea(true, UI_AREA_FIGHT_FISH);
+    RestartEffect<UIEffectScaleOverTime>(runPieces.fight.frame);
     phaseSucceeded = false;
     // Each fight counts its own jumps; a count left from the last fish would cut this one's.
     ResetFightJumps();
@@ -30,6 +36,8 @@ void GameManagerScript::FightInitStep() {
     phaseStartTime = fightMeter.phaseStartTime;
     phaseStartDelay = fightMeter.phaseStartDelay;
     fightDuration = fightMeter.fightDuration;
+    runPieces.fight.Lay(fightMeter.safeBarWidth);
+    runPieces.fight.ShowMarker(fightMeter.marker);
     StartFightSwim();
 }
 
@@ -38,12 +46,15 @@ bool GameManagerScript::FightRunStep() {
     const float now = world().time().time();
     const engine::TouchPhase phase = world().input().GetTouch(0).phase;
     if (phase == engine::TouchPhase::Began) {
+        ShowPressed(runPieces.reelImage, true);
         fightMeter.Press(now, world().random());
         PlaySound(AUDIO_CLIP_REEL);
     } else if (phase == engine::TouchPhase::Ended || phase == engine::TouchPhase::Canceled) {
+        ShowPressed(runPieces.reelImage, false);
         fightMeter.Release(now, world().random());
     }
     const FightOutcome outcome = fightMeter.Step(now, world().time().deltaTime());
+    runPieces.fight.ShowMarker(fightMeter.marker);
     if (profile->curLevel < hintLevelLimit - 1) {
         WriteText(reelHintText,
                   ReelHintText(fightMeter.holding, fightMeter.marker, fightMeter.safeBarWidth));

@@ -3,6 +3,9 @@
 #include "fishing/fish_jump_script.h"
 
 void GameManagerScript::StartFishJump() {
+    // Only a jump that will report its end may take the view: without the jump animator nothing
+    // would ever switch back to the underwater camera.
+    if (!fishJump) return;
     if (jumpingFishObject) jumpingFishObject->SetActive(true);
     if (fishJump) fishJump->StartJump();
     ShowJumpView();

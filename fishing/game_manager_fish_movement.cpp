@@ -238,6 +238,12 @@ GameManagerScript::ObjectHandle GameManagerScript::CopyOfUnderwaterFish() {
         auto copiedSkin = copy->AddComponent<engine::SkinnedMeshRenderer>();
         copiedSkin->SetMeshName(skin->meshName());
         copiedSkin->material() = skin->material();
+    } else if (auto body = underwaterFish->GetComponentInChildren<engine::Renderer>()) {
+        // A fish drawn as a plain shape: the copy takes the shape at its size in the world.
+        auto copiedBody = copy->AddComponent<engine::Renderer>();
+        copiedBody->SetShape(body->shape());
+        copiedBody->material() = body->material();
+        copy->transform().SetLocalScale(body->transform().lossyScale());
     }
     return copy;
 }

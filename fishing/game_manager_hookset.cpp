@@ -4,9 +4,12 @@
 
 #include "core/fishing_tutorial_type.h"
 #include "core/game_manager_script.h"
+#include "core/scene_toggle.h"
 #include "core/trace.h"
 #include "engine/world.h"
 #include "fishing/fish_spot_script.h"
+#include "fishing/ui_effect_color_over_time.h"
+#include "fishing/ui_effect_scale_over_time.h"
 
 bool GameManagerScript::PerfectsAllowed() const {
     return TutorialStepDone(*profile, FISHING_TUTORIAL_TYPE::TUTORIAL_TYPE_CAUGHT_FIRST_FISH);
@@ -19,6 +22,13 @@ bool GameManagerScript::AtTopLake() const {
 }
 
 void GameManagerScript::SetHookInitStep() {
+    if (debugVariables.showReelImage && profile->welcomeTutorialShown) {
+        SetShown(runPieces.reelImage, true);
+        ShowPressed(runPieces.reelImage, false);
+        RestartEffect<UIEffectScaleOverTime>(runPieces.reelImage);
+        WriteText(reelHintText, "");
+        if (profile->curLevel < hintLevelLimit - 1) SetShown(reelHintText, true);
+    }
     const GameSettingsReply& settings = GameSettings();
     // Without settings from the server the meter plays at its plain size and speed.
     const int zonePercent = settings.hookSetWindowPercent > 0 ? settings.hookSetWindowPercent : 100;
@@ -39,6 +49,7 @@ void GameManagerScript::SetHookInitStep() {
     const float width =
         FirstZoneWidth(hookSetTuning.hookZoneScale, row, fishSizeFractionLake, zonePercent);
     hookSetLayout = LayoutHookZones(width, hookZoneRightEdge, secondZoneLeftEdge, world().random());
+    LayHookSetPanel();
     hookBarWidth = 0.0f;
     perfectCount = 0;
     setHookMeterPhase = 0;
@@ -65,6 +76,7 @@ bool GameManagerScript::SetHookRunStep() {
     const bool secondStage = setHookMeterPhase == 1;
     missReason = secondStage ? REASON_SET_HOOK_LEFT : REASON_SET_HOOK_RIGHT;
     if (tapped) {
+        ShowPressed(runPieces.reelImage, true);
         const HookZone& zone = secondStage ? hookSetLayout.second : hookSetLayout.first;
         const HookTap tap = JudgeHookTap(hookBarWidth, zone, perfectHalfWidth, PerfectsAllowed());
         if (tap == HookTap::Perfect) {
@@ -79,18 +91,29 @@ bool GameManagerScript::SetHookRunStep() {
                 }
             }
         }
+        if (tap == HookTap::Perfect) {
+            RestartPerfectText();
+            // The first stage's perfect shakes harder than the second's.
+            ShakeUnderwaterCamera(secondStage ? 0.1f : 0.2f);
+        }
         if (tap == HookTap::Hit) PlaySound(AUDIO_CLIP_SHORT_BELL);
         if (tap == HookTap::Miss) {
             phaseSucceeded = false;
             return true;
         }
         if (secondStage) {
+            ShowSecondZone(false);
+            RunEffect<UIEffectColorOverTime>(runPieces.hookSet.secondBar);
             phaseSucceeded = true;
             return true;
         }
+        FirstStageHit();
         barStageStart = now;
         setHookMeterPhase = 1;
         return false;
+    }
+    if (world().input().GetTouch(0).phase == engine::TouchPhase::Ended) {
+        ShowPressed(runPieces.reelImage, false);
     }
     const float fullSpeed = hookBarBaseSpeed * hookSetTuning.hookBarSpeedScale;
     const bool slowDown = secondStage && profile->totalBassCount == 0 && beginnerSlowDown;
@@ -99,15 +122,84 @@ bool GameManagerScript::SetHookRunStep() {
     const float step = speed * std::min(world().time().deltaTime(), kMeterMaxStep);
     hookBarWidth += secondStage ? -step : step;
     // Past the frame's end or back at nothing: the bar ran out before a tap.
-    if (hookBarWidth > hookMeterWidth || hookBarWidth <= 0.0f) {
-        hookBarWidth = std::clamp(hookBarWidth, 0.0f, hookMeterWidth);
-        phaseSucceeded = false;
-        return true;
+    const bool ranOut = hookBarWidth > hookMeterWidth || hookBarWidth <= 0.0f;
+    if (ranOut) hookBarWidth = std::clamp(hookBarWidth, 0.0f, hookMeterWidth);
+    runPieces.hookSet.ShowBarWidth(hookBarWidth);
+    if (ranOut) phaseSucceeded = false;
+    return ranOut;
+}
+
+void GameManagerScript::LayHookSetPanel() {
+    HookSetPanel& panel = runPieces.hookSet;
+    ClearLine(runPieces.strikeLine);
+    ZeroLinePoints(fishingLine.get());
+    ShowUIArea(true, UI_AREA_SET_HOOK);
+    ShowUIArea(false, UI_AREA_FIGHT_FISH);
+    SetShown(runPieces.perfectText, false);
+    SetShown(runPieces.perfectOrbIcon, false);
+    SetShown(panel.firstTapMarker, false);
+    panel.Lay(hookSetLayout);
+    // Each zone flashes when it is hit: its flash waits from here until then.
+    ShowFirstZone(true);
+    SetShown(panel.firstBar, true);
+    RestartEffect<UIEffectColorOverTime>(panel.firstBar, false);
+    ShowSecondZone(false);
+    RestartEffect<UIEffectColorOverTime>(panel.secondBar, false);
+    RestartEffect<UIEffectScaleOverTime>(panel.bar);
+    // Perfect marks mean nothing before the first fish: none can be scored yet.
+    SetShown(panel.firstPerfect, PerfectsAllowed());
+    panel.ShowBarWidth(0.0f);
+}
+
+void GameManagerScript::FirstStageHit() {
+    HookSetPanel& panel = runPieces.hookSet;
+    ShowFirstZone(false);
+    RunEffect<UIEffectColorOverTime>(panel.firstBar);
+    SetShown(panel.firstTapMarker, true);
+    PlaceAtX(panel.firstTapMarker, hookBarWidth);
+    ShowSecondZone(true);
+    SetShown(panel.secondBar, true);
+    SetShown(panel.secondPerfect, PerfectsAllowed());
+}
+
+void GameManagerScript::ShowFirstZone(bool shown) {
+    runPieces.hookSet.ShowFirstZone(shown);
+}
+
+void GameManagerScript::ShowSecondZone(bool shown) {
+    runPieces.hookSet.ShowSecondZone(shown);
+}
+
+void GameManagerScript::RestartPerfectText() {
+    // Hidden and shown again, so its animation starts over for the second perfect.
+    SetShown(runPieces.perfectText, false);
+    SetShown(runPieces.perfectOrbIcon, false);
+    SetShown(runPieces.perfectText, true);
+}
+
+void GameManagerScript::ShakeUnderwaterCamera(float range) {
+    if (underwaterCamera) StartSequence(CameraShake(underwaterCamera, range));
+}
+
+void GameManagerScript::OnPerfectTextShow() {
+    if (perfectCount == 2) {
+        WriteText(runPieces.perfectText, "DOUBLE\nPERFECT!");
+        if (perfectAnglerAward) SetShown(runPieces.perfectOrbIcon, true);
+    } else if (perfectCount == 1) {
+        WriteText(runPieces.perfectText, "PERFECT\nHOOKSET!");
+    } else {
+        return;
     }
-    return false;
+    PlaySound(AUDIO_CLIP_EXPLOSION_00);
+}
+
+void GameManagerScript::OnPerfectTextDone() {
+    SetShown(runPieces.perfectText, false);
+    SetShown(runPieces.perfectOrbIcon, false);
 }
 
 void GameManagerScript::SetHookCleanupStep() {
+    SetShown(strikeFishModel, true);
     Trace("hookset", {{"result", phaseSucceeded ? "hooked" : "missed"},
                       {"perfects", std::to_string(perfectCount)}});
     if (phaseSucceeded) return;

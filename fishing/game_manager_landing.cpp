@@ -2,15 +2,23 @@
 #include <string>
 
 #include "core/game_manager_script.h"
+#include "core/scene_toggle.h"
 #include "core/trace.h"
 #include "engine/world.h"
 #include "fishing/cast_fish_roll.h"
 
 void GameManagerScript::LandingStep() {
+    // Caught or lost, the line comes in and the hint goes.
+    ZeroLinePoints(fishingLine.get());
+    WriteText(reelHintText, "");
+    SetShown(reelHintText, false);
     if (!phaseSucceeded) {
         TraceMissed(REASON_FIGHT_FISH);
         return;
     }
+    ShowUIArea(false, UI_AREA_SET_HOOK);
+    ShowUIArea(false, UI_AREA_FIGHT_FISH);
+    SetShown(runPieces.reelImage, false);
     ++fishCaughtThisSession;
     ++catchesSinceRain;
     ++profile->catchesSinceLevelUp;

@@ -1,24 +1,235 @@
 // The strike: the view dives below the water and the fish rushes the lure.
+#include <algorithm>
+#include <glm/gtc/quaternion.hpp>
+#include <string>
+
 #include "core/game_manager_script.h"
+#include "core/scene_toggle.h"
 #include "core/trace.h"
+#include "engine/renderer.h"
+#include "engine/scene_object.h"
 #include "engine/world.h"
+#include "fishing/camera_script.h"
+#include "fishing/facing_rotation.h"
+#include "fishing/fish_spot_script.h"
+
+namespace {
+
+// How far above its place the underwater camera starts its dive.
+constexpr float kDiveHeight = 5.0f;
+// The strike fish comes in somewhere within this much to either side of the lure.
+constexpr float kFishSideSpread = 20.0f;
+constexpr float kLineEndSeconds = 5.0f;
+// The rush waits this long at the bottom of the dive before the fish comes in.
+constexpr float kRushWaitSeconds = 1.0f;
+constexpr float kTextAtRush = 0.3f;
+constexpr float kPunchAtRush = 0.75f;
+// The albino wears its own pale skin on whichever body it has.
+constexpr glm::vec4 kAlbinoSkin{0.96f, 0.93f, 0.9f, 1.0f};
+
+void SetSkin(const GameManagerScript::ObjectHandle& body, glm::vec4 color) {
+    if (!body) return;
+    if (auto renderer = body->GetComponent<engine::Renderer>()) renderer->material().color = color;
+}
+
+}  // namespace
 
 void GameManagerScript::StrikeInitStep() {
     ShowUIArea(false, UI_AREA_MAIN_GAME);
     if (profile->curLevel == 0 && GameSettings().earlyLevelFlag == 0) rodPowerIndex = 0;
+    PlaySound(AUDIO_CLIP_BUBBLES_UNDER_WATER);
+    HideCurrentLandscape();
+    ShowCurrentUnderwaterLandscape();
+    SetShown(underwaterRoot, true);
     if (profile->fishSizeChoice == CHOOSE_FISH_TYPE_HIGHEST_LAKE) {
         difficultyRow = DifficultyRowForLake(HighestUnlockedLakeIndex());
     } else {
         difficultyRow = profile->totalBassCount == 0 ? kFirstFishDifficultyRow
                                                      : DifficultyRowForLake(profile->currentLake);
     }
-    PlaySound(AUDIO_CLIP_BUBBLES_UNDER_WATER);
-    strikeStartTime = world().time().time();
+    rushArmed = rushStarted = punchPlayed = strikeTextShown = false;
+    cameraArrived = false;
+    PlaceStrikeFish();
+
+    // The main camera waits at its rest pose for the way back up.
+    if (mainCamera) {
+        mainCamera->transform().SetLocalPosition(session->cameraRestPosition);
+        mainCamera->transform().SetLocalRotation(session->cameraRestRotation);
+    }
+    ShowUnderwaterView();
+
+    engine::Handle<GameManagerScript> self(this);
+    const float now = world().time().time();
+    if (underwaterCamera) {
+        StartSequence(InterpolateWorldPositionOverTime(
+            now, diveDuration, cameraTarget + glm::vec3(0.0f, kDiveHeight, 0.0f), cameraTarget,
+            &underwaterCamera->transform(), [self](engine::Transform& camera) {
+                if (self) self->OnUnderwaterCameraArrived(camera);
+            }));
+    } else {
+        // Without a camera to dive there is nothing to wait for.
+        cameraArrived = true;
+    }
+    const RunObject& lineEnd = runPieces.lineEnd;
+    const RunObject& hookPoint = runPieces.hookPoint;
+    if (lineEnd && hookPoint) {
+        StartSequence(InterpolateWorldPositionOverTime(
+            now, kLineEndSeconds, lineEnd->transform().position(),
+            hookPoint->transform().position(), &lineEnd->transform(), {}));
+        DrawLine(runPieces.strikeLine, hookPoint->transform().position(),
+                 lineEnd->transform().position());
+    }
+    SetShown(runPieces.giantText, false);
+    SetShown(runPieces.strikeText, false);
+    SetShown(runPieces.epicText, false);
     Trace("strike", {{"species", std::to_string(static_cast<int>(currentFishType))},
                      {"weight_oz", std::to_string(currentFishSize)}});
 }
 
+void GameManagerScript::PlaceStrikeFish() {
+    const int body = FishBodyIndex(static_cast<int>(currentFishType));
+    for (int i = 0; i < static_cast<int>(runPieces.fishBodies.size()); ++i) {
+        SetShown(runPieces.fishBodies[static_cast<std::size_t>(i)], i == body);
+    }
+    if (albinoFish == 1) SetSkin(runPieces.fishBodies[static_cast<std::size_t>(body)], kAlbinoSkin);
+    SetShown(runPieces.fishTrail, true);
+
+    // The aim across the lake picks the place between the two markers where the lure sank.
+    const float h = maxAimYaw > 0.0f
+                        ? std::clamp((aimYawOffset + maxAimYaw) / (2.0f * maxAimYaw), 0.0f, 1.0f)
+                        : 0.5f;
+    if (underwaterCamera) {
+        underwaterCamera->transform().SetPosition(underwaterCameraStartPosition);
+        underwaterCamera->transform().SetRotation(underwaterCameraStartRotation);
+    }
+    const glm::vec3 left = runPieces.diveLeftMarker
+                               ? runPieces.diveLeftMarker->transform().position()
+                               : underwaterCameraStartPosition;
+    const glm::vec3 right = runPieces.diveRightMarker
+                                ? runPieces.diveRightMarker->transform().position()
+                                : underwaterCameraStartPosition;
+    cameraTarget = {left.x + (right.x - left.x) * h, underwaterCameraStartPosition.y,
+                    left.z + (right.z - left.z) * h};
+    if (underwaterCamera) {
+        underwaterCamera->transform().SetPosition(cameraTarget +
+                                                  glm::vec3(0.0f, kDiveHeight, 0.0f));
+    }
+
+    const float side = world().random().Range(-kFishSideSpread, kFishSideSpread);
+    if (runPieces.lineEnd) {
+        runPieces.lineEnd->transform().SetLocalPosition(lineEndLocalPosition +
+                                                        glm::vec3(side, 0.0f, 0.0f));
+        SetShown(runPieces.lineEnd, true);
+    }
+    const glm::vec3 hook = cameraTarget + hookPointOffset;
+    if (runPieces.hookPoint) runPieces.hookPoint->transform().SetPosition(hook);
+    if (!underwaterFish) return;
+    // Bigger fish look bigger: twice the model's size for the smallest, four times the largest.
+    const float k =
+        fishSizeFractionAll < 0.0f ? 2.0f : 2.0f + 2.0f * std::min(fishSizeFractionAll, 1.0f);
+    engine::Transform& fish = underwaterFish->transform();
+    fish.SetLocalScale(glm::vec3(k));
+    fish.SetPosition(cameraTarget + fishModelOffset + glm::vec3(side, 0.0f, 0.0f));
+    fish.SetRotation(underwaterFishRotation);
+    fishStartPoint = fish.position();
+    fish.SetRotation(FacingRotation(FacingDirection(fishStartPoint, hook)));
+}
+
 bool GameManagerScript::StrikeRunStep() {
-    // The dive, a breath at the bottom, then the rush to the lure.
-    return world().time().time() - strikeStartTime >= diveDuration + 1.0f + strikeRushDuration;
+    const float now = world().time().time();
+    if (cameraArrived) {
+        cameraArrived = false;
+        if (!rushArmed) {
+            rushArmed = true;
+            rushArmedTime = now;
+        }
+    }
+    const glm::vec3 hook =
+        runPieces.hookPoint ? runPieces.hookPoint->transform().position() : cameraTarget;
+    if (rushArmed && now - rushArmedTime > kRushWaitSeconds) {
+        if (!rushStarted) {
+            rushStarted = true;
+            rushStartTime = now;
+            PlaySound(AUDIO_CLIP_SPLASH_UNDER_WATER);
+        }
+        const float p = strikeRushDuration > 0.0f
+                            ? std::min((now - rushStartTime) / strikeRushDuration, 1.0f)
+                            : 1.0f;
+        if (p > kTextAtRush && !strikeTextShown) ShowStrikeExclamation();
+        if (underwaterFish) {
+            underwaterFish->transform().SetPosition(fishStartPoint +
+                                                    (hook - fishStartPoint) * std::max(p, 0.0f));
+        }
+        if (p > kPunchAtRush && !punchPlayed) {
+            punchPlayed = true;
+            PlaySound(AUDIO_CLIP_STRONG_PUNCH);
+        }
+        if (p >= 1.0f) {
+            rushEndTime = now;
+            const auto spot = targetFish.As<FishSpotScript>();
+            const bool epic = spot && spot->IsEpic();
+            if (!epicVibrationEnabled || (profile->vibrationOption != 0 && !epic)) {
+                HandheldVibrate(false);
+            }
+            return true;
+        }
+    }
+    if (runPieces.lineEnd) {
+        DrawLine(runPieces.strikeLine, hook, runPieces.lineEnd->transform().position());
+    }
+    return false;
+}
+
+void GameManagerScript::ShowStrikeExclamation() {
+    const auto spot = targetFish.As<FishSpotScript>();
+    if (spot && spot->IsGiant()) {
+        SetShown(runPieces.giantText, true);
+        strikeTextShown = true;
+    } else if (spot && spot->IsEpic()) {
+        SetShown(runPieces.epicText, true);
+        if (epicVibrationEnabled && profile->vibrationOption == 2) HandheldVibrateEpic();
+        strikeTextShown = true;
+    } else if (albinoFish == 1) {
+        SetShown(runPieces.giantText, true);
+        strikeTextShown = true;
+    }
+}
+
+void GameManagerScript::StrikeCleanupStep() {
+    rushArmed = rushStarted = punchPlayed = strikeTextShown = false;
+    SetShown(runPieces.lineEnd, false);
+    SetShown(strikeFishModel, false);
+    SetShown(runPieces.fishTrail, false);
+}
+
+// ----- The strike's texts -----
+
+void GameManagerScript::OnStrikeTextShow() {
+    WriteText(runPieces.strikeText, "Strike!");
+}
+
+void GameManagerScript::OnStrikeTextDone() {
+    SetShown(runPieces.strikeText, false);
+}
+
+void GameManagerScript::OnEpicTextShow() {
+    PlaySound(AUDIO_CLIP_EPIC_00);
+}
+
+void GameManagerScript::OnEpicTextDone() {
+    SetShown(runPieces.epicText, false);
+}
+
+void GameManagerScript::OnGiantTextShow() {
+    PlaySound(AUDIO_CLIP_ITS_A_GIANT);
+    if (albinoFish == 1) {
+        WriteText(runPieces.giantText, "ALBINO\nBASS!");
+    } else if (!giantExclamations.empty()) {
+        const int pick = world().random().Range(0, static_cast<int>(giantExclamations.size()));
+        WriteText(runPieces.giantText, giantExclamations[static_cast<std::size_t>(pick)]);
+    }
+}
+
+void GameManagerScript::OnGiantTextDone() {
+    SetShown(runPieces.giantText, false);
 }

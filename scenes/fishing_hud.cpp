@@ -7,6 +7,7 @@
 #include "engine/particle_system.h"
 #include "engine/tween.h"
 #include "engine/world.h"
+#include "scenes/run_panels.h"
 #include "scenes/scene_values.h"
 
 namespace scenes {
@@ -29,9 +30,7 @@ std::string Of(Name name) {
 // A panel, marker or badge: drawn, but never in the way of a finger.
 ObjectHandle AddMark(engine::World& world, Name name, const ObjectHandle& parent,
                      const Placement& placement, glm::vec4 color) {
-    auto image = AddImage(world, Of(name), parent, placement, color);
-    image->SetRaycastTarget(false);
-    return image->gameObject().handle();
+    return scenes::AddMark(world, Of(name), parent, placement, color);
 }
 
 ObjectHandle AddLabel(engine::World& world, Name name, const ObjectHandle& parent,
@@ -190,12 +189,13 @@ void BuildBottom(engine::World& world, const ObjectHandle& hud) {
     glow->SetRateOverTime(scene_values::kRodEffectParticlesPerSecond);
 }
 
-// The areas of the hook set and the fight lay their prompts over the middle of the screen; they
-// take no touches themselves, the input reads the fingers. The upload wait shows there while the
+// The areas of the hook set and the fight hold their meters; they take no touches themselves, the
+// input reads the fingers. The upload wait shows there while the
 // server has not yet taken the cast.
 void BuildRunAreas(engine::World& world, const ObjectHandle& hud) {
-    AddRect(world, Of(Name::SetHookArea), hud, Stretch());
-    AddRect(world, Of(Name::FightFishArea), hud, Stretch());
+    ObjectHandle setHook = AddRect(world, Of(Name::SetHookArea), hud, Stretch());
+    ObjectHandle fight = AddRect(world, Of(Name::FightFishArea), hud, Stretch());
+    BuildRunPanels(world, hud, setHook, fight);
     ObjectHandle wait = AddMark(world, Name::UploadWaitIndicator, hud,
                                 At(kCentre, {120.0f, 120.0f}), scene_values::kHudItemColor);
     wait->SetActive(false);

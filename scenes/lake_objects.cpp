@@ -168,8 +168,9 @@ LakeObjects BuildLakeObjects(engine::World& world) {
     water->AddComponent<WaterScript>();
     AddSurface(world, Name(View::WaterSurfaceExtra), root, kWaterExtraColor, 0.05f);
     world.CreateObject(Name(SceneName::LandscapeParent), root);
-    world.CreateObject(Name(View::UnderwaterRoot), root);
+    made.underwaterRoot = world.CreateObject(Name(View::UnderwaterRoot), root);
     made.spotAnchor = AddAngler(world, root);
+    made.mainCamera = made.spotAnchor->Find(Name(SceneName::MainCamera));
     AddLights(world, root);
     AddViewCameras(world, root);
     AddFishingSpots(world, root);

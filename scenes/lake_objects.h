@@ -15,6 +15,8 @@ namespace scenes {
 struct LakeObjects {
     // The angler's place, which the fish spots are made under.
     engine::Handle<engine::SceneObject> spotAnchor;
+    engine::Handle<engine::SceneObject> mainCamera;
+    engine::Handle<engine::SceneObject> underwaterRoot;
 };
 
 LakeObjects BuildLakeObjects(engine::World& world);

@@ -8,6 +8,7 @@
 #include "scenes/lake_objects.h"
 #include "scenes/main_canvas.h"
 #include "scenes/popup_objects.h"
+#include "scenes/run_objects.h"
 #include "scenes/scene_resources.h"
 #include "scenes/scene_values.h"
 #include "server/server_script.h"
@@ -35,6 +36,7 @@ void BuildMainScene(engine::World& world, const engine::Platform& platform,
     manager->strikeFishModelTemplates = StrikeFishModelTemplatePaths();
 
     const LakeObjects lake = BuildLakeObjects(world);
+    BuildRunObjects(world, {lake.spotAnchor, lake.mainCamera, lake.underwaterRoot});
     manager->fishParent = lake.spotAnchor;
     // The fish on the line hangs in front of the angler wherever the angler stands.
     auto strikeFishParent = world.CreateObject(

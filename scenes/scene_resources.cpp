@@ -18,6 +18,7 @@
 #include "fishing/lake_definition.h"
 #include "fishing/landscape_script.h"
 #include "scenes/scene_values.h"
+#include "scenes/world_parts.h"
 
 namespace scenes {
 
@@ -46,18 +47,6 @@ constexpr std::array<ShoreLook, LakeDefinition::MAX_NUM_LAKES> kShores = {{
 constexpr glm::vec4 kDockColor{0.45f, 0.32f, 0.2f, 1.0f};
 constexpr glm::vec3 kDockPosition{-40.0f, 1.0f, 120.0f};
 constexpr glm::vec3 kDockSize{6.0f, 1.0f, 30.0f};
-
-engine::Handle<engine::SceneObject> AddBox(engine::SceneObject& parent, std::string name,
-                                           glm::vec3 position, glm::vec3 size, glm::vec4 color,
-                                           engine::RenderShape shape = engine::RenderShape::Box) {
-    auto object = parent.world().CreateObject(std::move(name), &parent);
-    object->transform().SetLocalPosition(position);
-    object->transform().SetLocalScale(size);
-    auto renderer = object->AddComponent<engine::Renderer>();
-    renderer->SetShape(shape);
-    renderer->material().color = color;
-    return object;
-}
 
 // The far shore, and a dock that stands there some of the times the lake is shown.
 void RegisterLandscape(engine::Resources& resources, int lakeIndex) {

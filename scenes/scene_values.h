@@ -69,4 +69,8 @@ inline constexpr float kGiftPulseSeconds = 0.5f;
 inline constexpr int kStrikeFishModelCount = 3;
 inline constexpr glm::vec3 kStrikeFishModelPlace{0.0f, -1.0f, 6.0f};
 
+// The frames of the hook-set and the fight meters, in meter units.
+inline constexpr float kHookMeterWidth = 320.0f;
+inline constexpr float kFightMeterWidth = 320.0f;
+
 }  // namespace scene_values

@@ -54,6 +54,13 @@ engine::Handle<engine::Image> AddImage(engine::World& world, std::string name,
     return image;
 }
 
+ObjectHandle AddMark(engine::World& world, std::string name, const ObjectHandle& parent,
+                     const Placement& placement, glm::vec4 color) {
+    auto image = AddImage(world, std::move(name), parent, placement, color);
+    image->SetRaycastTarget(false);
+    return image->gameObject().handle();
+}
+
 engine::Handle<engine::Text> AddText(engine::World& world, std::string name,
                                      const ObjectHandle& parent, const Placement& placement,
                                      std::string text, int fontSize,

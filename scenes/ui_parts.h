@@ -52,6 +52,10 @@ ObjectHandle AddRect(engine::World& world, std::string name, const ObjectHandle&
 engine::Handle<engine::Image> AddImage(engine::World& world, std::string name,
                                        const ObjectHandle& parent, const Placement& placement,
                                        glm::vec4 color, const std::string& sprite = {});
+// An image that is drawn but lets a finger through to whatever lies beneath it: a panel, a
+// marker or a badge.
+ObjectHandle AddMark(engine::World& world, std::string name, const ObjectHandle& parent,
+                     const Placement& placement, glm::vec4 color);
 // A text that lets touches through to whatever lies beneath it.
 engine::Handle<engine::Text> AddText(
     engine::World& world, std::string name, const ObjectHandle& parent, const Placement& placement,

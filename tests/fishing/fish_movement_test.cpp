@@ -363,6 +363,7 @@ TEST(FishJump, BothJumpCamerasGetPicked) {
     for (int round = 0; round < 20; ++round) {
         FightScene scene;
         scene.world.random().InitState(static_cast<std::uint64_t>(round));
+        scene.AddJumpingFish();
         scene.AddJumpCamera("Jump A");
         scene.AddJumpCamera("Jump B");
         scene.manager->StartFishJump();
@@ -387,9 +388,20 @@ TEST(FishJump, WithoutJumpCamerasTheViewStaysAndNothingBreaks) {
     EXPECT_TRUE(IsOn(scene.manager->underwaterCamera));
 }
 
+TEST(FishJump, WithoutAJumpingFishTheUnderwaterViewStays) {
+    // Nothing would ever end such a jump, so it must not take the view away.
+    FightScene scene;
+    Obj camera = scene.AddJumpCamera("Jump A");
+    scene.manager->StartFishJump();
+    EXPECT_FALSE(scene.manager->activeJumpCamera);
+    EXPECT_FALSE(IsOn(camera));
+    EXPECT_TRUE(IsOn(scene.manager->underwaterCamera));
+}
+
 TEST(FishJump, CompletionReturnsUnderwaterOnlyWhileTheFightStillRuns) {
     for (GAME_STATE state : {GAME_STATE_FIGHT_FISH_RUN, GAME_STATE_FIGHT_FISH_CLEANUP}) {
         FightScene scene;
+        scene.AddJumpingFish();
         Obj camera = scene.AddJumpCamera("Jump A");
         Obj rain = scene.world.CreateObject("Rain");
         scene.manager->rainEffect = rain;

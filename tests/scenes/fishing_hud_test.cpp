@@ -10,7 +10,10 @@
 #include "core/game_manager_script.h"
 #include "core/scene_names.h"
 #include "core/ui_area.h"
+#include "engine/animation.h"
+#include "engine/line_renderer.h"
 #include "engine/particle_system.h"
+#include "engine/renderer.h"
 #include "engine/tween.h"
 #include "engine/ui_button.h"
 #include "engine/ui_image.h"
@@ -18,6 +21,7 @@
 #include "engine/ui_rect_transform.h"
 #include "engine/ui_text.h"
 #include "fishing/popup_hook_set_results_script.h"
+#include "fishing/text_cue_relay.h"
 #include "scene_world.h"
 #include "scenes/scene_resources.h"
 #include "ui/popup_achievements_script.h"
@@ -48,6 +52,22 @@ bool IsMark(const Object& o) {
 }
 bool IsArea(const Object& o) {
     return Has<engine::RectTransform>(o);
+}
+// A place in the world the run reads a position from.
+bool IsPlace(const Object& o) {
+    return !Has<engine::RectTransform>(o);
+}
+bool IsHiddenLine(const Object& o) {
+    const auto line = o.GetComponent<engine::LineRenderer>();
+    return line && line->positionCount() == 2 && !o.activeSelf();
+}
+// Shown only when the strike picks it.
+bool IsHiddenBody(const Object& o) {
+    return Has<engine::Renderer>(o) && !o.activeSelf();
+}
+// Its animation plays each time it is shown and tells the game manager.
+bool IsExclamation(const Object& o) {
+    return IsText(o) && Has<engine::Animation>(o) && Has<TextCueRelay>(o) && !o.activeSelf();
 }
 
 TEST(FishingHud, EveryNameTheGameLooksUpIsThereOnce) {
@@ -115,6 +135,48 @@ TEST(FishingHud, EachObjectCarriesWhatTheGameReads) {
         {Name::StrikeFishModelParent, [](const Object&) { return true; }},
         {Name::HookSetResultsPopup,
          [](const Object& o) { return Has<PopupHookSetResultsScript>(o) && !o.activeSelf(); }},
+        {Name::RodPivot, IsPlace},
+        {Name::RodTip, IsPlace},
+        {Name::Lure, Has<engine::Renderer>},
+        {Name::CastLine, IsHiddenLine},
+        {Name::DiveLeftMarker, IsPlace},
+        {Name::DiveRightMarker, IsPlace},
+        {Name::UnderwaterFish, IsPlace},
+        {Name::StandardBody, IsHiddenBody},
+        {Name::PeacockBody, IsHiddenBody},
+        {Name::StripedBody, IsHiddenBody},
+        {Name::FishTrail, [](const Object& o) { return Has<engine::ParticleSystem>(o); }},
+        {Name::HookPoint, IsPlace},
+        {Name::LineEnd, IsPlace},
+        {Name::StrikeLine, IsHiddenLine},
+        {Name::FightLine, [](const Object& o) { return Has<engine::LineRenderer>(o); }},
+        // The swim needs its four fixed waypoints and at least two to swim between.
+        {Name::FishWaypoints, [](const Object& o) { return o.childCount() >= 6; }},
+        {Name::FishRestMarker, IsPlace},
+        {Name::HookSetFrame, IsMark},
+        {Name::HookSetBar, IsMark},
+        {Name::FirstZoneBar, IsMark},
+        {Name::FirstZoneLeftEdge, IsMark},
+        {Name::FirstZoneRightEdge, IsMark},
+        {Name::FirstZonePerfectMarker, IsMark},
+        {Name::SecondZoneBar, IsMark},
+        {Name::SecondZoneLeftEdge, IsMark},
+        {Name::SecondZoneRightEdge, IsMark},
+        {Name::SecondZonePerfectMarker, IsMark},
+        {Name::FirstTapMarker, IsMark},
+        {Name::PerfectText, IsExclamation},
+        {Name::PerfectOrbIcon, IsMark},
+        {Name::FightFrame, IsMark},
+        {Name::FightBackground, IsMark},
+        {Name::FightSafeBar, IsMark},
+        {Name::FightLeftEdge, IsMark},
+        {Name::FightRightEdge, IsMark},
+        {Name::FightMeterMarker, IsMark},
+        {Name::ReelImage, IsMark},
+        {Name::ReelHintText, IsText},
+        {Name::StrikeText, IsExclamation},
+        {Name::EpicText, IsExclamation},
+        {Name::GiantText, IsExclamation},
     };
     static_assert(std::size(cases) == static_cast<std::size_t>(Name::Count),
                   "one case for every name the scene builds");
@@ -255,6 +317,45 @@ TEST(FishingHud, EveryStrikeFishLookIsMadeUnderItsParent) {
         scene.world.Step(MainSceneWorld::kFrame);
         EXPECT_EQ(manager.strikeFishModelParent->childCount(), 1u) << "the previous look is gone";
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FishingHud, TheManagerHoldsTheRunsPiecesAndMeasuresTheStrikeFromThem) {
+    MainSceneWorld scene;
+    GameManagerScript& m = *scene.manager;
+    const auto find = [&scene](Name name) { return FindFishingScreenObject(scene.world, name); };
+    EXPECT_EQ(m.lure, find(Name::Lure));
+    EXPECT_EQ(m.rodPivot, find(Name::RodPivot));
+    EXPECT_EQ(m.underwaterFish, find(Name::UnderwaterFish));
+    EXPECT_EQ(m.reelHintText, find(Name::ReelHintText));
+    ASSERT_TRUE(m.fishingLine);
+    EXPECT_EQ(&m.fishingLine->gameObject(), find(Name::FightLine).get());
+    EXPECT_EQ(m.fishWaypointMarkers.size(), find(Name::FishWaypoints)->childCount());
+    EXPECT_EQ(m.runPieces.hookSet.frame, find(Name::HookSetFrame));
+    EXPECT_EQ(m.runPieces.fight.marker, find(Name::FightMeterMarker));
+    EXPECT_FLOAT_EQ(m.hookMeterWidth, WidthOf(find(Name::HookSetFrame)));
+    // The strike puts the fish and the hook point where the scene has them from the camera.
+    const glm::vec3 camera = m.underwaterCamera->transform().position();
+    EXPECT_EQ(camera + m.fishModelOffset, find(Name::UnderwaterFish)->transform().position());
+    EXPECT_EQ(camera + m.hookPointOffset, find(Name::HookPoint)->transform().position());
+    // The fish comes at the hook from in front of the camera, the hook between them.
+    EXPECT_GT(m.fishModelOffset.z, m.hookPointOffset.z);
+    EXPECT_GT(m.hookPointOffset.z, 0.0f);
+}
+
+TEST(FishingHud, AnExclamationTellsTheManagerAsItStartsAndHidesItselfAtItsEnd) {
+    MainSceneWorld scene;
+    const auto giant = FindFishingScreenObject(scene.world, Name::GiantText);
+    giant->SetActive(true);
+    scene.Run(0.1);
+    const std::string said = giant->GetComponent<engine::Text>()->text();
+    const auto& exclamations = scene.manager->giantExclamations;
+    EXPECT_NE(std::find(exclamations.begin(), exclamations.end(), said), exclamations.end());
+    scene.Run(2.0);
+    EXPECT_FALSE(giant->activeSelf());
 }
 
 }  // namespace
