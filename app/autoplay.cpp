@@ -202,9 +202,10 @@ void Autoplay::Aim() {
         host_.world().touchFeed().Move(0, fingerAt_);
         return;
     }
-    if (manager.rodHint && manager.rodHint->activeInHierarchy() && manager.rodButton &&
-        manager.rodButton->activeInHierarchy()) {
-        // The game asks for the rod button.
+    if (manager.liveFish.empty() && manager.rodHint && manager.rodHint->activeInHierarchy() &&
+        manager.rodButton && manager.rodButton->activeInHierarchy()) {
+        // The game asks for the rod button before any fish is out; with one out, the aim
+        // decides when to press it.
         TapRodButton();
         return;
     }

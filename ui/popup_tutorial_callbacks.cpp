@@ -65,12 +65,15 @@ void PopupTutorialMain::UnlockRodButtonCallback(engine::Transform& /*popup*/) {
     gameManager->aimingTutorial.pressPromptPending = true;
 }
 
-void PopupTutorialMain::FindAFishShownCallback(engine::Transform& /*popup*/) {
+void PopupTutorialMain::FindAFishShownCallback(engine::Transform& popup) {
     // The short lessons teach the cast on this page: the casting page is not shown after it.
     if (GameManagerScript::profile) {
         MarkTutorialStepDone(*GameManagerScript::profile,
                              FISHING_TUTORIAL_TYPE::TUTORIAL_TYPE_HOW_TO_CAST);
     }
+    // Leaving the casting page gives the rod button back; without that page it would stay
+    // locked while the game asks the player to press it.
+    UnlockRodButtonCallback(popup);
 }
 
 void PopupTutorialMain::SetHookDemo1Callback(engine::Transform& /*popup*/) {

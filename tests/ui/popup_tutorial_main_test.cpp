@@ -383,3 +383,18 @@ TEST(TutorialPopup, TheSetHookDemonstrationsComeAndGoWithTheirPages) {
 }
 
 }  // namespace
+
+TEST(TutorialPopup, TheShortFindAFishLessonGivesTheRodButtonBackAsTheCastingPageWould) {
+    TutorialWorld w;
+    ASSERT_TRUE(w.manager->condensedTutorial);
+    w.Open(TUTORIAL_TYPE_FIND_A_FISH);
+    w.Frames(20);
+    // The rod pages before it left the rod button locked.
+    w.rodButton->SetInteractable(false);
+    w.tutorial->ButtonPressedNext();
+    w.Frames(2);
+    // The second page teaches the cast, so the casting page never comes.
+    EXPECT_TRUE(TutorialStepDone(*GameManagerScript::profile,
+                                 FISHING_TUTORIAL_TYPE::TUTORIAL_TYPE_HOW_TO_CAST));
+    EXPECT_TRUE(w.rodButton->interactable());
+}
