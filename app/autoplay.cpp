@@ -115,6 +115,9 @@ bool Autoplay::TypeIntoEmptyField() {
 
 bool Autoplay::TapOfferedButton() {
     bool seen = false;
+    // Each button is compared with where it stood the frame before.
+    previousMiddles_.swap(buttonMiddles_);
+    buttonMiddles_.clear();
     for (const char* name : kAnsweredButtons) {
         if (const auto middle = SettledButton(name, seen)) {
             if (finger_ != Finger::Up) {
@@ -124,10 +127,6 @@ bool Autoplay::TapOfferedButton() {
             }
             return true;
         }
-    }
-    if (!seen) {
-        lastButton_.clear();
-        lastButtonMiddle_.reset();
     }
     return false;
 }
@@ -180,9 +179,9 @@ std::optional<glm::vec2> Autoplay::SettledButton(const char* name, bool& seen) {
         const engine::SceneObject& hitObject = hit->gameObject();
         if (&hitObject != &object && !hitObject.IsChildOf(object)) continue;
         seen = true;
-        const bool settled = lastButton_ == name && lastButtonMiddle_ == middle;
-        lastButton_ = name;
-        lastButtonMiddle_ = middle;
+        const auto before = previousMiddles_.find(name);
+        const bool settled = before != previousMiddles_.end() && before->second == middle;
+        buttonMiddles_[name] = middle;
         if (settled) return middle;
         return std::nullopt;
     }

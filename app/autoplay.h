@@ -2,6 +2,7 @@
 #pragma once
 
 #include <glm/vec2.hpp>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -58,8 +59,9 @@ class Autoplay {
     int swipeMoves_ = 0;
     int framesSinceRodTap_ = 0;
     float searchDirection_ = 1.0f;
-    std::string lastButton_;
-    std::optional<glm::vec2> lastButtonMiddle_;
+    // Where each answered button showed this frame and the frame before, by name.
+    std::map<std::string, glm::vec2> buttonMiddles_;
+    std::map<std::string, glm::vec2> previousMiddles_;
     // Where the tutorial's pointed-at button was last frame.
     std::optional<glm::vec2> lastTargetMiddle_;
 };

@@ -270,9 +270,11 @@ void AimPointers(PopupTutorialMain& popup, SceneObject& parent) {
     t.talentsButtonTarget =
         own.Aim(scene(SceneName::TalentButton), "TalentsButtonTarget", {-440.0f, 860.0f});
     t.talentUpgradeTarget1 = own.Aim({}, "TalentUpgradeTarget1", {-250.0f, 300.0f});
-    t.talentUpgradeButtonTarget = own.Aim({}, "TalentUpgradeButtonTarget", {250.0f, -300.0f});
+    t.talentUpgradeButtonTarget = own.Aim(scene(SceneName::TalentUpgradeButton),
+                                          "TalentUpgradeButtonTarget", {250.0f, -300.0f});
     t.talentUpgradeTarget3 = own.Aim({}, "TalentUpgradeTarget3", {0.0f, -100.0f});
-    t.dailyContestTarget = own.Aim({}, "DailyContestTarget", {0.0f, 760.0f});
+    t.dailyContestTarget =
+        own.Aim(scene(SceneName::DailyContestButton), "DailyContestTarget", {0.0f, 760.0f});
     t.achievementsTarget =
         own.Aim(hud(FishingScreenName::HeaderButton1), "AchievementsTarget", {-400.0f, 760.0f});
     t.lakesTarget = own.Aim(hud(FishingScreenName::LakesButton), "LakesTarget", {440.0f, -150.0f});
@@ -289,7 +291,9 @@ void AimPointers(PopupTutorialMain& popup, SceneObject& parent) {
     t.catchemRewardsTarget =
         own.Aim(scene(SceneName::CatchemRewardsButton), "CatchemRewardsTarget", {440.0f, 680.0f});
 
-    // The HUD buttons the wait pages make pressable; the ones the HUD lacks stay empty.
+    // The buttons the wait pages make pressable; the ones the scene lacks stay empty.
+    popup.talentUpgradeButton = ButtonOf(scene(SceneName::TalentUpgradeButton));
+    popup.dailyContestButton = ButtonOf(scene(SceneName::DailyContestButton));
     popup.lakesButton = ButtonOf(hud(FishingScreenName::LakesButton));
     popup.achievementsButton = ButtonOf(hud(FishingScreenName::HeaderButton1));
     popup.talentsButton = ButtonOf(scene(SceneName::TalentButton));
