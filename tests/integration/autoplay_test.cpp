@@ -1,7 +1,8 @@
 // The scripted player against the embedded local server: a returning player who has been through
 // the tutorial lets --autoplay play a few simulated minutes with touches alone; a fish is landed,
 // and the server keeps what it earned for the next session. A player still without a nickname
-// gets one typed at the nickname entry, and the server keeps it.
+// gets one typed at the nickname entry, and the server keeps it. A brand-new player goes through
+// the tutorial's lessons and pages and keeps landing fish after them.
 #include "app/autoplay.h"
 
 #include <gtest/gtest.h>
@@ -111,6 +112,42 @@ TEST(Autoplay, TypesANameAtTheNicknameEntryAndTheServerKeepsIt) {
     EXPECT_EQ(profile.nickname, "Autoplay Angler");
     EXPECT_FALSE(profile.friendCode.empty()) << "the server's unique id comes back at login";
     EXPECT_TRUE(profile.enterNicknameShown);
+    host.Quit();
+}
+
+TEST(Autoplay, ANewPlayerGoesThroughTheTutorialAndTheServerKeepsTheRound) {
+    TempFolder folder("autoplay-new-player");
+    TraceCapture trace;
+    Totals afterRound;
+    {
+        app::GameHost host({folder.path(), {}});
+        std::string error;
+        ASSERT_TRUE(host.Start(error)) << error;
+        app::Autoplay player(host);
+        // Time for the lessons, the nickname, the talent lesson and fish after them.
+        app::RunHeadless(host, {{}, 300.0}, nullptr, &player);
+        afterRound = TotalsOf(*GameManagerScript::profile);
+        ASSERT_TRUE(host.Quit());
+    }
+    EXPECT_TRUE(trace.Has("popup open=TutorialPopup")) << "no lesson shown";
+    EXPECT_TRUE(trace.Has("popup close=EnterNicknamePopup")) << "the nickname entry never closed";
+    EXPECT_TRUE(trace.Has("popup close=TalentUpgradesPopup")) << "the talent lesson never ended";
+    // The first fish comes in the lessons; more come once they are over.
+    const std::string text = trace.str();
+    std::size_t landed = 0;
+    for (std::size_t at = text.find("\nlanded "); at != std::string::npos;
+         at = text.find("\nlanded ", at + 1)) {
+        ++landed;
+    }
+    EXPECT_GE(landed, 3u) << text;
+
+    // What the round earned is what the server hands back at the next login.
+    app::GameHost host({folder.path(), {}});
+    ASSERT_TRUE(LogIn(host)) << "the later session never logged in";
+    const Totals atLogin = TotalsOf(*GameManagerScript::profile);
+    EXPECT_EQ(atLogin.coins, afterRound.coins);
+    EXPECT_EQ(atLogin.level, afterRound.level);
+    EXPECT_EQ(atLogin.experience, afterRound.experience);
     host.Quit();
 }
 
