@@ -8,6 +8,7 @@
 #include "ui/popup_builders.h"
 #include "ui/popup_contest_top_players_builder.h"
 #include "ui/popup_tutorial_builder.h"
+#include "ui/popup_youre_on_fire_builder.h"
 #include "ui/talent_popup_builders.h"
 
 namespace scenes {
@@ -20,7 +21,6 @@ constexpr SceneName kPopupsToCome[] = {
     SceneName::GiftPopup,
     SceneName::LakesPopup,
     SceneName::LevelUpPopup,
-    SceneName::ExciterPopup,
     SceneName::FirstFishTodayPopup,
     SceneName::ContestResultsPopup,
     SceneName::HeartsReplenishedPopup,
@@ -61,6 +61,7 @@ void BuildPopupObjects(engine::World& world, const engine::Handle<engine::SceneO
     BuildServerConnectFailedPopup(*parent);
     BuildQuitGamePopup(*parent);
     BuildLakeUnlockedExciter(*parent);
+    BuildYoureOnFirePopup(*parent);
     BuildEnterNicknamePopup(*parent);
     BuildHookSetResultsPopup(*parent);
     // The talents popup first: the three it opens over itself draw on top of it.
