@@ -811,6 +811,13 @@ class GameManagerScript : public engine::Component {
     void UnBlurBackground();
     static bool IsCalmGameState();
     bool IsFishFrenzyOn() const;
+    // The frenzy button opens the start popup; the frenzy panel's handler opens the cancel one.
+    void ButtonPressedStartFishFrenzy();
+    void ShowCancelFishFrenzyPopup();
+    // The kind of rewarded video that could play now, 0 for none; and the request to play one
+    // for a REWARDED_AD_TYPE, false when none could start.
+    int RewardedAdAvailableType() const;
+    bool ShowRewardedAd(int adType);
     void UpdateAlertBadges();
 
     bool headerAreaShown = false;

@@ -4,6 +4,7 @@
 #include "engine/world.h"
 #include "fishing/popup_hook_set_results_builder.h"
 #include "scenes/ui_parts.h"
+#include "ui/fish_frenzy_popup_builders.h"
 #include "ui/popup_achievements_builder.h"
 #include "ui/popup_builders.h"
 #include "ui/popup_contest_top_players_builder.h"
@@ -43,8 +44,6 @@ constexpr SceneName kPopupsToCome[] = {
     SceneName::BigSpinBonusPopup,
     SceneName::PressYerLuckBonusPopup,
     SceneName::CatchemRewardsPopup,
-    SceneName::StartFishFrenzyPopup,
-    SceneName::CancelFishFrenzyPopup,
     SceneName::FishingTripCompletePopup,
     SceneName::UpgradesPopup,
     SceneName::OrbsToCoinsPopup,
@@ -62,6 +61,8 @@ void BuildPopupObjects(engine::World& world, const engine::Handle<engine::SceneO
     BuildQuitGamePopup(*parent);
     BuildLakeUnlockedExciter(*parent);
     BuildYoureOnFirePopup(*parent);
+    BuildStartFishFrenzyPopup(*parent);
+    BuildCancelFishFrenzyPopup(*parent);
     BuildEnterNicknamePopup(*parent);
     BuildHookSetResultsPopup(*parent);
     // The talents popup first: the three it opens over itself draw on top of it.
