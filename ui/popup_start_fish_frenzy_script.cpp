@@ -1,6 +1,8 @@
 #include "ui/popup_start_fish_frenzy_script.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <string>
 
 #include "core/audio_clip_ids.h"
@@ -51,10 +53,12 @@ void PopupStartFishFrenzyScript::RefreshFrenzyView() {
         gameManager->SaveUserID();
     }
     const GameSettingsReply& settings = gameManager->GameSettings();
-    // A damaged saved count below 0 never makes a start free or negative.
-    const std::int64_t bought = profile->frenzyCountToday > 0 ? profile->frenzyCountToday : 0;
-    frenzyCost =
-        static_cast<int>(std::int64_t{settings.chosenFrenzyBaseGemsToStart} * (bought + 1));
+    // Outside values are bounded here: a damaged saved count below 0 or a negative price from
+    // the server never pays the player for a start, and a huge one never wraps round to cheap.
+    const std::int64_t bought = std::max(profile->frenzyCountToday, 0);
+    const std::int64_t base = std::max(settings.chosenFrenzyBaseGemsToStart, 0);
+    frenzyCost = static_cast<int>(
+        std::min<std::int64_t>(base * (bought + 1), std::numeric_limits<std::int32_t>::max()));
 
     if (gameManager->IsFishFrenzyOn()) {
         ShowObject(frenzyOnPanel, true);
