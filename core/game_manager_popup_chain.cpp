@@ -4,6 +4,7 @@
 #include "core/game_manager_script.h"
 #include "engine/platform/analytics.h"
 #include "engine/scene_object.h"
+#include "ui/exciter_type.h"
 
 bool GameManagerScript::CheckPendingPopups() {
     // Until the title page's OK, nothing else may open.
@@ -99,14 +100,14 @@ bool GameManagerScript::CheckLevelUpPopup() {
 bool GameManagerScript::CheckOnFirePopup() {
     if (gameState != GAME_STATE_FISHING_RUN || !pendingOnFirePopup) return false;
     pendingOnFirePopup = false;
-    StartPopup(exciterPopup, false, 0);
+    StartPopup(exciterPopup, false, EXCITER_TYPE_ON_FIRE);
     return true;
 }
 
 bool GameManagerScript::CheckFishFrenzyPopup() {
     if (gameState != GAME_STATE_FISHING_RUN || !pendingFrenzyPopup) return false;
     pendingFrenzyPopup = false;
-    StartPopup(exciterPopup, false, 1);
+    StartPopup(exciterPopup, false, EXCITER_TYPE_FISH_FRENZY);
     return true;
 }
 

@@ -60,7 +60,7 @@
 
 // ===== Hook-set results popup =====
 #include "fishing/catchem_prize_table.h"
-#include "fishing/streak_record.h"
+#include "ui/catch_streak.h"
 // ===== Hook-set results popup (end) =====
 // ===== Scene views, fog and light =====
 #include <glm/gtc/quaternion.hpp>
@@ -378,6 +378,8 @@ class GameManagerScript : public engine::Component {
     // The random pitch lies in [0.95, 1.05]; otherwise the scene's pitch is put back.
     // Each sound played writes a "sound clip=N" trace line.
     void PlaySound(bool randomPitch, AUDIO_CLIP clip);
+    // The profile's sound-effects option is on; sources a component plays itself follow it too.
+    static bool SoundEffectsOn();
     void PlaySound(AUDIO_CLIP clip) { PlaySound(false, clip); }
     // For clips that scenes and popups keep as plain ints.
     void PlaySound(int clip) { PlaySound(false, static_cast<AUDIO_CLIP>(clip)); }
@@ -809,6 +811,13 @@ class GameManagerScript : public engine::Component {
     void UnBlurBackground();
     static bool IsCalmGameState();
     bool IsFishFrenzyOn() const;
+    // The frenzy button opens the start popup; the frenzy panel's handler opens the cancel one.
+    void ButtonPressedStartFishFrenzy();
+    void ShowCancelFishFrenzyPopup();
+    // The kind of rewarded video that could play now, 0 for none; and the request to play one
+    // for a REWARDED_AD_TYPE, false when none could start.
+    int RewardedAdAvailableType() const;
+    bool ShowRewardedAd(int adType);
     void UpdateAlertBadges();
 
     bool headerAreaShown = false;
@@ -1324,7 +1333,7 @@ class GameManagerScript : public engine::Component {
 
     // ===== Hook-set results popup =====
   public:
-    StreakRecord streak;
+    CatchStreak streak;
     CatchemPrizeTable catchemPrizeTable;
     // The hook set's part of the attempt the results page reads: perfect stages (0, 1 or 2) and
     // the two orb awards, which the page clears once it has shown them. The hook set writes them

@@ -19,10 +19,6 @@ namespace {
 
 constexpr float kFadeSeconds = 1.0f;
 
-bool SoundEffectsOn() {
-    return GameManagerScript::profile && GameManagerScript::profile->soundEffectsOption == 1;
-}
-
 bool MusicOn() {
     return GameManagerScript::profile && GameManagerScript::profile->musicOption == MUSIC_OPTION_ON;
 }
@@ -34,6 +30,10 @@ void Adopt(engine::Handle<engine::AudioSource>& field,
 }
 
 }  // namespace
+
+bool GameManagerScript::SoundEffectsOn() {
+    return profile && profile->soundEffectsOption == 1;
+}
 
 void GameManagerScript::PlaySound(bool randomPitch, AUDIO_CLIP clip) {
     if (clip == AUDIO_CLIP_NONE || !SoundEffectsOn()) return;

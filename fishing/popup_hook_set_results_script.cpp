@@ -78,7 +78,7 @@ void PopupHookSetResultsScript::Awake() {
     // opening on.
     if (gameManager) {
         gameManager->hudHooks.streakBonusPercent = [manager = gameManager] {
-            return manager ? manager->streak.BonusPercent() : 0;
+            return manager ? manager->streak.GetCoinBonusPercent() : 0;
         };
     }
     okPressed = false;
@@ -322,7 +322,7 @@ void PopupHookSetResultsScript::OpenCatch() {
                      -1);
         coinBonus += perfect;
     }
-    const int streakPercent = manager.streak.BonusPercent();
+    const int streakPercent = manager.streak.GetCoinBonusPercent();
     if (streakPercent > 0) {
         const float streakFraction = static_cast<float>(streakPercent) / 100.0f;
         ShowBonusRow(coinRows[COIN_ROW_STREAK], coinRowsBase, stacked, texts::StreakBonusLabel(),

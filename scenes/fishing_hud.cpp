@@ -89,15 +89,17 @@ void BuildHeader(engine::World& world, const ObjectHandle& hud,
 
     ObjectHandle frenzy = AddHudButton(
         world, Name::HeaderFrenzyButton, header,
-        At(kTopLeft, kHeaderButtonSize, kHeaderRowStart + glm::vec2(kHeaderRowStep * 4.0f, 0.0f)));
+        At(kTopLeft, kHeaderButtonSize, kHeaderRowStart + glm::vec2(kHeaderRowStep * 4.0f, 0.0f)),
+        manager, &GameManagerScript::ButtonPressedStartFishFrenzy);
     AddBadge(world, Name::FishFrenzyBadge, frenzy);
     AddMark(
         world, Name::HeaderCountItem, header,
         At(kTopLeft, kHeaderButtonSize, kHeaderRowStart + glm::vec2(kHeaderRowStep * 5.0f, 0.0f)),
         scene_values::kHudItemColor);
-    ObjectHandle frenzyPanel =
-        AddMark(world, Name::FishFrenzyPanel, header, At(kTop, {360.0f, 60.0f}, {0.0f, -480.0f}),
-                scene_values::kHudPanelColor);
+    // A tap on the running frenzy's panel offers to end it.
+    ObjectHandle frenzyPanel = AddHudButton(world, Name::FishFrenzyPanel, header,
+                                            At(kTop, {360.0f, 60.0f}, {0.0f, -480.0f}), manager,
+                                            &GameManagerScript::ShowCancelFishFrenzyPopup);
     AddLabel(world, Name::FishFrenzyTimerText, frenzyPanel, Stretch(),
              scene_values::kHudSmallTextSize);
 }

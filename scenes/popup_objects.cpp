@@ -4,10 +4,12 @@
 #include "engine/world.h"
 #include "fishing/popup_hook_set_results_builder.h"
 #include "scenes/ui_parts.h"
+#include "ui/fish_frenzy_popup_builders.h"
 #include "ui/popup_achievements_builder.h"
 #include "ui/popup_builders.h"
 #include "ui/popup_contest_top_players_builder.h"
 #include "ui/popup_tutorial_builder.h"
+#include "ui/popup_youre_on_fire_builder.h"
 #include "ui/talent_popup_builders.h"
 
 namespace scenes {
@@ -20,7 +22,6 @@ constexpr SceneName kPopupsToCome[] = {
     SceneName::GiftPopup,
     SceneName::LakesPopup,
     SceneName::LevelUpPopup,
-    SceneName::ExciterPopup,
     SceneName::FirstFishTodayPopup,
     SceneName::ContestResultsPopup,
     SceneName::HeartsReplenishedPopup,
@@ -43,8 +44,6 @@ constexpr SceneName kPopupsToCome[] = {
     SceneName::BigSpinBonusPopup,
     SceneName::PressYerLuckBonusPopup,
     SceneName::CatchemRewardsPopup,
-    SceneName::StartFishFrenzyPopup,
-    SceneName::CancelFishFrenzyPopup,
     SceneName::FishingTripCompletePopup,
     SceneName::UpgradesPopup,
     SceneName::OrbsToCoinsPopup,
@@ -61,6 +60,9 @@ void BuildPopupObjects(engine::World& world, const engine::Handle<engine::SceneO
     BuildServerConnectFailedPopup(*parent);
     BuildQuitGamePopup(*parent);
     BuildLakeUnlockedExciter(*parent);
+    BuildYoureOnFirePopup(*parent);
+    BuildStartFishFrenzyPopup(*parent);
+    BuildCancelFishFrenzyPopup(*parent);
     BuildEnterNicknamePopup(*parent);
     BuildHookSetResultsPopup(*parent);
     // The talents popup first: the three it opens over itself draw on top of it.

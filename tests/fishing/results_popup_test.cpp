@@ -16,8 +16,8 @@
 #include "fishing/catchem_prize_table.h"
 #include "fishing/popup_hook_set_results_builder.h"
 #include "fishing/popup_hook_set_results_script.h"
-#include "fishing/streak_record.h"
 #include "tests/ui/popup_world.h"
+#include "ui/catch_streak.h"
 
 namespace {
 
@@ -92,7 +92,7 @@ class ResultsPopupTest : public ::testing::Test {
     int closes = 0;
 };
 
-TEST(StreakRecordTest, BonusAndStepsByCount) {
+TEST(CatchStreakTest, BonusAndTierStartsByCount) {
     struct Case {
         int count;
         int bonus;
@@ -101,10 +101,10 @@ TEST(StreakRecordTest, BonusAndStepsByCount) {
     const Case cases[] = {{0, 0, false},  {4, 0, false},  {5, 5, true},    {6, 5, false},
                           {14, 5, false}, {15, 10, true}, {16, 10, false}, {99, 10, false}};
     for (const Case& c : cases) {
-        StreakRecord streak;
+        CatchStreak streak;
         streak.count = c.count;
-        EXPECT_EQ(streak.BonusPercent(), c.bonus) << c.count;
-        EXPECT_EQ(streak.StepReached(), c.step) << c.count;
+        EXPECT_EQ(streak.GetCoinBonusPercent(), c.bonus) << c.count;
+        EXPECT_EQ(streak.IsTierStart(), c.step) << c.count;
     }
 }
 

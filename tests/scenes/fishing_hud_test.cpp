@@ -114,7 +114,7 @@ TEST(FishingHud, EachObjectCarriesWhatTheGameReads) {
         {Name::CastsTimerText2, IsText},
         {Name::UnlimitedHeartsMarker, IsMark},
         {Name::TalentTimerText, IsText},
-        {Name::FishFrenzyPanel, IsMark},
+        {Name::FishFrenzyPanel, IsButton},
         {Name::FishFrenzyTimerText, IsText},
         {Name::ContestCountdownText, IsText},
         {Name::RodPowerText, IsText},
