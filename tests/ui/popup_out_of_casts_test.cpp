@@ -13,6 +13,7 @@ namespace {
 
 using ui_test::ButtonAt;
 using ui_test::CastsPopupWorld;
+using ui_test::PopupWorld;
 using ui_test::Shown;
 using ui_test::TraceLog;
 
@@ -151,6 +152,18 @@ TEST(OutOfCastsPopup, AWatchedVideoClosesItAndTheReplenishedPopupAddsItsCasts) {
     EXPECT_EQ(w.hearts->amountText->text().substr(w.hearts->amountText->text().size() - 1), "5");
     EXPECT_EQ(w.Profile().GetCastsRemaining(), 6);
     EXPECT_EQ(GameManagerScript::heartsAdWatched, 1);
+}
+
+TEST(OutOfCastsPopup, TheVideoThatUsesUpTheBlockIsSavedWithItsTime) {
+    CastsPopupWorld w;
+    w.Profile().SetLevel(6);
+    w.Profile().adsLeftInBlock = 1;
+    w.OpenOutOfCasts();
+    w.outOfCasts->watchAdButtonPressed();
+    w.fake.platform.Tick(PopupWorld::kFrame);  // the phone ends the video on a later tick
+    EXPECT_TRUE(w.manager->pendingHeartsRefilledPopup);
+    EXPECT_EQ(w.Profile().adsLeftInBlock, 0);
+    EXPECT_EQ(ui_test::SavedProfile(w.settings).adsExhaustedTime, w.Session().serverTimeNow);
 }
 
 TEST(OutOfCastsPopup, ASkippedVideoGrantsNothing) {
