@@ -64,13 +64,6 @@ void PopupOutOfCastsScript::Awake() {
                                 engine::HiddenString("% off with a video!").Reveal());
 }
 
-void PopupOutOfCastsScript::ShowFishingScreen(bool show) {
-    if (!gameManager) return;
-    gameManager->ShowSideArea(show);
-    gameManager->ShowBottomArea(show);
-    if (gameManager->fishingHud) gameManager->fishingHud->SetActive(show);
-}
-
 void PopupOutOfCastsScript::PopupInitialize(const engine::MessageArg& launch) {
     GenericPopupScript::PopupInitialize(launch);
     for (const engine::Handle<engine::Button>& b : {useOrbsButton, watchAdButton, quitButton}) {

@@ -63,5 +63,4 @@ class PopupOutOfCastsScript : public GenericPopupScript {
 
   private:
     bool AnyButtonTaken() const { return usedOrbs || quitPressed || adStarted; }
-    void ShowFishingScreen(bool show);
 };
