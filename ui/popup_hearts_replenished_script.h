@@ -2,6 +2,7 @@
 // statistics upload and, once OK was pressed, closes only after that upload has gone through.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "ui/generic_popup_script.h"
