@@ -78,6 +78,10 @@ void PopupOutOfCastsScript::PopupInitialize(const engine::MessageArg& launch) {
     ShowFishingScreen(false);
 
     SetText(refillCountdownText, RefillCountdownText());
+    // A press before the first frame must pay this opening's price, not the last one's.
+    if (const std::shared_ptr<PlayerProfile> profile = GameManagerScript::profile) {
+        ShowPrices(profile->GetMaxCasts() - profile->GetCastsRemaining());
+    }
     adAvailability = gameManager ? RewardedAdAvailableType(gameManager->platform())
                                  : REWARDED_AD_AVAILABLE_TYPE_NONE;
     RefreshAdButtons();
@@ -95,19 +99,10 @@ void PopupOutOfCastsScript::Update() {
         RefreshAdButtons();
         SetText(refillCountdownText, RefillCountdownText());
         const std::shared_ptr<PlayerProfile> profile = GameManagerScript::profile;
-        const std::shared_ptr<SessionRecord> session = GameManagerScript::session;
         const std::int64_t c = profile ? profile->GetCastsRemaining() : 0;
         const std::int64_t m = profile ? profile->GetMaxCasts() : 0;
         if (c != m && !usedOrbs) {
-            const std::int64_t missing = m - c;
-            orbPrice = OrbPrice(session ? session->GetOrbsPerFifteenCasts() : 0, missing);
-            SetText(orbPriceText, std::to_string(orbPrice));
-            SetText(orbPriceText2, std::to_string(orbPrice));
-            castsFromOrbs = missing;
-            SetText(orbCastsText, Plus(castsFromOrbs));
-            SetText(orbCastsText2, Plus(castsFromOrbs));
-            castsFromAd = CastsFromAd(session ? session->GetCastsPerAd() : 0, missing);
-            SetText(adCastsText, Plus(castsFromAd));
+            ShowPrices(m - c);
             if (!quitPressed && !adStarted) {
                 GenericPopupScript::Update();
                 return;
@@ -120,6 +115,18 @@ void PopupOutOfCastsScript::Update() {
         }
     }
     GenericPopupScript::Update();
+}
+
+void PopupOutOfCastsScript::ShowPrices(std::int64_t missing) {
+    const std::shared_ptr<SessionRecord> session = GameManagerScript::session;
+    orbPrice = OrbPrice(session ? session->GetOrbsPerFifteenCasts() : 0, missing);
+    SetText(orbPriceText, std::to_string(orbPrice));
+    SetText(orbPriceText2, std::to_string(orbPrice));
+    castsFromOrbs = missing;
+    SetText(orbCastsText, Plus(castsFromOrbs));
+    SetText(orbCastsText2, Plus(castsFromOrbs));
+    castsFromAd = CastsFromAd(session ? session->GetCastsPerAd() : 0, missing);
+    SetText(adCastsText, Plus(castsFromAd));
 }
 
 void PopupOutOfCastsScript::useOrbsButtonPressed() {

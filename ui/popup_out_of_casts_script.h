@@ -63,4 +63,6 @@ class PopupOutOfCastsScript : public GenericPopupScript {
 
   private:
     bool AnyButtonTaken() const { return usedOrbs || quitPressed || adStarted; }
+    // The refill's price and the casts of both ways to fill up, for `missing` casts.
+    void ShowPrices(std::int64_t missing);
 };

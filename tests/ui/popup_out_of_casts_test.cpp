@@ -98,6 +98,23 @@ TEST(OutOfCastsPopup, OrbsRefillEveryCastOnceThenTheReplenishedPopupShowsThem) {
     EXPECT_EQ(w.Profile().GetCastsRemaining(), 6);  // the video's casts on top stop at the maximum
 }
 
+TEST(OutOfCastsPopup, APressBeforeTheFirstFramePaysThisOpeningsPrice) {
+    CastsPopupWorld w;
+    w.Profile().SetOrbs(20);
+    w.Profile().SetCastsRemaining(5);
+    w.OpenOutOfCasts();
+    ASSERT_EQ(w.outOfCasts->orbPrice, 1);
+    w.outOfCasts->quitButtonPressed();
+    w.Frames(1);
+    ASSERT_FALSE(w.outOfCasts->isOpen);
+
+    w.Profile().SetCastsRemaining(0);
+    w.manager->StartPopup(w.manager->outOfCastsPopup, true, -1);
+    w.outOfCasts->useOrbsButtonPressed();
+    EXPECT_EQ(w.Profile().GetOrbs(), 14);
+    EXPECT_EQ(w.Profile().GetCastsRemaining(), 6);
+}
+
 TEST(OutOfCastsPopup, TooFewOrbsRefillNothingAndTheCloseButtonStillCloses) {
     TraceLog trace;
     CastsPopupWorld w;
