@@ -122,6 +122,7 @@ void GameManagerScript::ResetStatics() {
     missReason = REASON_NONE;
     currentContestId = 0;
     lastFishOunces = 0;
+    heartsAdWatched = 0;
     castDuringBattle = false;
     advertisingId = AdvertisingIdRecord{};
     battleTutorialStarted = false;

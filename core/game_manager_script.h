@@ -448,6 +448,9 @@ class GameManagerScript : public engine::Component {
     static inline std::string gameTitle = "Brindlecove";
     static inline std::string productTitle = "Brindlecove";
     static inline int lastFishOunces = 0;
+    // 1 while the hearts-replenished popup last opened for a watched video; the statistics
+    // upload sends it and sets it back to 0 when it takes the request up.
+    static inline int heartsAdWatched = 0;
     static inline bool castDuringBattle = false;
     static inline AdvertisingIdRecord advertisingId;
     static inline int notificationExtraSeconds = 120;

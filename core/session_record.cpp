@@ -25,6 +25,8 @@ void SessionRecord::ApplyGameSettings(const GameSettingsReply& s, std::int32_t l
     battleUnlockLevel = s.battleTutorialLevel;
     battleCostOrbs = s.battleEntryOrbs;
     adsPerBlock = s.adsPerSession;
+    // A negative pause would let hearts videos through without any wait at all.
+    minutesBetweenAds = std::max(0, s.minutesBetweenAds);
     setting23 = s.setting23;
     giftWaitSeconds = s.giftWaitSeconds;
     gearPriceLevel1 = s.gearPriceLevel1;

@@ -7,6 +7,7 @@
 #include "ui/fish_frenzy_popup_builders.h"
 #include "ui/popup_achievements_builder.h"
 #include "ui/popup_builders.h"
+#include "ui/popup_casts_builders.h"
 #include "ui/popup_contest_top_players_builder.h"
 #include "ui/popup_tutorial_builder.h"
 #include "ui/popup_youre_on_fire_builder.h"
@@ -24,8 +25,6 @@ constexpr SceneName kPopupsToCome[] = {
     SceneName::LevelUpPopup,
     SceneName::FirstFishTodayPopup,
     SceneName::ContestResultsPopup,
-    SceneName::HeartsReplenishedPopup,
-    SceneName::OutOfCastsPopup,
     SceneName::SettingsPopup,
     SceneName::FindFriendPopup,
     SceneName::FriendReminderPopup,
@@ -73,6 +72,9 @@ void BuildPopupObjects(engine::World& world, const engine::Handle<engine::SceneO
     BuildAchievementsPopup(*parent);
     BuildTutorialPopup(*parent);
     BuildContestTopPlayersPopup(*parent);
+    BuildOutOfCastsPopup(*parent);
+    // Over the out-of-casts popup: it opens as that one closes after an orb refill.
+    BuildHeartsReplenishedPopup(*parent);
     for (SceneName popup : kPopupsToCome) {
         AddRect(world, SceneObjectName(popup), parent, Stretch())->SetActive(false);
     }

@@ -13,10 +13,11 @@ StatsUploadContext TakeStatsUploadContext(FishingMessageId messageID) {
     context.updateMissFish = messageID == FISHING_MESSAGE_ID_SEND_PLAYER_STATS_UPDATE_MISS_FISH;
     context.missReason = static_cast<int32_t>(GameManagerScript::missReason);
     context.thisFishWeight = GameManagerScript::lastFishOunces;
-    // Hooks for the pieces still to come: the hearts-replenished popup counts the hearts videos
-    // (and is set back to 0 here), the battle record gives its two ids and the fight's
+    // A hearts video counts in one upload only.
+    context.heartsAdWatched = GameManagerScript::heartsAdWatched;
+    GameManagerScript::heartsAdWatched = 0;
+    // Hooks for the pieces still to come: the battle record gives its two ids and the fight's
     // battle-data flag. Until then they go out as 0.
-    context.heartsAdWatched = 0;
     context.priorBattleID = 0;
     context.battleID = 0;
     context.updateBattleData = false;

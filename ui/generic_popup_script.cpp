@@ -110,6 +110,13 @@ void GenericPopupScript::PopupCleanup() {
     }
 }
 
+void GenericPopupScript::ShowFishingScreen(bool show) {
+    if (!gameManager) return;
+    gameManager->ShowSideArea(show);
+    gameManager->ShowBottomArea(show);
+    if (gameManager->fishingHud) gameManager->fishingHud->SetActive(show);
+}
+
 void GenericPopupScript::ShowObject(const engine::Handle<engine::SceneObject>& object, bool shown) {
     if (object) object->SetActive(shown);
 }

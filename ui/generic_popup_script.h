@@ -94,6 +94,9 @@ class GenericPopupScript : public engine::Component {
   protected:
     // Locks (or gives back) the popup's own buttons and touch targets.
     void SetControlsLocked(bool locked);
+    // The fishing screen's side and bottom areas and its controls, which popups over the fishing
+    // screen hide while they are up.
+    void ShowFishingScreen(bool show);
     // Shows or hides a part of the scene that may be absent.
     static void ShowObject(const engine::Handle<engine::SceneObject>& object, bool shown);
     // Writes a text of the scene that may be absent.

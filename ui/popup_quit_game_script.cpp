@@ -10,13 +10,6 @@ PopupQuitGameScript::PopupQuitGameScript() {
     RegisterMessage("ButtonPressedNo", [this] { ButtonPressedNo(); });
 }
 
-void PopupQuitGameScript::ShowFishingScreen(bool show) {
-    if (!gameManager) return;
-    gameManager->ShowSideArea(show);
-    gameManager->ShowBottomArea(show);
-    if (gameManager->fishingHud) gameManager->fishingHud->SetActive(show);
-}
-
 void PopupQuitGameScript::PopupInitialize(const engine::MessageArg& launch) {
     GenericPopupScript::PopupInitialize(launch);
     closeRequested = false;

@@ -16,8 +16,4 @@ class PopupQuitGameScript : public GenericPopupScript {
     void ButtonPressedNo();
 
     bool closeRequested = false;
-
-  private:
-    // The fishing screen's side and bottom areas and its controls, hidden while the question is up.
-    void ShowFishingScreen(bool show);
 };

@@ -12,6 +12,7 @@
 #include "engine/memory_settings_store.h"
 #include "engine/platform/fake_platform.h"
 #include "engine/scene_manager.h"
+#include "engine/ui_rect_transform.h"
 #include "engine/world.h"
 #include "scenes/build_game.h"
 #include "scenes/main_scene.h"
@@ -34,6 +35,15 @@ class SceneWorld {
     // Seconds of frames at 60 Hz.
     void Run(double seconds) {
         for (double t = 0.0; t < seconds; t += kFrame) world.Step(kFrame);
+    }
+
+    // A finger down and up on the middle of `target`, one frame each.
+    void Tap(const engine::SceneObject& target) {
+        const auto rect = target.GetComponent<engine::RectTransform>();
+        world.touchFeed().Press(0, rect->screenRect().center());
+        world.Step(kFrame);
+        world.touchFeed().Release(0);
+        world.Step(kFrame);
     }
 
     engine::Handle<engine::SceneObject> Object(SceneName name) const {

@@ -30,14 +30,6 @@ struct WokenMainScene : SceneWorld {
         return hit ? hit->gameObject().handle() : engine::Handle<engine::SceneObject>();
     }
 
-    void Tap(const engine::SceneObject& target) {
-        const auto rect = target.GetComponent<engine::RectTransform>();
-        world.touchFeed().Press(0, rect->screenRect().center());
-        world.Step(kFrame);
-        world.touchFeed().Release(0);
-        world.Step(kFrame);
-    }
-
     engine::Handle<GameManagerScript> manager;
 };
 
