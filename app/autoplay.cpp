@@ -17,6 +17,7 @@
 #include "engine/world.h"
 #include "fishing/aim_control.h"
 #include "fishing/fish_spot_script.h"
+#include "profile/player_profile.h"
 #include "ui/popup_tutorial_main.h"
 #include "ui/tutorial_access.h"
 
@@ -230,6 +231,9 @@ void Autoplay::Aim() {
             Lift();
             return;
         }
+        // With no casts left (the HUD shows 0) the player waits for the next one to come back.
+        const PlayerProfile* profile = GameManagerScript::profile.get();
+        if (profile && profile->GetCastsRemaining() < 1 && !profile->infiniteHearts) return;
         Press(kDragStart * screen, Finger::Swiping);
         swipeMoves_ = 0;
         return;
