@@ -9,6 +9,7 @@
 #include "engine/ui_button.h"
 #include "engine/ui_image.h"
 #include "fishing/image_array_script.h"
+#include "ui/popup_talent_upgrades_script.h"
 #include "ui/popup_tutorial_main.h"
 #include "ui/target_time_points.h"
 
@@ -142,10 +143,10 @@ void PopupTutorialMain::LockTalentUpgradeButtonCallback(engine::Transform& /*pop
 }
 
 void PopupTutorialMain::ShowTalentListCallback(engine::Transform& /*popup*/) {
-    // The talent upgrade popup answers this once it exists; until then nobody listens.
-    if (gameManager && gameManager->talentUpgradesPopup) {
-        gameManager->talentUpgradesPopup->SendMessage("ShowAllButHeartyFisherman",
-                                                      engine::MessageArg(true));
+    if (!gameManager || !gameManager->talentUpgradesPopup) return;
+    if (auto talents =
+            gameManager->talentUpgradesPopup->GetComponent<PopupTalentUpgradesScript>()) {
+        talents->ShowAllButHeartyFisherman(true);
     }
 }
 

@@ -6,10 +6,12 @@
 #include "core/audio_clip_ids.h"
 #include "core/fishing_tutorial_type.h"
 #include "engine/ui_raycast.h"
+#include "fishing/filling_bar_script.h"
 #include "fishing/image_array_script.h"
 #include "tests/ui/popup_test_support.h"
 #include "tests/ui/popup_world.h"
 #include "tests/ui/tutorial_world.h"
+#include "ui/popup_talent_upgrades_script.h"
 #include "ui/tutorial_access.h"
 
 namespace {
@@ -210,8 +212,6 @@ TEST(TutorialPopup, TheLessonsOfPopupsStillToComeReachThemByMessage) {
          "BobbingBobberBonusTutorialComplete", "BobbingBobberBonusTutorialComplete"},
         {TUTORIAL_TYPE_TARGET_TIME_BONUS_FIRST_TIME, &GameManagerScript::targetTimeBonusPopup,
          "TargetTimeBonusTutorialComplete", "TargetTimeBonusTutorialComplete"},
-        {TUTORIAL_TYPE_UPGRADE_TALENT_POST, &GameManagerScript::talentUpgradesPopup,
-         "ShowAllButHeartyFisherman", "ShowAllButHeartyFisherman(true)"},
     };
     for (const auto& c : cases) {
         TutorialWorld w;
@@ -397,4 +397,19 @@ TEST(TutorialPopup, TheShortFindAFishLessonGivesTheRodButtonBackAsTheCastingPage
     EXPECT_TRUE(TutorialStepDone(*GameManagerScript::profile,
                                  FISHING_TUTORIAL_TYPE::TUTORIAL_TYPE_HOW_TO_CAST));
     EXPECT_TRUE(w.rodButton->interactable());
+}
+
+TEST(TutorialPopup, TheLastTalentLessonShowsTheWholeTalentList) {
+    TutorialWorld w;
+    auto talentsObject = w.world.CreateObject("TalentsPopup");
+    talentsObject->SetActive(false);
+    auto talents = talentsObject->AddComponent<PopupTalentUpgradesScript>();
+    auto list = w.world.CreateObject("AllButHeartyFisherman", talentsObject);
+    list->SetActive(false);
+    talents->allButHeartyFisherman = list;
+    w.manager->talentUpgradesPopup = talentsObject;
+
+    w.Open(TUTORIAL_TYPE_UPGRADE_TALENT_POST);
+    w.Frames(1);
+    EXPECT_TRUE(list->activeSelf());
 }
