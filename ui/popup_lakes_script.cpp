@@ -223,7 +223,8 @@ void PopupLakesScript::RefreshLakeMap() {
 }
 
 void PopupLakesScript::SelectLake(int lake, bool playSound) {
-    if (Busy() || !IsLakeIndex(lake)) return;
+    // Only the lake page has lake buttons: a late press must not confirm a later step.
+    if (Busy() || !IsLakeIndex(lake) || currentStep != CHANGE_LAKE_STEP_CHOOSE_LAKE) return;
     if (playSound) PlayClip(AUDIO_CLIP_NEW_SELECT);
     const int previous = selectedLake;
     selectedLake = lake;
@@ -239,7 +240,9 @@ void PopupLakesScript::SelectLake(int lake, bool playSound) {
 }
 
 void PopupLakesScript::SelectSpot(int spot, bool playSound) {
-    if (Busy() || spot < 0 || spot >= kSpotCount) return;
+    if (Busy() || spot < 0 || spot >= kSpotCount || currentStep != CHANGE_LAKE_STEP_CHOOSE_SPOT) {
+        return;
+    }
     if (playSound) PlayClip(AUDIO_CLIP_NEW_SELECT);
     const int previous = selectedSpot;
     selectedSpot = spot;
@@ -268,6 +271,7 @@ void PopupLakesScript::ButtonPressedHighestLakeFish() {
 }
 
 void PopupLakesScript::ChooseFishSize(int choice) {
+    if (Busy() || currentStep != CHANGE_LAKE_STEP_CHOOSE_FISH_SIZE) return;
     fishSizeChoice = BoundFishSizeChoice(choice);
     PlayClip(AUDIO_CLIP_PAGE_CLOSE);
     SetShown(nextButton, true);
