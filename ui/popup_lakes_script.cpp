@@ -159,9 +159,7 @@ void PopupLakesScript::PopupInitialize(const engine::MessageArg& launch) {
     ScalePopup(false, 1.0f);
     PopupInitializePost(launch);
     // Taking the popup's buttons back made every one pressable; the next button keeps its say.
-    SetInteractable(nextButton, profile && IsLakeUnlocked(*profile, chosenLake) &&
-                                    (currentStep != CHANGE_LAKE_STEP_CHOOSE_LAKE ||
-                                     IsLakeReachable(*Lakes(), *profile, selectedLake)));
+    SetInteractable(nextButton, profile && IsLakeUnlocked(*profile, chosenLake));
     RefreshLakeMap();
 }
 
