@@ -963,6 +963,11 @@ class GameManagerScript : public engine::Component {
     void PlaceRodTarget();
     // The highest lake the player has unlocked (0 when the record is empty).
     int HighestUnlockedLakeIndex() const;
+    // The best lake the player may fish: the highest one the level reaches and (unless
+    // `ignoreLocks`) unlocked; 0 when none is.
+    int GetPlayersHighestUnlockedLake(bool ignoreLocks) const;
+    // The lakes button: the lakes popup at the current lake.
+    void ButtonPressedLakes();
 
     AimingTutorialRecord aimingTutorial;
     // Show the rod-target marker once at the next rod-target update.

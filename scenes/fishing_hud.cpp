@@ -138,14 +138,16 @@ void BuildStatus(engine::World& world, const ObjectHandle& hud) {
 
 // The right-hand column: the casts left with their refill clocks, the lure and lakes buttons, the
 // talent timer.
-void BuildSide(engine::World& world, const ObjectHandle& hud) {
+void BuildSide(engine::World& world, const ObjectHandle& hud,
+               const engine::Handle<GameManagerScript>& manager) {
     ObjectHandle side =
         AddMark(world, Name::SidePanel, hud, At(kRight, {200.0f, 640.0f}, {-20.0f, 0.0f}),
                 scene_values::kHudPanelColor);
     AddHudButton(world, Name::ChangeLureButton, side,
                  At(kBottom, kHeaderButtonSize, {0.0f, 20.0f}));
-    ObjectHandle lakes = AddHudButton(world, Name::LakesButton, side,
-                                      At(kBottom, kHeaderButtonSize, {0.0f, 170.0f}));
+    ObjectHandle lakes =
+        AddHudButton(world, Name::LakesButton, side, At(kBottom, kHeaderButtonSize, {0.0f, 170.0f}),
+                     manager, &GameManagerScript::ButtonPressedLakes);
     AddBadge(world, Name::LakesBadge, lakes);
     AddLabel(world, Name::TalentTimerText, side, At(kTop, {190.0f, 40.0f}, {0.0f, -20.0f}),
              scene_values::kHudSmallTextSize);
@@ -210,7 +212,7 @@ void BuildFishingHud(engine::World& world, const ObjectHandle& hud,
     BuildRunAreas(world, hud);
     BuildStatus(world, hud);
     BuildHeader(world, hud, manager);
-    BuildSide(world, hud);
+    BuildSide(world, hud, manager);
     BuildBottom(world, hud);
 }
 

@@ -9,6 +9,7 @@
 #include "ui/popup_builders.h"
 #include "ui/popup_casts_builders.h"
 #include "ui/popup_contest_top_players_builder.h"
+#include "ui/popup_lakes_builder.h"
 #include "ui/popup_tutorial_builder.h"
 #include "ui/popup_youre_on_fire_builder.h"
 #include "ui/talent_popup_builders.h"
@@ -21,7 +22,6 @@ namespace {
 // manager looks up, closed, with nothing on them yet that could take a touch.
 constexpr SceneName kPopupsToCome[] = {
     SceneName::GiftPopup,
-    SceneName::LakesPopup,
     SceneName::LevelUpPopup,
     SceneName::FirstFishTodayPopup,
     SceneName::ContestResultsPopup,
@@ -70,6 +70,7 @@ void BuildPopupObjects(engine::World& world, const engine::Handle<engine::SceneO
     BuildFinishTalentUpgradePopup(*parent);
     BuildTalentUpgradeCompletePopup(*parent);
     BuildAchievementsPopup(*parent);
+    BuildLakesPopup(*parent);
     BuildTutorialPopup(*parent);
     BuildContestTopPlayersPopup(*parent);
     BuildOutOfCastsPopup(*parent);
