@@ -22,7 +22,6 @@ using ui_parts::Element;
 using ui_parts::Label;
 
 constexpr glm::vec4 kPanelColor{0.1f, 0.2f, 0.3f, 1.0f};
-constexpr glm::vec4 kButtonColor{0.95f, 0.63f, 0.15f, 1.0f};
 constexpr glm::vec4 kRowColor{0.16f, 0.3f, 0.42f, 1.0f};
 constexpr glm::vec4 kOwnRowColor{0.25f, 0.42f, 0.3f, 1.0f};
 constexpr glm::vec4 kOrbColor{0.55f, 0.35f, 0.9f, 1.0f};
@@ -146,10 +145,10 @@ Handle<PopupContestTopPlayersScript> BuildContestTopPlayersPopup(SceneObject& pa
     popup->titleText = Label(*panel, "Title", "", {-60.0f, 820.0f}, {760.0f, 90.0f}, 56);
     popup->subtitleText = Label(*panel, "Subtitle", "", {-60.0f, 740.0f}, {760.0f, 60.0f}, 36);
     ui_parts::MessageButton(*panel, *root, "QuitButton", "CLOSE", {410.0f, 800.0f},
-                            {180.0f, 100.0f}, "ButtonPressedQuit", kButtonColor);
-    Handle<engine::Button> switchButton =
-        ui_parts::MessageButton(*panel, *root, "SwitchAreaButton", "", {-300.0f, -780.0f},
-                                {380.0f, 180.0f}, "ButtonPressedSwitchArea", kButtonColor);
+                            {180.0f, 100.0f}, "ButtonPressedQuit", ui_parts::kButtonColor);
+    Handle<engine::Button> switchButton = ui_parts::MessageButton(
+        *panel, *root, "SwitchAreaButton", "", {-300.0f, -780.0f}, {380.0f, 180.0f},
+        "ButtonPressedSwitchArea", ui_parts::kButtonColor);
     popup->switchButton = switchButton->gameObject().handle();
     popup->switchButtonLabel =
         switchButton->gameObject().GetComponentInChildren<engine::Text>(true);

@@ -6,7 +6,7 @@
 #include "core/audio_clip_ids.h"
 #include "tests/ui/popup_test_support.h"
 #include "tests/ui/popup_world.h"
-#include "ui/popup_tutorial_main.h"
+#include "tests/ui/tutorial_probe.h"
 
 namespace {
 
@@ -239,13 +239,7 @@ TEST(AchievementsPopup, WithEveryAchievementTakenOnlyTheAllDoneTextShows) {
 
 TEST(AchievementsPopup, TheTutorialMovesOnAndThePointerShowsEvenWithNothingToClaim) {
     PopupWorld w;
-    // Keeps the request instead of acting on it, so the test can see it.
-    class Probe : public PopupTutorialMain {
-      public:
-        void Update() override {}
-        bool advanced() const { return advanceRequested; }
-    };
-    auto tutorial = w.tutorial->gameObject().AddComponent<Probe>();
+    auto tutorial = w.tutorial->gameObject().AddComponent<ui_test::TutorialProbe>();
     w.tutorial->gameObject().SetActive(true);
     auto header = w.world.CreateObject("HeaderButton1", w.canvas);
     header->AddComponent<engine::RectTransform>();
@@ -253,7 +247,7 @@ TEST(AchievementsPopup, TheTutorialMovesOnAndThePointerShowsEvenWithNothingToCla
     w.manager->headerButtons[0] = header;
 
     OpenAt(w, 0, 0);
-    EXPECT_TRUE(tutorial->advanced());
+    EXPECT_TRUE(tutorial->AdvanceRequested());
     EXPECT_TRUE(Profile().achievementsTutorialShown);
     EXPECT_TRUE(Shown(w.achievements->claimPointer));
     EXPECT_FALSE(headerButton->interactable());

@@ -10,8 +10,8 @@
 #include "tests/server/contest_reply_fields.h"
 #include "tests/ui/popup_test_support.h"
 #include "tests/ui/popup_world.h"
+#include "tests/ui/tutorial_probe.h"
 #include "ui/popup_contest_top_players_builder.h"
-#include "ui/popup_tutorial_main.h"
 
 namespace {
 
@@ -24,13 +24,7 @@ using ui_test::PopupWorld;
 using ui_test::Shown;
 namespace ct = protocol::contest_top;
 
-// The tutorial popup as the leaderboards see it: open, and whether it was told to move on.
-// It keeps the request instead of acting on it.
-class TutorialProbe : public PopupTutorialMain {
-  public:
-    void Update() override {}
-    bool AdvanceRequested() const { return advanceRequested; }
-};
+using ui_test::TutorialProbe;
 
 // A game with the leaderboards page, a server that answers each leaderboard from `replies`
 // (a kind without one gets a transport error), and the posts it saw per leaderboard.
