@@ -1,10 +1,11 @@
 // The central manager of the main scene: start-up, the frame, screen stack and popups, device
-// services.
+// services, and the state of every concern of the game that the manager holds.
 //
 // Its methods live in the folder of the concern they serve: start-up, the frame, popups and
 // device services in core/; the handshake and the periodic server loops in server/; talents and
 // the profile's save and load in profile/; tutorial triggers in ui/; casting and the fight in
-// fishing/.
+// fishing/. The declaration below follows the order a reader meets them: lifecycle, the frame,
+// screen stack and popups, start-up, then each concern with its state beside its methods.
 //
 // How it is wired: the scene builder puts the server component (ServerScript) and the
 // notification manager on the game manager's object before the game manager itself, and hands
@@ -26,6 +27,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/audio_clip_ids.h"
 #include "core/fishing_run_hooks.h"
 #include "core/game_state.h"
 #include "core/hud_hooks.h"
@@ -33,69 +35,49 @@
 #include "core/scene_names.h"
 #include "core/session_record.h"
 #include "core/ui_area.h"
+#include "engine/audio_clip.h"
 #include "engine/audio_source.h"
 #include "engine/component.h"
 #include "engine/handle.h"
+#include "engine/light.h"
 #include "engine/line_renderer.h"
 #include "engine/platform/platform.h"
 #include "engine/resources.h"
 #include "engine/sequence.h"
 #include "engine/ui_button.h"
+#include "fishing/aim_control.h"
 #include "fishing/aiming_prompts.h"
+#include "fishing/catchem_prize_table.h"
 #include "fishing/experience_table.h"
 #include "fishing/fight_meter.h"
 #include "fishing/fish_jump_script.h"
 #include "fishing/fishing_difficulty.h"
 #include "fishing/hook_set_meter.h"
+#include "fishing/interpolation.h"
 #include "fishing/lake_definition.h"
 #include "fishing/landing_rolls.h"
+#include "fishing/lure_flight.h"
 #include "fishing/pro_tips.h"
 #include "fishing/rotate_over_time_record.h"
 #include "fishing/run_scene_pieces.h"
+#include "fishing/strike_rush.h"
 #include "profile/achievement_tracker.h"
 #include "profile/player_profile.h"
 #include "profile/talent_definition.h"
 #include "server/server_enums.h"
 #include "server/server_script.h"
-
-// ===== Hook-set results popup =====
-#include "fishing/catchem_prize_table.h"
 #include "ui/catch_streak.h"
-// ===== Hook-set results popup (end) =====
-// ===== Scene views, fog and light =====
-#include <glm/gtc/quaternion.hpp>
-#include <glm/vec2.hpp>
-#include <glm/vec3.hpp>
 
-#include "engine/light.h"
-// ===== Scene views, fog and light (end) =====
-// ===== Interpolation sequences; sound, music and vibration =====
-#include <functional>
-#include <glm/gtc/quaternion.hpp>
-#include <glm/vec3.hpp>
-
-#include "core/audio_clip_ids.h"
-#include "engine/audio_clip.h"
-#include "engine/audio_source.h"
-#include "fishing/interpolation.h"
-// ===== end of interpolation sequences; sound, music and vibration =====
-
-namespace engine {
-class SceneObject;
-class Transform;
-}  // namespace engine
-
-// ===== Scene views, fog and light =====
 namespace engine {
 class Camera;
 class RectTransform;
+class SceneObject;
+class Transform;
 }  // namespace engine
-class CameraScript;
-class InputScript;
-// ===== Scene views, fog and light (end) =====
-
 class BattleRecord;
+class CameraScript;
 class FishSpotScript;
+class InputScript;
 
 // The Android store the game was installed from.
 enum class AndroidMarketPlace : std::int32_t {
@@ -171,7 +153,7 @@ class GameManagerScript : public engine::Component {
     explicit GameManagerScript(engine::Platform platform = {});
     ~GameManagerScript() override;
 
-    // ===== Lifecycle =====
+    // ---- Lifecycle and phone services ----
     void Awake() override;
     void Start() override;
     void Update() override;
@@ -179,10 +161,45 @@ class GameManagerScript : public engine::Component {
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
 
-    // ===== Phone services =====
     const engine::Platform& platform() const { return platform_; }
 
-    // ===== The frame =====
+    // ---- Class-wide state (reset by every new game manager) ----
+    static void ResetStatics();
+
+    static inline std::shared_ptr<SessionRecord> session;
+    static inline std::shared_ptr<PlayerProfile> profile;
+    static inline std::shared_ptr<BattleRecord> currentBattle;
+    static inline GAME_STATE gameState = GAME_STATE_FISHING_INIT;
+    static inline MISS_FISH_REASON missReason = REASON_NONE;
+    static inline std::int64_t currentContestId = 0;
+
+    static inline std::string gameTitle = "Brindlecove";
+    static inline std::string productTitle = "Brindlecove";
+    static inline int lastFishOunces = 0;
+    // 1 while the hearts-replenished popup last opened for a watched video; the statistics
+    // upload sends it and sets it back to 0 when it takes the request up.
+    static inline int heartsAdWatched = 0;
+    static inline bool castDuringBattle = false;
+    static inline AdvertisingIdRecord advertisingId;
+    static inline int notificationExtraSeconds = 120;
+    static inline int startupLakesLevel = 4;
+    static inline int experienceFactorA = 16;
+    static inline int experienceFactorB = 10;
+    static inline bool battleTutorialStarted = false;
+    static inline AndroidMarketPlace androidMarketPlace = AndroidMarketPlace::Unknown;
+    static inline bool systemZoomEnabled = false;
+    static inline MarketplaceType marketplace = MarketplaceType::MARKETPLACE_UNKNOWN;
+    static inline int missedCastHelpThreshold = 3;
+    static inline int isPaid = 0;
+    static inline int battleNoticeLeadSeconds = 120;
+    // The away check: level bands and how long an absence must last in each (seconds).
+    static inline int lowLevelLimit = 8;
+    static inline int highLevelLimit = 15;
+    static inline std::int64_t lowLevelAbsence = 1209600;
+    static inline std::int64_t midLevelAbsence = 1814400;
+    static inline std::int64_t highLevelAbsence = 2592000;
+
+    // ---- The frame ----
     // The contest running at serverTimeNow; 0 while the contest period is unknown.
     static std::int64_t ContestIdAt(std::int64_t serverTimeNow, std::int64_t periodOffsetHours,
                                     std::int64_t periodSeconds);
@@ -194,12 +211,109 @@ class GameManagerScript : public engine::Component {
     // never paid for twice. Answers whether it marked one.
     bool CheckForLevelUp();
 
-    // ===== Screen stack =====
+    // Kept in double: a float loses whole frames once a session runs for hours.
+    double secondsSinceServerSync = 0.0;
+    int levelUpPending = 0;
+    // Frames in which the game-state machine was advanced (diagnostics and tests).
+    std::uint64_t stateMachineSteps = 0;
+
+  private:
+    void AdvanceServerClock();
+    bool ConnectedAndLoggedIn() const;
+    void FirstLoggedInFrame();
+    void RunGameStateStep();
+    void WatchConnection();
+
+    // ---- Wake-up and scene start ----
+  public:
+    // Catalogs and tables, built at wake-up and construction.
+    LakeCatalog lakeDefinitions{};
+    DifficultyTable fishingDifficulty{};
+    TalentTable talentTable{};
+    ExperienceTable experienceTable{};
+    ProTipList proTips{};
+    std::vector<std::int64_t> fishSpawnTimes;
+
+  private:
+    void FindSceneReferences();
+    void BuildCatalogs();
+    void ConnectServerComponent();
+    void CreateRecords();
+    void ApplyLoadedProfile();
+    void ReadScreen();
+    void LoadSplashSprites();
+    void CollectMainButtons();
+
+    // Steps that belong to features built later; each does nothing yet.
+    void CreateBattleRecord();
+    void StartPeriodicSave();
+    void ApplyAudioAndTouchSettings();
+    void FindCamerasAndAnchors();
+    void BuildRateDialog();
+    void BuildUpgradeTable();
+    void ApplyFogAndLandscape();
+    void WriteText(const ObjectHandle& textObject, std::string_view text);
+    void ShowSprite(const ObjectHandle& imageObject, std::shared_ptr<const engine::Sprite> sprite);
+
+    // ---- Scene references ----
+  public:
+    // Other components.
+    engine::Handle<ServerScript> mainServer;
+    // Held as components until their classes exist; read them with .As<T>().
+    engine::Handle<engine::Component> notificationManager;
+    engine::Handle<engine::Component> input;
+    engine::Handle<engine::Component> rodTargetScript;
+    // The aiming hint's two movements and the hook-set result's icon and scale effect.
+    engine::Handle<engine::Component> gestureHintMoveEffect1;
+    engine::Handle<engine::Component> gestureHintMoveEffect2;
+    engine::Handle<engine::Component> setHookResultIcon;
+    engine::Handle<engine::Component> setHookResultEffect;
+    // Plays with the sound effects: off while they are off.
+    engine::Handle<engine::AudioSource> ambientSound;
+
+    // Scene objects (found by name at wake-up).
+    ObjectHandle canvasObject;
+    ObjectHandle mainCamera;
+    ObjectHandle worldRoot;
+    ObjectHandle rodTarget;
+    ObjectHandle fishingHud;
+    ObjectHandle sharedBackdrop;
+    ObjectHandle gestureHint;
+    ObjectHandle waterSurface;
+    ObjectHandle frameRateText;
+    ObjectHandle versionText1;
+    ObjectHandle versionText2;
+    ObjectHandle gestureHintText;
+    ObjectHandle rodHint;
+    ObjectHandle gemsButton;
+    ObjectHandle rodButton;
+    ObjectHandle talentButton;
+    ObjectHandle gearButton;
+    ObjectHandle catchemRewardsButton;
+    ObjectHandle catchemRewardsButtonText;
+    ObjectHandle dailyContestButton;
+    ObjectHandle gearHelpCover;
+    ObjectHandle catchemHelpCover;
+    ObjectHandle setHookResultText;
+    ObjectHandle ambientSoundObject;
+    // Where the aiming hint rests.
+    glm::vec3 gestureHintHome{0.0f};
+    // Every button under the main canvas at wake-up (closed popups' buttons are not among them).
+    std::vector<engine::Handle<engine::Button>> mainButtons;
+
+    // ---- Screen stack ----
     void PushScreenOntoStack();
     void PopScreenOffStack();
     int GetButtonStackCount() const { return buttonStackCount; }
 
-    // ===== Popups =====
+    int buttonStackCount = 0;
+    int openPopupCount = 0;
+
+  private:
+    void SetMainButtonsInteractable(bool interactable);
+
+    // ---- Popups and the popup-check chain ----
+  public:
     void PopupStarted();
     // The popup base passes its own object; the trace names it.
     void PopupComplete(const ObjectHandle& popup = {});
@@ -237,50 +351,95 @@ class GameManagerScript : public engine::Component {
     // A close handler that runs `method` on this manager while it lives.
     PopupClosedHandler CloseHandler(void (GameManagerScript::*method)(engine::Transform&));
 
-    // ===== Tutorial triggers (defined in ui/) =====
-    // Links of the chain. Each opens at most one page (or the nickname popup) and answers
-    // whether it asked for one; a page that must wait for the fishing state answers false.
-    bool TutorialCheck();
-    // The how-to-play walk-through for a player back after weeks away.
-    bool LongAbsenceCheck();
-    // The pro tip the last landing chose, once the player is fishing again.
-    bool PendingProTipCheck();
-    // Close handlers of the first-run pages. The transform is not used.
-    void FindAFishClosed(engine::Transform& popup);
-    void WelcomeClosed(engine::Transform& popup);
-    // After the set-hook or the fight lesson: that meter's start delay counts again from now,
-    // so the player gets the lead-in the page took away.
-    void MeterTutorialClosed(engine::Transform& popup);
-    static constexpr float kSetHookLessonDelay = 0.1f;
-    static constexpr float kFightLessonDelay = 1.0f;
+    // Popup objects (one per popup, inactive while closed).
+    ObjectHandle titlePagePopup;
+    ObjectHandle giftPopup;
+    ObjectHandle tutorialPopup;
+    ObjectHandle serverMessagePopup;
+    ObjectHandle lakesPopup;
+    ObjectHandle talentUpgradesPopup;
+    ObjectHandle levelUpPopup;
+    ObjectHandle exciterPopup;
+    ObjectHandle firstFishTodayPopup;
+    ObjectHandle lakeUnlockedPopup;
+    ObjectHandle contestResultsPopup;
+    ObjectHandle heartsReplenishedPopup;
+    ObjectHandle quitGamePopup;
+    ObjectHandle outOfCastsPopup;
+    ObjectHandle settingsPopup;
+    ObjectHandle enterNicknamePopup;
+    ObjectHandle serverConnectFailedPopup;
+    ObjectHandle findFriendPopup;
+    ObjectHandle friendReminderPopup;
+    ObjectHandle battleBeginsPopup;
+    ObjectHandle battleCompletePopup;
+    ObjectHandle battleResultsPopup;
+    ObjectHandle battlePageDaily;
+    ObjectHandle battlePageQuick;
+    ObjectHandle battlePageQuickDaily;
+    ObjectHandle firstBattlePageQuick;
+    ObjectHandle firstBattlePageDaily;
+    ObjectHandle chooseBonusRoundPopup;
+    ObjectHandle bobbingBobberBonusPopup;
+    ObjectHandle targetTimeBonusPopup;
+    ObjectHandle skeeterSwatBonusPopup;
+    ObjectHandle bigSpinBonusPopup;
+    ObjectHandle pressYerLuckBonusPopup;
+    ObjectHandle catchemRewardsPopup;
+    ObjectHandle startFishFrenzyPopup;
+    ObjectHandle cancelFishFrenzyPopup;
+    ObjectHandle contestTopPlayersPopup;
+    ObjectHandle fishingTripCompletePopup;
+    ObjectHandle upgradesPopup;
+    ObjectHandle orbsToCoinsPopup;
+    ObjectHandle buyGearPopup;
+    ObjectHandle orbsStorePopup;
+    ObjectHandle statsPopup;
 
-    // ===== Device services =====
-    void DetectPlatformMarketplace();
-    bool Android_CheckForSystemZoomEnabled() const;
-    AndroidMarketPlace Android_getMarketPlace() const;
-    // The store for an installer package name; exposed for the store-link code and tests.
-    static AndroidMarketPlace MarketPlaceForInstaller(std::string_view installerName);
-    void AdjustDragThresholdForDpi();
-    // The larger of the default and the default scaled from 160 dpi to `dpi`.
-    static int DragThresholdForDpi(int defaultPixels, float dpi);
-    bool IsDeviceSuperHighDef() const;
-    void TurnBatterySaverOnOff();
-    static bool IsProductionBuild() { return true; }
-    static void DebugLog(std::string_view message);
-    static void DebugLogError(std::string_view message);
-    void FillAdvertisingID();
-    bool GetAndroidID(std::string& id) const;
-    AndroidMarketPlace WhichAndroidMarketplace() const { return androidMarketPlace; }
-    MarketplaceType GetCurrentMarketplace() const { return marketplace; }
-    // The drag threshold the UI event system uses, in pixels, after the dpi adjustment.
-    int DragThresholdPixels() const { return dragThresholdPixels; }
-    // Screen class: degrees per frame at full aiming speed for a screen of this size.
-    static float AimTurnSpeedForScreen(int widthPixels, int heightPixels, float dpi);
-    static std::string OuncesToString(int ounces, bool showOunces);
-    // The label of the version texts; the server type picks its suffix.
-    static std::string VersionLabel(ServerType serverType);
+    // Popup requests (memory only, never saved).
+    bool titlePageDismissed = false;
+    bool pendingOpenGiftPopup = false;
+    bool pendingTalentsPopup = false;
+    bool pendingLakeUnlockedPopup = false;
+    bool pendingQuitPopup = false;
+    bool pendingHeartsRefilledPopup = false;
+    bool pendingFirstFishTodayPopup = false;
+    bool pendingOnFirePopup = false;
+    bool pendingFrenzyPopup = false;
+    bool lakeUnlockedPopupClosed = false;
+    bool startupLakesCheck = true;
+    bool lakesOpenedAtStartup = false;
+    bool serverMessageShown = false;
+    bool zoomNoticeShown = false;
 
-    // ===== Start-up handshake, statistics and the saved profile (defined in server/, profile/)
+    // What the popups ask of the manager beyond the popup chain. The store links belong to
+    // pieces not built yet: until they land, the stand-ins in ui/game_manager_popup_hooks.cpp
+    // open the page through the platform, and the piece that builds the real one deletes its
+    // stand-in there. The screen areas are the HUD's (below).
+    void GotoGamePageInStore();
+    void GotoDunkmereInStore();
+    void VisitFacebookPage();
+    void VisitTwitterPage();
+    // The leaderboards button of the fishing screen: opens the leaderboards page (defined in
+    // server/, with the tournament's other steps).
+    void ButtonPressedContestScores();
+
+  private:
+    // Links of the chain that belong to features built later; each answers false yet.
+    bool CheckServerForcedPopup();
+    bool PopupCheckForBonusRound();
+    bool CheckDailyGiftPopup();
+    bool PopupCheckCatchemReward();
+    bool PopupCheckFishingTripComplete();
+    bool PopupCheckForBattleBegins();
+    bool PopupCheckForBattleComplete();
+    bool PopupCheckForBattleResults();
+    bool PopupCheckForBattleRefund();
+    bool CheckRatePrompt();
+    bool PopupCheckAchievementComplete();
+
+    // ---- Start-up handshake, statistics and server sync (defined in server/, profile/) ----
+  public:
     int StartupServerStep();
     engine::Sequence StatsUploadSequence();
     void CheckWelcomeBackGift();
@@ -295,7 +454,6 @@ class GameManagerScript : public engine::Component {
     // Answers whether it placed one.
     bool PlaceLakeLandscape(int lakeIndex);
 
-    // ===== Start-up handshake and server sync =====
     // Defined in server/. The banned player: the connection-failed popup with
     // SERVER_ERROR_PLAYER_BANNED and a bad connection; the connecting overlay stays up.
     void ShowPlayerBanned();
@@ -329,6 +487,36 @@ class GameManagerScript : public engine::Component {
     // The lake whose landscape the handshake placed as currentLandscape; -1 before.
     int currentLandscapeLake = -1;
 
+    float splashStartTime = 0.0f;
+    float loginStartTime = 0.0f;
+    // At least this long between the status request and the game opening.
+    float splashMinimumSeconds = 1.5f;
+    bool startupDone = false;
+    // lastGameSaved as loaded, before this run saves again: the welcome-back gift's base.
+    std::int64_t giftTimerBase = 0;
+    // lastLoginTime as loaded: the away check's base.
+    std::int64_t lastPlayTime = 0;
+    // The away check told analytics about a beginner who has no fish yet (once a run: the check
+    // runs every frame while it waits for the first fish).
+    bool absenceWithoutFishReported = false;
+    ObjectHandle splashImage1;
+    ObjectHandle splashImage2;
+    std::shared_ptr<const engine::Sprite> splashSprite1;
+    std::shared_ptr<const engine::Sprite> splashSprite2;
+    ObjectHandle splashStatusText;
+    ObjectHandle loadingScreen;
+    ObjectHandle loadingScreenText;
+    // The latest text of the connecting overlay (what its status text shows).
+    std::string connectStatusText;
+    ObjectHandle firstAdService;
+    ObjectHandle landscapeParent;
+    ObjectHandle currentLandscape;
+    int contestCloserTicket = -1;
+    float contestResultsPeriodSeconds = 1800.0f;
+    float settingsRefreshPeriodSeconds = 900.0f;
+    // A settings refresh is out; its callback clears it.
+    bool gameSettingsRefreshPending = false;
+
   private:
     // Whether the ticket is ready; a failed one has ended the start-up with `failure`.
     bool StartupTicketReady(const ServerScript& server, std::int32_t ticket, SERVER_ERROR failure);
@@ -345,34 +533,42 @@ class GameManagerScript : public engine::Component {
     void LoadStartupLandscape();
     void StartBackgroundServerLoops();
 
+    // ---- Device services ----
   public:
-    // ===== End of the start-up handshake and server sync =====
+    void DetectPlatformMarketplace();
+    bool Android_CheckForSystemZoomEnabled() const;
+    AndroidMarketPlace Android_getMarketPlace() const;
+    // The store for an installer package name; exposed for the store-link code and tests.
+    static AndroidMarketPlace MarketPlaceForInstaller(std::string_view installerName);
+    void AdjustDragThresholdForDpi();
+    // The larger of the default and the default scaled from 160 dpi to `dpi`.
+    static int DragThresholdForDpi(int defaultPixels, float dpi);
+    bool IsDeviceSuperHighDef() const;
+    void TurnBatterySaverOnOff();
+    static bool IsProductionBuild() { return true; }
+    static void DebugLog(std::string_view message);
+    static void DebugLogError(std::string_view message);
+    void FillAdvertisingID();
+    bool GetAndroidID(std::string& id) const;
+    AndroidMarketPlace WhichAndroidMarketplace() const { return androidMarketPlace; }
+    MarketplaceType GetCurrentMarketplace() const { return marketplace; }
+    // The drag threshold the UI event system uses, in pixels, after the dpi adjustment.
+    int DragThresholdPixels() const { return dragThresholdPixels; }
+    // Screen class: degrees per frame at full aiming speed for a screen of this size.
+    static float AimTurnSpeedForScreen(int widthPixels, int heightPixels, float dpi);
+    static std::string OuncesToString(int ounces, bool showOunces);
+    // The label of the version texts; the server type picks its suffix.
+    static std::string VersionLabel(ServerType serverType);
 
-    // ===== Interpolation sequences =====
-    // Each drives `interpTransform` from the start to the end value over `interpSeconds` counted
-    // from `startTime` on the game clock (callers pass now): the object reaches the end value on
-    // the last running frame and `func` (if any) runs one frame later. Start the sequence on a
-    // component of your own; it stops when that component's object goes inactive or is
-    // destroyed. It also ends, without calling `func`, once the transform is gone. A duration
-    // that is not positive counts as already over: nothing is set and `func` runs at once.
-    static engine::Sequence InterpolateLocalPositionOverTime(
-        float startTime, float interpSeconds, glm::vec3 startVector, glm::vec3 endVector,
-        engine::Handle<engine::Transform> interpTransform, PopupClosedHandler func);
-    static engine::Sequence InterpolateWorldPositionOverTime(
-        float startTime, float interpSeconds, glm::vec3 startVector, glm::vec3 endVector,
-        engine::Handle<engine::Transform> interpTransform, PopupClosedHandler func);
-    static engine::Sequence InterpolateScaleOverTime(
-        float startTime, float interpSeconds, glm::vec3 startScale, glm::vec3 endScale,
-        engine::Handle<engine::Transform> interpTransform, PopupClosedHandler func);
-    // Turns the world rotation; when `earlyOutCheck` answers true after a turn, `func` runs and
-    // the sequence ends at once.
-    static engine::Sequence InterpolateRotationOverTime(
-        float startTime, float interpSeconds, glm::quat startRotation, glm::quat endRotation,
-        engine::Handle<engine::Transform> interpTransform, PopupClosedHandler func,
-        TransformCheck earlyOutCheck = {});
-    // ===== end of interpolation sequences =====
+    float screenAspectRatio = 0.0f;
+    float aimTurnSpeed = 30.0f;
+    // The event system's own threshold, read once; -1 until then.
+    int dragThresholdDefault = -1;
+    int dragThresholdPixels = 0;
+    bool debugOverlayOn = false;
+    DebugVariables debugVariables;
 
-    // ===== Sound, music and vibration =====
+    // ---- Sound, music and vibration ----
     // Sound effects, one-shots on the effects source so that they overlap; nothing plays for
     // AUDIO_CLIP_NONE, a value outside the clip table, or while the profile has sound effects off.
     // The random pitch lies in [0.95, 1.05]; otherwise the scene's pitch is put back.
@@ -433,373 +629,31 @@ class GameManagerScript : public engine::Component {
     // Read from the scene's sources at wake-up.
     float defaultSoundEffectsPitch = 1.0f;
     float caughtFishMusicVolume = 1.0f;
-    // ===== end of sound, music and vibration =====
 
-    // ===== Class-wide state (reset by every new game manager) =====
-    static void ResetStatics();
+    // ---- Interpolation sequences ----
+    // Each drives `interpTransform` from the start to the end value over `interpSeconds` counted
+    // from `startTime` on the game clock (callers pass now): the object reaches the end value on
+    // the last running frame and `func` (if any) runs one frame later. Start the sequence on a
+    // component of your own; it stops when that component's object goes inactive or is
+    // destroyed. It also ends, without calling `func`, once the transform is gone. A duration
+    // that is not positive counts as already over: nothing is set and `func` runs at once.
+    static engine::Sequence InterpolateLocalPositionOverTime(
+        float startTime, float interpSeconds, glm::vec3 startVector, glm::vec3 endVector,
+        engine::Handle<engine::Transform> interpTransform, PopupClosedHandler func);
+    static engine::Sequence InterpolateWorldPositionOverTime(
+        float startTime, float interpSeconds, glm::vec3 startVector, glm::vec3 endVector,
+        engine::Handle<engine::Transform> interpTransform, PopupClosedHandler func);
+    static engine::Sequence InterpolateScaleOverTime(
+        float startTime, float interpSeconds, glm::vec3 startScale, glm::vec3 endScale,
+        engine::Handle<engine::Transform> interpTransform, PopupClosedHandler func);
+    // Turns the world rotation; when `earlyOutCheck` answers true after a turn, `func` runs and
+    // the sequence ends at once.
+    static engine::Sequence InterpolateRotationOverTime(
+        float startTime, float interpSeconds, glm::quat startRotation, glm::quat endRotation,
+        engine::Handle<engine::Transform> interpTransform, PopupClosedHandler func,
+        TransformCheck earlyOutCheck = {});
 
-    static inline std::shared_ptr<SessionRecord> session;
-    static inline std::shared_ptr<PlayerProfile> profile;
-    static inline std::shared_ptr<BattleRecord> currentBattle;
-    static inline GAME_STATE gameState = GAME_STATE_FISHING_INIT;
-    static inline MISS_FISH_REASON missReason = REASON_NONE;
-    static inline std::int64_t currentContestId = 0;
-
-    static inline std::string gameTitle = "Brindlecove";
-    static inline std::string productTitle = "Brindlecove";
-    static inline int lastFishOunces = 0;
-    // 1 while the hearts-replenished popup last opened for a watched video; the statistics
-    // upload sends it and sets it back to 0 when it takes the request up.
-    static inline int heartsAdWatched = 0;
-    static inline bool castDuringBattle = false;
-    static inline AdvertisingIdRecord advertisingId;
-    static inline int notificationExtraSeconds = 120;
-    static inline int startupLakesLevel = 4;
-    static inline int experienceFactorA = 16;
-    static inline int experienceFactorB = 10;
-    static inline bool battleTutorialStarted = false;
-    static inline AndroidMarketPlace androidMarketPlace = AndroidMarketPlace::Unknown;
-    static inline bool systemZoomEnabled = false;
-    static inline MarketplaceType marketplace = MarketplaceType::MARKETPLACE_UNKNOWN;
-    static inline int missedCastHelpThreshold = 3;
-    static inline int isPaid = 0;
-    static inline int battleNoticeLeadSeconds = 120;
-    // The away check: level bands and how long an absence must last in each (seconds).
-    static inline int lowLevelLimit = 8;
-    static inline int highLevelLimit = 15;
-    static inline std::int64_t lowLevelAbsence = 1209600;
-    static inline std::int64_t midLevelAbsence = 1814400;
-    static inline std::int64_t highLevelAbsence = 2592000;
-
-    // ===== Catalogs and tables, built at wake-up and construction =====
-    LakeCatalog lakeDefinitions{};
-    DifficultyTable fishingDifficulty{};
-    TalentTable talentTable{};
-    ExperienceTable experienceTable{};
-    ProTipList proTips{};
-    std::vector<std::int64_t> fishSpawnTimes;
-
-    // ===== Other components =====
-    engine::Handle<ServerScript> mainServer;
-    // Held as components until their classes exist; read them with .As<T>().
-    engine::Handle<engine::Component> notificationManager;
-    engine::Handle<engine::Component> input;
-    engine::Handle<engine::Component> rodTargetScript;
-    // The aiming hint's two movements and the hook-set result's icon and scale effect.
-    engine::Handle<engine::Component> gestureHintMoveEffect1;
-    engine::Handle<engine::Component> gestureHintMoveEffect2;
-    engine::Handle<engine::Component> setHookResultIcon;
-    engine::Handle<engine::Component> setHookResultEffect;
-    // Plays with the sound effects: off while they are off.
-    engine::Handle<engine::AudioSource> ambientSound;
-
-    // ===== Scene objects (found by name at wake-up) =====
-    ObjectHandle canvasObject;
-    ObjectHandle mainCamera;
-    ObjectHandle worldRoot;
-    ObjectHandle rodTarget;
-    ObjectHandle fishingHud;
-    ObjectHandle sharedBackdrop;
-    ObjectHandle gestureHint;
-    ObjectHandle waterSurface;
-    ObjectHandle frameRateText;
-    ObjectHandle versionText1;
-    ObjectHandle versionText2;
-    ObjectHandle gestureHintText;
-    ObjectHandle rodHint;
-    ObjectHandle gemsButton;
-    ObjectHandle rodButton;
-    ObjectHandle talentButton;
-    ObjectHandle gearButton;
-    ObjectHandle catchemRewardsButton;
-    ObjectHandle catchemRewardsButtonText;
-    ObjectHandle dailyContestButton;
-    ObjectHandle gearHelpCover;
-    ObjectHandle catchemHelpCover;
-    ObjectHandle setHookResultText;
-    ObjectHandle ambientSoundObject;
-    // Where the aiming hint rests.
-    glm::vec3 gestureHintHome{0.0f};
-    // Every button under the main canvas at wake-up (closed popups' buttons are not among them).
-    std::vector<engine::Handle<engine::Button>> mainButtons;
-
-    // ===== Popup objects (one per popup, inactive while closed) =====
-    ObjectHandle titlePagePopup;
-    ObjectHandle giftPopup;
-    ObjectHandle tutorialPopup;
-    ObjectHandle serverMessagePopup;
-    ObjectHandle lakesPopup;
-    ObjectHandle talentUpgradesPopup;
-    ObjectHandle levelUpPopup;
-    ObjectHandle exciterPopup;
-    ObjectHandle firstFishTodayPopup;
-    ObjectHandle lakeUnlockedPopup;
-    ObjectHandle contestResultsPopup;
-    ObjectHandle heartsReplenishedPopup;
-    ObjectHandle quitGamePopup;
-    ObjectHandle outOfCastsPopup;
-    ObjectHandle settingsPopup;
-    ObjectHandle enterNicknamePopup;
-    ObjectHandle serverConnectFailedPopup;
-    ObjectHandle findFriendPopup;
-    ObjectHandle friendReminderPopup;
-    ObjectHandle battleBeginsPopup;
-    ObjectHandle battleCompletePopup;
-    ObjectHandle battleResultsPopup;
-    ObjectHandle battlePageDaily;
-    ObjectHandle battlePageQuick;
-    ObjectHandle battlePageQuickDaily;
-    ObjectHandle firstBattlePageQuick;
-    ObjectHandle firstBattlePageDaily;
-    ObjectHandle chooseBonusRoundPopup;
-    ObjectHandle bobbingBobberBonusPopup;
-    ObjectHandle targetTimeBonusPopup;
-    ObjectHandle skeeterSwatBonusPopup;
-    ObjectHandle bigSpinBonusPopup;
-    ObjectHandle pressYerLuckBonusPopup;
-    ObjectHandle catchemRewardsPopup;
-    ObjectHandle startFishFrenzyPopup;
-    ObjectHandle cancelFishFrenzyPopup;
-    ObjectHandle contestTopPlayersPopup;
-    ObjectHandle fishingTripCompletePopup;
-    ObjectHandle upgradesPopup;
-    ObjectHandle orbsToCoinsPopup;
-    ObjectHandle buyGearPopup;
-    ObjectHandle orbsStorePopup;
-    ObjectHandle statsPopup;
-
-    // ===== Screen stack and popup counter =====
-    int buttonStackCount = 0;
-    int openPopupCount = 0;
-
-    // ===== The frame =====
-    // Kept in double: a float loses whole frames once a session runs for hours.
-    double secondsSinceServerSync = 0.0;
-    int levelUpPending = 0;
-    // Frames in which the game-state machine was advanced (diagnostics and tests).
-    std::uint64_t stateMachineSteps = 0;
-
-    // ===== Popup requests (memory only, never saved) =====
-    bool titlePageDismissed = false;
-    bool pendingOpenGiftPopup = false;
-    bool pendingTalentsPopup = false;
-    bool pendingLakeUnlockedPopup = false;
-    bool pendingQuitPopup = false;
-    bool pendingHeartsRefilledPopup = false;
-    bool pendingFirstFishTodayPopup = false;
-    bool pendingOnFirePopup = false;
-    bool pendingFrenzyPopup = false;
-    bool lakeUnlockedPopupClosed = false;
-    bool startupLakesCheck = true;
-    bool lakesOpenedAtStartup = false;
-    bool serverMessageShown = false;
-    bool zoomNoticeShown = false;
-
-    // ===== Tutorial reminders and tips (the tutorial triggers show and clear them) =====
-    bool goFishPending = false;
-    bool lakesButtonPending = false;
-    bool buyGemsPending = false;
-    bool buyGearPending = false;
-    bool rememberAchievementsPending = false;
-    bool rememberTalentsPending = false;
-    bool buyGemsAgainPending = false;
-    bool battleButtonPending = false;
-    bool secondBattlePending = false;
-    bool chooseSpotsPending = false;
-    bool oldLakesPending = false;
-    bool changeLuresPending = false;
-    bool unfilledBattlesPending = false;
-    bool catchemRewardsPending = false;
-    bool perfectHooksetPending = false;
-    bool threeMissedFishPending = false;
-    // Turned into battleButtonPending at the next fishing init.
-    bool battleButtonQueued = false;
-    bool catchemRewardReady = false;
-    bool proTipPending = false;
-    int pendingProTipType = TUTORIAL_TYPE_PRO_TIP_OPEN_NEW_GIFT_EVERY_DAY;
-    bool talentTutorialActive = false;
-    // The first-run lessons in their short form; the tutorial popup reads it once, at wake.
-    bool condensedTutorial = true;
-    bool lakesTutorialRunning = false;
-    bool catchAnotherFishShown = false;
-    bool slideHintShown = false;
-    bool advanceRequested = false;
-    // The next lakes popup opens at the player's highest unlocked lake.
-    bool lakesStartAtHighest = false;
-
-    // ===== Bonus-round requests =====
-    bool pendingChooseBonusRound = false;
-    bool pendingBobbinBobberRound = false;
-    bool pendingTargetTimeRound = false;
-    bool pendingSwattinSkeetersRound = false;
-    bool pendingBigSpinRound = false;
-    bool pendingPressYerLuckRound = false;
-
-    // ===== Battle notices =====
-    bool battleResultsPending = false;
-    bool battleBeginsShown = false;
-    bool battleCompleteShown = false;
-    bool battleRefundPending = false;
-
-    // ===== Fishing-run timers =====
-    // 0 while the set-hook meter rises, 1 after. The meter lessons restart the fishing run's
-    // phase timer (phaseStartTime, phaseStartDelay).
-    int setHookMeterPhase = 0;
-
-    // ===== Start-up handshake =====
-    float splashStartTime = 0.0f;
-    float loginStartTime = 0.0f;
-    // At least this long between the status request and the game opening.
-    float splashMinimumSeconds = 1.5f;
-    bool startupDone = false;
-    // lastGameSaved as loaded, before this run saves again: the welcome-back gift's base.
-    std::int64_t giftTimerBase = 0;
-    // lastLoginTime as loaded: the away check's base.
-    std::int64_t lastPlayTime = 0;
-    // The away check told analytics about a beginner who has no fish yet (once a run: the check
-    // runs every frame while it waits for the first fish).
-    bool absenceWithoutFishReported = false;
-    ObjectHandle splashImage1;
-    ObjectHandle splashImage2;
-    std::shared_ptr<const engine::Sprite> splashSprite1;
-    std::shared_ptr<const engine::Sprite> splashSprite2;
-    ObjectHandle splashStatusText;
-    ObjectHandle loadingScreen;
-    ObjectHandle loadingScreenText;
-    // The latest text of the connecting overlay (what its status text shows).
-    std::string connectStatusText;
-    ObjectHandle firstAdService;
-    ObjectHandle landscapeParent;
-    ObjectHandle currentLandscape;
-    int contestCloserTicket = -1;
-    float contestResultsPeriodSeconds = 1800.0f;
-    float settingsRefreshPeriodSeconds = 900.0f;
-    // A settings refresh is out; its callback clears it.
-    bool gameSettingsRefreshPending = false;
-
-    // ===== Device =====
-    float screenAspectRatio = 0.0f;
-    float aimTurnSpeed = 30.0f;
-    // The event system's own threshold, read once; -1 until then.
-    int dragThresholdDefault = -1;
-    int dragThresholdPixels = 0;
-    bool debugOverlayOn = false;
-    DebugVariables debugVariables;
-
-    // ===== Fishing tuning (construction defaults; used by the fishing code) =====
-    float aimDragForFullSpeed = 200.0f;
-    float maxAimYaw = 45.0f;
-    float castSwipeThreshold = 0.05f;
-    float throwAngle = 20.0f;
-    float strikeRushDuration = 1.0f;
-    float hookBarBaseSpeed = 300.0f;
-    float perfectHalfWidth = 3.0f;
-    int hintLevelLimit = 5;
-    float fishSizeFractionAll = 1.0f;
-    float fishSizeFractionLake = 1.0f;
-    float reelSpeed = 130.0f;
-    float letGoSpeed = 100.0f;
-    float epicSpeedFactor = 1.0f;
-    int rodPressPromptThreshold = 3;
-    float fishTurnDuration = 0.35f;
-    float swimDurationMin = 1.2f;
-    float swimDurationMax = 1.5f;
-    int baseFishCount = 2;
-    int tutorialFishSize = 32;
-    bool autoShowAchievements = true;
-    int crackleFixDspBufferSize = 64;
-    int soundFixBufferSize = 0;
-
-    // ===== Talents (defined in profile/ and ui/) =====
-    // Builds talentTable and gives the HUD its requirement answer; called once at wake-up, after
-    // the lake catalog.
-    void BuildTalentTable();
-    // Whether the talent can be upgraded: its requirement on another talent is met. False for a
-    // value that is not a talent.
-    bool IsTalentRequirementMet(std::int32_t talent) const;
-    // The fishing screen's talent button: closes the talent-button tutorial page it was asked
-    // from, then opens the talents popup.
-    void ButtonPressedTalents();
-    // A link of the popup-check chain, also run by the open talents popup every frame: in
-    // GAME_STATE_FISHING_RUN, once the running upgrade's time is up (or it was finished early),
-    // opens the completion popup. Answers whether it did.
-    bool PopupCheckTalentUpgradeComplete();
-    // The link that opens the watched-video-for-orbs popup; the talents popup runs it too.
-    bool PopupCheckForWatchedAdForOrbs();
-    // Seconds left in the running upgrade; none when none runs or the profile names a talent or
-    // level the table does not hold.
-    std::optional<std::int64_t> TalentUpgradeSecondsLeftNow() const;
-    ObjectHandle upgradeCurrentTalentPopup;
-    ObjectHandle talentUpgradeCompletePopup;
-    ObjectHandle finishTalentUpgradePopup;
-
-    // ===== Popup objects and handlers =====
-    // What the popups ask of the manager beyond the popup chain. The store links belong to
-    // pieces not built yet: until they land, the stand-ins in ui/game_manager_popup_hooks.cpp
-    // open the page through the platform, and the piece that builds the real one deletes its
-    // stand-in there. The screen areas are the HUD's (below).
-    void GotoGamePageInStore();
-    void GotoDunkmereInStore();
-    void VisitFacebookPage();
-    void VisitTwitterPage();
-    // The leaderboards button of the fishing screen: opens the leaderboards page (defined in
-    // server/, with the tournament's other steps).
-    void ButtonPressedContestScores();
-    // ===== End of popup objects and handlers =====
-
-    // ===== Achievements (defined in profile/) =====
-    AchievementTracker& GetAchievements() { return achievements; }
-    const AchievementTracker& GetAchievements() const { return achievements; }
-    // The fishing screen's achievements button: the popup opens plainly, whatever the state.
-    void ButtonPressedAchievements();
-    // Gives the HUD the achievements badge's answer; the constructor calls it.
-    void WireAchievements();
-
-    // The table and the rules; the player's place in it is the profile's.
-    AchievementTracker achievements;
-    ObjectHandle achievementsPopup;
-
-    // ===== Game-state machine =====
-    // The on-screen work inside the states, done by the fishing run's pieces.
-    FishingRunHooks fishingRun;
-    // The above-water scenery back and a fresh strike fish model: at lake and spot changes, after
-    // a missed cast or hook set, and when a results page closes.
-    void FishingInitStateResets();
-    engine::Handle<engine::Component> GetCurrentFishTryingFor() const { return targetFish; }
-    int GetCurrentFishSize() const { return currentFishSize; }
-    SessionRecord::FISH_TYPE GetCurrentFishType() const { return currentFishType; }
-    float GetFishSizePerc() const { return fishSizeFractionAll; }
-    float GetFishSizePercInLake() const { return fishSizeFractionLake; }
-    void ButtonPressedPromo() {}
-    // A completion callback: destroys the object of `target`.
-    void DestroyObjectOf(engine::Transform& target);
-    // Casts stay free while the lifetime fish count is at or below this (a game setting).
-    int FreeCastCatches() const;
-    // The game settings as the server sent them; their defaults while there is no server.
-    const GameSettingsReply& GameSettings() const;
-
-    // The attempt in progress (the targeted fish, targetFish, is the fish spots'; the species,
-    // currentFishType, the fish movement's).
-    bool castHadTarget = false;
-    int currentFishSize = 0;
-    int albinoFish = 0;
-    int difficultyRow = 0;
-    bool phaseSucceeded = false;
-    // Attempts since the last landed fish that ended in a miss.
-    int consecutiveMisses = 0;
-    // Casts in a row made with no fish targeted.
-    int RunningMissCountCast = 0;
-    int fishCaughtThisSession = 0;
-    int catchesSinceRain = 0;
-    // rainCatchesLeft is the scene views' (they make the rain).
-    // Templates of the strike fish model, set in the scene; one is made per attempt.
-    std::vector<std::string> strikeFishModelTemplates;
-    ObjectHandle strikeFishModelParent;
-    ObjectHandle strikeFishModel;
-    ObjectHandle uploadWaitIndicator;
-    ObjectHandle hookSetResultsPopup;
-
-    // ===== HUD and screen areas =====
+    // ---- HUD and screen areas ----
     // Answers and steps the HUD takes from other features.
     HudHooks hudHooks;
     // `area` is a UI_AREA; any other value changes nothing. Each call writes an "area" trace line.
@@ -872,320 +726,7 @@ class GameManagerScript : public engine::Component {
     // The gift badge's scale as the scene set it; its pulse starts from here.
     glm::vec3 giftBadgeScale{1.0f};
 
-    // ===== Fish spots and spawning =====
-    // Starts FishSpawnLoop once, from the scene start.
-    void StartFishSpawning();
-    // Clears the lake (spots and queued spawns) and queues a full lake again.
-    void RespawnFish(bool immediate);
-    // One more spot, due now (immediate) or a few seconds from now on the server clock.
-    void QueueFishSpawn(bool immediate);
-    // Turns due spawn times into spots, one a pass, for as long as the manager lives.
-    engine::Sequence FishSpawnLoop();
-    // The spots the lake holds now: the base count plus the attractant's (all of it in a frenzy).
-    int FishCountForLake() const;
-    // The HUD's every-frame care of the spots: sizes hidden, dead spots removed (never under a
-    // cast in the air), the lake topped up, the targeted spot's size shown.
-    void UpkeepFishPopulation();
-    // Levels the attractant can be bought to.
-    static constexpr int kAttractantLevelCount = 5;
-
-    std::vector<engine::Handle<FishSpotScript>> liveFish;
-    // Template path of a spot and the object the spots are placed under (scene-set).
-    std::string fishTemplate;
-    ObjectHandle fishParent;
-    // Shared with aiming: the rod target's distance per rod power and the power chosen.
-    std::vector<float> rodRanges;
-    int rodPowerIndex = 0;
-    // Shared with the state machine: the spot the rod points at, and whether the first-fish
-    // tutorial may bring its fish in yet.
-    engine::Handle<engine::Component> targetFish;
-    bool tutorialFishAllowed = false;
-    // ===== End of fish spots and spawning =====
-
-    // ===== Fish movement and jumps =====
-    // The hooked fish of the underwater view swims straight legs between the waypoints, turning
-    // smoothly toward each new one; once in a fight it may leap, filmed by a jump camera.
-    // Every index into the waypoint and camera lists is checked: the scene may hold fewer than
-    // the fight expects, and a missing entry leaves the fish where it is.
-    void SaveWaypoints();
-    // A kind outside the list (or an empty list) keeps the fish where it is.
-    glm::vec3 GetNextFishWaypoint(int kind);
-    void StartFightSwim();
-    void StepFightSwim();
-    void SwimAwayEscapedFish();
-    void StartFishJump();
-    void FishJumpComplete();
-    // Every fight starts with its one jump still to come; StartFightSwim calls it.
-    void ResetFightJumps() { fightJumpCount = 0; }
-    // The free-swim target for a draw from [MAX_NUM_FISH_WAY_POINT_TYPES, count - 1): a repeat
-    // of the current target moves on by one, wrapping before the last entry.
-    static int NextFreeSwimIndex(int draw, int currentIndex, int waypointCount);
-
-    std::vector<ObjectHandle> fishWaypointMarkers;
-    std::vector<ObjectHandle> fishWaypoints;
-    ObjectHandle fishWaypointParent;
-    int currentFishWaypoint = -1;
-    ObjectHandle underwaterFish;
-    ObjectHandle fishRestMarker;
-    glm::vec3 swimFrom{0.0f};
-    glm::vec3 swimTo{0.0f};
-    float swimStartTime = 0.0f;
-    float swimDuration = 0.0f;
-    RotateOverTimeRecord fishTurnSequence;
-    bool headingToCatchSpot = false;
-    int fightJumpCount = 0;
-    int fishJumpChance = 0;
-    float phaseStartTime = 0.0f;
-    float phaseStartDelay = 0.0f;
-    float fightDuration = 0.0f;
-    SessionRecord::FISH_TYPE currentFishType = SessionRecord::FISH_TYPE::FISH_TYPE_LARGEMOUTH_BASS;
-    ObjectHandle jumpingFishObject;
-    engine::Handle<FishJumpScript> fishJump;
-    ObjectHandle jumpViewRodTip;
-    engine::Handle<engine::LineRenderer> fishingLine;
-    // The underwater camera closes a quarter of its turn toward the fish each frame.
-    static constexpr float kCameraFollowFactor = 0.25f;
-    static constexpr float kCatchSpotLegSeconds = 2.0f;
-    static constexpr float kEscapeSwimSeconds = 5.0f;
-
-    // ===== Aiming and casting =====
-    // The fishing run's slots (and the HUD's rod-target slot) filled and its scene pieces found.
-    // The scene calls it once the manager is made; until then the state machine's slots stay
-    // empty, as its own tests expect.
-    void WireFishingRun();
-    void ButtonPressedCast();
-    void ButtonPressedRod();
-    // The live fish nearest the rod target when it is in range, else empty; `distance` is the
-    // nearest fish's distance either way (the largest float with no fish).
-    engine::Handle<engine::Component> FindTargetFish(float& distance) const;
-    // Degrees between the rod target and the first live fish; found is false without one.
-    float AngleToNearestFish(bool& found) const;
-    void PlaceRodTarget();
-    // The highest lake the player has unlocked (0 when the record is empty).
-    int HighestUnlockedLakeIndex() const;
-    // The best lake the player may fish: the highest one the level reaches and (unless
-    // `ignoreLocks`) unlocked; 0 when none is.
-    int GetPlayersHighestUnlockedLake(bool ignoreLocks) const;
-    // The lakes button: the lakes popup at the current lake.
-    void ButtonPressedLakes();
-
-    AimingTutorialRecord aimingTutorial;
-    // Show the rod-target marker once at the next rod-target update.
-    bool rodPressFeedback = false;
-    std::vector<float> throwSpeeds{14.0f, 17.0f, 20.0f};
-    float aimYawOffset = 0.0f;
-    bool dragActive = false;
-    glm::vec2 dragStart{0.0f};
-    glm::vec2 dragDelta{0.0f};
-    // The view turned since the aiming drag began: its end is worth a trace line.
-    bool aimTurnedThisDrag = false;
-    float lureFallSpeed = 0.0f;
-    float castStartTime = 0.0f;
-    bool lureSplashed = false;
-    float waterHeight = 0.0f;
-    ObjectHandle rodPivot;
-    ObjectHandle lure;
-
-    // ===== Strike and hook set =====
-    // Perfect hook sets are possible once the first fish is ever caught.
-    bool PerfectsAllowed() const;
-
-    // The strike's text callbacks, called by the texts' own animations as they start and end.
-    void OnStrikeTextShow();
-    void OnStrikeTextDone();
-    void OnEpicTextShow();
-    void OnEpicTextDone();
-    void OnGiantTextShow();
-    void OnGiantTextDone();
-    void OnPerfectTextShow();
-    void OnPerfectTextDone();
-    // Each shows or hides the two edge markers of its zone.
-    void ShowFirstZone(bool shown);
-    void ShowSecondZone(bool shown);
-    // The pieces of the run the scene provides, found by name; the scene may set them by hand.
-    void FindRunScenePieces();
-    // Back at the lake: both meters' panels, the first-tap marker, the reel and its hint hidden.
-    void PutMetersAway();
-    void PutLureAtRest();
-    // A beginner's retry with the same fish: the reel let go, its hint emptied, the fish back at
-    // the hook.
-    void PutFishBackOnTheHook();
-
-    RunScenePieces runPieces;
-    float diveDuration = 0.8f;
-    // The rush's one-shot steps: armed once the dive has ended, started a second later, its
-    // punch played and its exclamation shown.
-    bool rushArmed = false;
-    float rushArmedTime = 0.0f;
-    bool rushStarted = false;
-    float rushStartTime = 0.0f;
-    bool punchPlayed = false;
-    bool strikeTextShown = false;
-    float rushEndTime = 0.0f;
-    glm::vec3 fishStartPoint{0.0f};
-    glm::vec3 cameraTarget{0.0f};
-    // Measured when the run is wired: the fish and the hook point from the underwater camera, the
-    // camera's own start pose, the fish's rotation and the line end's place.
-    glm::vec3 fishModelOffset{0.0f, 0.0f, 20.0f};
-    glm::vec3 hookPointOffset{0.0f, 0.0f, 5.0f};
-    glm::vec3 underwaterCameraStartPosition{0.0f};
-    glm::quat underwaterCameraStartRotation{1.0f, 0.0f, 0.0f, 0.0f};
-    glm::quat underwaterFishRotation{1.0f, 0.0f, 0.0f, 0.0f};
-    glm::vec3 lineEndLocalPosition{0.0f};
-    glm::vec3 lureRestLocalPosition{0.0f};
-    bool epicVibrationEnabled = true;
-    std::vector<std::string> giantExclamations{
-        "IT'S A\nHAWG!",   "IT'S A\nPIG!",   "IT'S A\nTOAD!",    "IT'S A\nGIANT!",
-        "IT'S A\nLUNKER!", "IT'S A\nBIG'N!", "IT'S A\nMONSTER!", "IT'S A\nROD BENDER!",
-        "IT'S\nGIGANTIC!", "IT'S\nHUGE!",    "IT'S\nENORMOUS!"};
-    HookSetTuning hookSetTuning;
-    HookSetLayout hookSetLayout;
-    float hookBarWidth = 0.0f;
-    // perfectCount and the two orb awards sit with the results page, which reads and clears them.
-    bool barMoving = false;
-    float barStageStart = 0.0f;
-    // The track played for this fish, from the hook set to the end of its fight.
-    AUDIO_MUSIC fightMusicTrack = AUDIO_MUSIC_FIGHT;
-    // The scene's slow-down of the bar's way back for a player with no fish yet.
-    bool beginnerSlowDown = true;
-    // The meter's frame and where the first zone ends and the second starts on it.
-    float hookMeterWidth = 320.0f;
-    float hookZoneRightEdge = 300.0f;
-    float secondZoneLeftEdge = 40.0f;
-
-    // ===== Fight and landing =====
-    FightMeter fightMeter;
-    // The beginner's hint under the reel; found by name when the fishing run is wired.
-    ObjectHandle reelHintText;
-    // What the last landed fish pays, for the results page and the trace.
-    CatchPayout lastCatchPayout;
-
   private:
-    void StartNextLeg(float fightClock);
-    bool JumpLegDue(float fightClock);
-    void PrepareJumpCameras();
-    void StartFishTurn();
-    void DrawFishingLine(glm::vec3 cameraPosition);
-    ObjectHandle CopyOfUnderwaterFish();
-    // "On" and "off" for a camera mean its component and its object together.
-    static void SetCameraOn(const ObjectHandle& cameraObject, bool on);
-
-  public:
-    // ===== End of fish movement and jumps =====
-
-  private:
-    // ===== Fish spots and spawning (private) =====
-    bool FirstFishCaught() const;
-    int SpawnLakeIndex() const;
-    // Spots to queue so that the lake holds what it should, counting live and queued ones.
-    int FishStillWanted() const;
-    void SpawnOneFish();
-    // ===== End of fish spots and spawning (private) =====
-
-    // The frame's steps.
-    void AdvanceServerClock();
-    bool ConnectedAndLoggedIn() const;
-    void FirstLoggedInFrame();
-    void RunGameStateStep();
-    void WatchConnection();
-
-    // Wake-up and scene start.
-    void FindSceneReferences();
-    void BuildCatalogs();
-    void ConnectServerComponent();
-    void CreateRecords();
-    void ApplyLoadedProfile();
-    void ReadScreen();
-    void LoadSplashSprites();
-    void CollectMainButtons();
-
-    // Screen stack.
-    void SetMainButtonsInteractable(bool interactable);
-
-    // Steps that belong to features built later; each does nothing yet.
-    void CreateBattleRecord();
-    void StartPeriodicSave();
-    void ApplyAudioAndTouchSettings();
-    void FindCamerasAndAnchors();
-    void BuildRateDialog();
-    void BuildUpgradeTable();
-    void ApplyFogAndLandscape();
-    void WriteText(const ObjectHandle& textObject, std::string_view text);
-    void ShowSprite(const ObjectHandle& imageObject, std::shared_ptr<const engine::Sprite> sprite);
-
-    // Pieces of the tutorial triggers.
-    void OpenTutorialPage(int kind, PopupClosedHandler onClose = {});
-    // The reminders that follow the first-run lessons: the first due one, in order.
-    bool TutorialReminderCheck(bool fishing);
-    // The flag table's reminders: the first set flag, in table order.
-    bool PendingFlagReminder(bool fishing);
-    // Battles are on and of a kind whose 24-hour battles a reminder may point at.
-    bool UnfilledBattlesRemindable() const;
-    // Shows the aiming hint at its home with its sideways movement; the text when given.
-    void ShowSidewaysHint(const char* text);
-
-    // Links of the chain that belong to features built later; each answers false yet.
-    bool CheckServerForcedPopup();
-    bool PopupCheckForBonusRound();
-    bool CheckDailyGiftPopup();
-    bool PopupCheckCatchemReward();
-    bool PopupCheckFishingTripComplete();
-    bool PopupCheckForBattleBegins();
-    bool PopupCheckForBattleComplete();
-    bool PopupCheckForBattleResults();
-    bool PopupCheckForBattleRefund();
-    bool CheckRatePrompt();
-    bool PopupCheckAchievementComplete();
-
-    // ===== Game-state machine =====
-    void RunStateMachine(GAME_STATE state);
-    void FishingInitState();
-    void FishingCleanupState();
-    void CastRunState();
-    void CastMissedRunState();
-    void CastMissedCleanupState();
-    void StrikeCleanupState();
-    void SetHookCleanupState();
-    void FightFishCleanupState();
-    // The results page of an attempt; its close restores the scenery.
-    void OpenHookSetResults(PopupClosedHandler onClose);
-    PopupClosedHandler ResetScenesAfterResults();
-    void UpdateExperienceBar();
-    void TraceGameStateChange();
-    void FindFishingRunReferences();
-
-    // ===== Aiming and casting =====
-    void FishingRunStep();
-    void AimWithTouch();
-    void TraceAim() const;
-    void RunAimingPrompts();
-    void OpenAimingPage(TUTORIAL_TYPE page, PopupClosedHandler onClose = {});
-    void CastInitStep();
-    bool CastRunStep();
-    void DrawCastLine();
-    void TraceMissed(MISS_FISH_REASON reason);
-
-    // ===== Strike and hook set =====
-    void StrikeInitStep();
-    void PlaceStrikeFish();
-    bool StrikeRunStep();
-    void ShowStrikeExclamation();
-    void StrikeCleanupStep();
-    void LayHookSetPanel();
-    void FirstStageHit();
-    void RestartPerfectText();
-    void ShakeUnderwaterCamera(float range);
-    void SetHookInitStep();
-    bool SetHookRunStep();
-    void SetHookCleanupStep();
-
-    // ===== Fight and landing =====
-    void FightInitStep();
-    bool FightRunStep();
-    void LandingStep();
-    bool AtTopLake() const;
-
-    // ===== HUD and screen areas =====
     void PrepareHudAndAreas();
     void FindHudReferences();
     // The areas' work; the Show... entry points add an "area" trace line to it.
@@ -1206,15 +747,7 @@ class GameManagerScript : public engine::Component {
     // casts, coins, orbs, shown level as the HUD trace last reported them.
     std::optional<std::array<std::int64_t, 4>> tracedHud_;
 
-    engine::Platform platform_;
-    // Popups opened through StartPopup and not yet completed, oldest first.
-    std::vector<ObjectHandle> openedPopups_;
-    // What the trace last reported, so it reports changes only.
-    int tracedConnectionStatus_ = -1;
-    int tracedConnectionState_ = -1;
-    int tracedGameState_ = -1;
-
-    // ===== Scene views, fog and light =====
+    // ---- Scene views, fog and light ----
   public:
     // The lake is looked at in three ways, each with its own camera, light and fog: above the
     // water while aiming and waiting, underwater from the strike to the end of the fight, and
@@ -1308,9 +841,8 @@ class GameManagerScript : public engine::Component {
     void MoveSpotAnchorToSpot();
     void ShowLakeNameBanner();
     void SetSunColor(glm::vec3 color);
-    // ===== Scene views, fog and light (end) =====
 
-    // ===== Camera and touch input =====
+    // ---- Camera and touch input ----
   public:
     // A short shake of `cam` (its object) within `range` on x and y; the caller starts it on its
     // own component. Shakes of one camera that overlap share its rest position, and the last one
@@ -1337,9 +869,296 @@ class GameManagerScript : public engine::Component {
     void EndCameraShake(const engine::Handle<engine::Transform>& camera);
 
     std::vector<CameraShakeRest> cameraShakes_;
-    // ===== Camera and touch input (end) =====
 
-    // ===== Hook-set results popup =====
+    // ---- Game-state machine ----
+  public:
+    // The on-screen work inside the states, done by the fishing run's pieces.
+    FishingRunHooks fishingRun;
+    // The above-water scenery back and a fresh strike fish model: at lake and spot changes, after
+    // a missed cast or hook set, and when a results page closes.
+    void FishingInitStateResets();
+    engine::Handle<engine::Component> GetCurrentFishTryingFor() const { return targetFish; }
+    int GetCurrentFishSize() const { return currentFishSize; }
+    SessionRecord::FISH_TYPE GetCurrentFishType() const { return currentFishType; }
+    float GetFishSizePerc() const { return fishSizeFractionAll; }
+    float GetFishSizePercInLake() const { return fishSizeFractionLake; }
+    void ButtonPressedPromo() {}
+    // A completion callback: destroys the object of `target`.
+    void DestroyObjectOf(engine::Transform& target);
+    // Casts stay free while the lifetime fish count is at or below this (a game setting).
+    int FreeCastCatches() const;
+    // The game settings as the server sent them; their defaults while there is no server.
+    const GameSettingsReply& GameSettings() const;
+
+    // The attempt in progress (the targeted fish, targetFish, is the fish spots'; the species,
+    // currentFishType, the fish movement's).
+    bool castHadTarget = false;
+    int currentFishSize = 0;
+    int albinoFish = 0;
+    int difficultyRow = 0;
+    bool phaseSucceeded = false;
+    // Attempts since the last landed fish that ended in a miss.
+    int consecutiveMisses = 0;
+    // Casts in a row made with no fish targeted.
+    int RunningMissCountCast = 0;
+    int fishCaughtThisSession = 0;
+    int catchesSinceRain = 0;
+    // rainCatchesLeft is the scene views' (they make the rain).
+    // Templates of the strike fish model, set in the scene; one is made per attempt.
+    std::vector<std::string> strikeFishModelTemplates;
+    ObjectHandle strikeFishModelParent;
+    ObjectHandle strikeFishModel;
+    ObjectHandle uploadWaitIndicator;
+    ObjectHandle hookSetResultsPopup;
+
+  private:
+    void RunStateMachine(GAME_STATE state);
+    void FishingInitState();
+    void FishingCleanupState();
+    void CastRunState();
+    void CastMissedRunState();
+    void CastMissedCleanupState();
+    void StrikeCleanupState();
+    void SetHookCleanupState();
+    void FightFishCleanupState();
+    // The results page of an attempt; its close restores the scenery.
+    void OpenHookSetResults(PopupClosedHandler onClose);
+    PopupClosedHandler ResetScenesAfterResults();
+    void UpdateExperienceBar();
+    void TraceGameStateChange();
+    void FindFishingRunReferences();
+
+    // ---- Fish spots and spawning ----
+  public:
+    // Starts FishSpawnLoop once, from the scene start.
+    void StartFishSpawning();
+    // Clears the lake (spots and queued spawns) and queues a full lake again.
+    void RespawnFish(bool immediate);
+    // One more spot, due now (immediate) or a few seconds from now on the server clock.
+    void QueueFishSpawn(bool immediate);
+    // Turns due spawn times into spots, one a pass, for as long as the manager lives.
+    engine::Sequence FishSpawnLoop();
+    // The spots the lake holds now: the base count plus the attractant's (all of it in a frenzy).
+    int FishCountForLake() const;
+    // The HUD's every-frame care of the spots: sizes hidden, dead spots removed (never under a
+    // cast in the air), the lake topped up, the targeted spot's size shown.
+    void UpkeepFishPopulation();
+    // Levels the attractant can be bought to.
+    static constexpr int kAttractantLevelCount = 5;
+
+    std::vector<engine::Handle<FishSpotScript>> liveFish;
+    // Template path of a spot and the object the spots are placed under (scene-set).
+    std::string fishTemplate;
+    ObjectHandle fishParent;
+    // Shared with aiming: the rod target's distance per rod power and the power chosen.
+    std::vector<float> rodRanges;
+    int rodPowerIndex = 0;
+    // Shared with the state machine: the spot the rod points at, and whether the first-fish
+    // tutorial may bring its fish in yet.
+    engine::Handle<engine::Component> targetFish;
+    bool tutorialFishAllowed = false;
+
+  private:
+    bool FirstFishCaught() const;
+    int SpawnLakeIndex() const;
+    // Spots to queue so that the lake holds what it should, counting live and queued ones.
+    int FishStillWanted() const;
+    void SpawnOneFish();
+
+    // ---- Aiming and casting ----
+  public:
+    // The fishing run's slots (and the HUD's rod-target slot) filled and its scene pieces found.
+    // The scene calls it once the manager is made; until then the state machine's slots stay
+    // empty, as its own tests expect.
+    void WireFishingRun();
+    void ButtonPressedCast();
+    void ButtonPressedRod();
+    // The live fish nearest the rod target when it is in range, else empty; `distance` is the
+    // nearest fish's distance either way (the largest float with no fish).
+    engine::Handle<engine::Component> FindTargetFish(float& distance) const;
+    // Degrees between the rod target and the first live fish; found is false without one.
+    float AngleToNearestFish(bool& found) const;
+    void PlaceRodTarget();
+    // The highest lake the player has unlocked (0 when the record is empty).
+    int HighestUnlockedLakeIndex() const;
+    // The best lake the player may fish: the highest one the level reaches and (unless
+    // `ignoreLocks`) unlocked; 0 when none is.
+    int GetPlayersHighestUnlockedLake(bool ignoreLocks) const;
+    // The lakes button: the lakes popup at the current lake.
+    void ButtonPressedLakes();
+
+    AimingTutorialRecord aimingTutorial;
+    // Show the rod-target marker once at the next rod-target update.
+    bool rodPressFeedback = false;
+    std::vector<float> throwSpeeds{14.0f, 17.0f, 20.0f};
+    float aimYawOffset = 0.0f;
+    AimDrag aimDrag;
+    CastProgress castProgress;
+    float waterHeight = 0.0f;
+    ObjectHandle rodPivot;
+    ObjectHandle lure;
+
+  private:
+    void FishingRunStep();
+    void AimWithTouch();
+    void TraceAim() const;
+    void RunAimingPrompts();
+    void OpenAimingPage(TUTORIAL_TYPE page, PopupClosedHandler onClose = {});
+    void CastInitStep();
+    bool CastRunStep();
+    void DrawCastLine();
+    void TraceMissed(MISS_FISH_REASON reason);
+
+    // ---- Strike and hook set ----
+  public:
+    // Perfect hook sets are possible once the first fish is ever caught.
+    bool PerfectsAllowed() const;
+
+    // The strike's text callbacks, called by the texts' own animations as they start and end.
+    void OnStrikeTextShow();
+    void OnStrikeTextDone();
+    void OnEpicTextShow();
+    void OnEpicTextDone();
+    void OnGiantTextShow();
+    void OnGiantTextDone();
+    void OnPerfectTextShow();
+    void OnPerfectTextDone();
+    // Each shows or hides the two edge markers of its zone.
+    void ShowFirstZone(bool shown);
+    void ShowSecondZone(bool shown);
+    // The pieces of the run the scene provides, found by name; the scene may set them by hand.
+    void FindRunScenePieces();
+    // Back at the lake: both meters' panels, the first-tap marker, the reel and its hint hidden.
+    void PutMetersAway();
+    void PutLureAtRest();
+    // A beginner's retry with the same fish: the reel let go, its hint emptied, the fish back at
+    // the hook.
+    void PutFishBackOnTheHook();
+
+    RunScenePieces runPieces;
+    float diveDuration = 0.8f;
+    StrikeRush strikeRush;
+    glm::vec3 fishStartPoint{0.0f};
+    glm::vec3 cameraTarget{0.0f};
+    // Measured when the run is wired: the fish and the hook point from the underwater camera, the
+    // camera's own start pose, the fish's rotation and the line end's place.
+    glm::vec3 fishModelOffset{0.0f, 0.0f, 20.0f};
+    glm::vec3 hookPointOffset{0.0f, 0.0f, 5.0f};
+    glm::vec3 underwaterCameraStartPosition{0.0f};
+    glm::quat underwaterCameraStartRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::quat underwaterFishRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 lineEndLocalPosition{0.0f};
+    glm::vec3 lureRestLocalPosition{0.0f};
+    bool epicVibrationEnabled = true;
+    std::vector<std::string> giantExclamations{
+        "IT'S A\nHAWG!",   "IT'S A\nPIG!",   "IT'S A\nTOAD!",    "IT'S A\nGIANT!",
+        "IT'S A\nLUNKER!", "IT'S A\nBIG'N!", "IT'S A\nMONSTER!", "IT'S A\nROD BENDER!",
+        "IT'S\nGIGANTIC!", "IT'S\nHUGE!",    "IT'S\nENORMOUS!"};
+    HookSetTuning hookSetTuning;
+    HookSetLayout hookSetLayout;
+    float hookBarWidth = 0.0f;
+    // perfectCount and the two orb awards sit with the results page, which reads and clears them.
+    bool barMoving = false;
+    float barStageStart = 0.0f;
+    // The track played for this fish, from the hook set to the end of its fight.
+    AUDIO_MUSIC fightMusicTrack = AUDIO_MUSIC_FIGHT;
+    // The scene's slow-down of the bar's way back for a player with no fish yet.
+    bool beginnerSlowDown = true;
+    // The meter's frame and where the first zone ends and the second starts on it.
+    float hookMeterWidth = 320.0f;
+    float hookZoneRightEdge = 300.0f;
+    float secondZoneLeftEdge = 40.0f;
+
+    // 0 while the set-hook meter rises, 1 after. The meter lessons restart the fishing run's
+    // phase timer (phaseStartTime, phaseStartDelay).
+    int setHookMeterPhase = 0;
+
+  private:
+    void StrikeInitStep();
+    void PlaceStrikeFish();
+    bool StrikeRunStep();
+    void ShowStrikeExclamation();
+    void StrikeCleanupStep();
+    void LayHookSetPanel();
+    void FirstStageHit();
+    void RestartPerfectText();
+    void ShakeUnderwaterCamera(float range);
+    void SetHookInitStep();
+    bool SetHookRunStep();
+    void SetHookCleanupStep();
+
+    // ---- Fish movement and jumps ----
+  public:
+    // The hooked fish of the underwater view swims straight legs between the waypoints, turning
+    // smoothly toward each new one; once in a fight it may leap, filmed by a jump camera.
+    // Every index into the waypoint and camera lists is checked: the scene may hold fewer than
+    // the fight expects, and a missing entry leaves the fish where it is.
+    void SaveWaypoints();
+    // A kind outside the list (or an empty list) keeps the fish where it is.
+    glm::vec3 GetNextFishWaypoint(int kind);
+    void StartFightSwim();
+    void StepFightSwim();
+    void SwimAwayEscapedFish();
+    void StartFishJump();
+    void FishJumpComplete();
+    // Every fight starts with its one jump still to come; StartFightSwim calls it.
+    void ResetFightJumps() { fightJumpCount = 0; }
+    // The free-swim target for a draw from [MAX_NUM_FISH_WAY_POINT_TYPES, count - 1): a repeat
+    // of the current target moves on by one, wrapping before the last entry.
+    static int NextFreeSwimIndex(int draw, int currentIndex, int waypointCount);
+
+    std::vector<ObjectHandle> fishWaypointMarkers;
+    std::vector<ObjectHandle> fishWaypoints;
+    ObjectHandle fishWaypointParent;
+    int currentFishWaypoint = -1;
+    ObjectHandle underwaterFish;
+    ObjectHandle fishRestMarker;
+    glm::vec3 swimFrom{0.0f};
+    glm::vec3 swimTo{0.0f};
+    float swimStartTime = 0.0f;
+    float swimDuration = 0.0f;
+    RotateOverTimeRecord fishTurnSequence;
+    bool headingToCatchSpot = false;
+    int fightJumpCount = 0;
+    int fishJumpChance = 0;
+    float phaseStartTime = 0.0f;
+    float phaseStartDelay = 0.0f;
+    float fightDuration = 0.0f;
+    SessionRecord::FISH_TYPE currentFishType = SessionRecord::FISH_TYPE::FISH_TYPE_LARGEMOUTH_BASS;
+    ObjectHandle jumpingFishObject;
+    engine::Handle<FishJumpScript> fishJump;
+    ObjectHandle jumpViewRodTip;
+    engine::Handle<engine::LineRenderer> fishingLine;
+    // The underwater camera closes a quarter of its turn toward the fish each frame.
+    static constexpr float kCameraFollowFactor = 0.25f;
+    static constexpr float kCatchSpotLegSeconds = 2.0f;
+    static constexpr float kEscapeSwimSeconds = 5.0f;
+
+  private:
+    void StartNextLeg(float fightClock);
+    bool JumpLegDue(float fightClock);
+    void PrepareJumpCameras();
+    void StartFishTurn();
+    void DrawFishingLine(glm::vec3 cameraPosition);
+    ObjectHandle CopyOfUnderwaterFish();
+    // "On" and "off" for a camera mean its component and its object together.
+    static void SetCameraOn(const ObjectHandle& cameraObject, bool on);
+
+    // ---- Fight and landing ----
+  public:
+    FightMeter fightMeter;
+    // The beginner's hint under the reel; found by name when the fishing run is wired.
+    ObjectHandle reelHintText;
+    // What the last landed fish pays, for the results page and the trace.
+    CatchPayout lastCatchPayout;
+
+  private:
+    void FightInitStep();
+    bool FightRunStep();
+    void LandingStep();
+    bool AtTopLake() const;
+
+    // ---- Hook-set results popup ----
   public:
     CatchStreak streak;
     CatchemPrizeTable catchemPrizeTable;
@@ -1349,5 +1168,149 @@ class GameManagerScript : public engine::Component {
     int perfectCount = 0;
     bool perfectAnglerAward = false;
     bool albinoTreasureAward = false;
-    // ===== Hook-set results popup (end) =====
+
+    // ---- Fishing tuning (construction defaults; used by the fishing code) ----
+    float aimDragForFullSpeed = 200.0f;
+    float maxAimYaw = 45.0f;
+    float castSwipeThreshold = 0.05f;
+    float throwAngle = 20.0f;
+    float strikeRushDuration = 1.0f;
+    float hookBarBaseSpeed = 300.0f;
+    float perfectHalfWidth = 3.0f;
+    int hintLevelLimit = 5;
+    float fishSizeFractionAll = 1.0f;
+    float fishSizeFractionLake = 1.0f;
+    float reelSpeed = 130.0f;
+    float letGoSpeed = 100.0f;
+    float epicSpeedFactor = 1.0f;
+    int rodPressPromptThreshold = 3;
+    float fishTurnDuration = 0.35f;
+    float swimDurationMin = 1.2f;
+    float swimDurationMax = 1.5f;
+    int baseFishCount = 2;
+    int tutorialFishSize = 32;
+    bool autoShowAchievements = true;
+    int crackleFixDspBufferSize = 64;
+    int soundFixBufferSize = 0;
+
+    // ---- Tutorial triggers and reminders (defined in ui/) ----
+    // Links of the chain. Each opens at most one page (or the nickname popup) and answers
+    // whether it asked for one; a page that must wait for the fishing state answers false.
+    bool TutorialCheck();
+    // The how-to-play walk-through for a player back after weeks away.
+    bool LongAbsenceCheck();
+    // The pro tip the last landing chose, once the player is fishing again.
+    bool PendingProTipCheck();
+    // Close handlers of the first-run pages. The transform is not used.
+    void FindAFishClosed(engine::Transform& popup);
+    void WelcomeClosed(engine::Transform& popup);
+    // After the set-hook or the fight lesson: that meter's start delay counts again from now,
+    // so the player gets the lead-in the page took away.
+    void MeterTutorialClosed(engine::Transform& popup);
+    static constexpr float kSetHookLessonDelay = 0.1f;
+    static constexpr float kFightLessonDelay = 1.0f;
+
+    // Tutorial reminders and tips (the tutorial triggers show and clear them).
+    bool goFishPending = false;
+    bool lakesButtonPending = false;
+    bool buyGemsPending = false;
+    bool buyGearPending = false;
+    bool rememberAchievementsPending = false;
+    bool rememberTalentsPending = false;
+    bool buyGemsAgainPending = false;
+    bool battleButtonPending = false;
+    bool secondBattlePending = false;
+    bool chooseSpotsPending = false;
+    bool oldLakesPending = false;
+    bool changeLuresPending = false;
+    bool unfilledBattlesPending = false;
+    bool catchemRewardsPending = false;
+    bool perfectHooksetPending = false;
+    bool threeMissedFishPending = false;
+    // Turned into battleButtonPending at the next fishing init.
+    bool battleButtonQueued = false;
+    bool catchemRewardReady = false;
+    bool proTipPending = false;
+    int pendingProTipType = TUTORIAL_TYPE_PRO_TIP_OPEN_NEW_GIFT_EVERY_DAY;
+    bool talentTutorialActive = false;
+    // The first-run lessons in their short form; the tutorial popup reads it once, at wake.
+    bool condensedTutorial = true;
+    bool lakesTutorialRunning = false;
+    bool catchAnotherFishShown = false;
+    bool slideHintShown = false;
+    bool advanceRequested = false;
+    // The next lakes popup opens at the player's highest unlocked lake.
+    bool lakesStartAtHighest = false;
+
+  private:
+    // Pieces of the tutorial triggers.
+    void OpenTutorialPage(int kind, PopupClosedHandler onClose = {});
+    // The reminders that follow the first-run lessons: the first due one, in order.
+    bool TutorialReminderCheck(bool fishing);
+    // The flag table's reminders: the first set flag, in table order.
+    bool PendingFlagReminder(bool fishing);
+    // Battles are on and of a kind whose 24-hour battles a reminder may point at.
+    bool UnfilledBattlesRemindable() const;
+    // Shows the aiming hint at its home with its sideways movement; the text when given.
+    void ShowSidewaysHint(const char* text);
+
+    // ---- Talents (defined in profile/ and ui/) ----
+  public:
+    // Builds talentTable and gives the HUD its requirement answer; called once at wake-up, after
+    // the lake catalog.
+    void BuildTalentTable();
+    // Whether the talent can be upgraded: its requirement on another talent is met. False for a
+    // value that is not a talent.
+    bool IsTalentRequirementMet(std::int32_t talent) const;
+    // The fishing screen's talent button: closes the talent-button tutorial page it was asked
+    // from, then opens the talents popup.
+    void ButtonPressedTalents();
+    // A link of the popup-check chain, also run by the open talents popup every frame: in
+    // GAME_STATE_FISHING_RUN, once the running upgrade's time is up (or it was finished early),
+    // opens the completion popup. Answers whether it did.
+    bool PopupCheckTalentUpgradeComplete();
+    // The link that opens the watched-video-for-orbs popup; the talents popup runs it too.
+    bool PopupCheckForWatchedAdForOrbs();
+    // Seconds left in the running upgrade; none when none runs or the profile names a talent or
+    // level the table does not hold.
+    std::optional<std::int64_t> TalentUpgradeSecondsLeftNow() const;
+    ObjectHandle upgradeCurrentTalentPopup;
+    ObjectHandle talentUpgradeCompletePopup;
+    ObjectHandle finishTalentUpgradePopup;
+
+    // ---- Achievements (defined in profile/) ----
+    AchievementTracker& GetAchievements() { return achievements; }
+    const AchievementTracker& GetAchievements() const { return achievements; }
+    // The fishing screen's achievements button: the popup opens plainly, whatever the state.
+    void ButtonPressedAchievements();
+    // Gives the HUD the achievements badge's answer; the constructor calls it.
+    void WireAchievements();
+
+    // The table and the rules; the player's place in it is the profile's.
+    AchievementTracker achievements;
+    ObjectHandle achievementsPopup;
+
+    // ---- Bonus-round requests ----
+    bool pendingChooseBonusRound = false;
+    bool pendingBobbinBobberRound = false;
+    bool pendingTargetTimeRound = false;
+    bool pendingSwattinSkeetersRound = false;
+    bool pendingBigSpinRound = false;
+    bool pendingPressYerLuckRound = false;
+
+    // ---- Battle notices ----
+    bool battleResultsPending = false;
+    bool battleBeginsShown = false;
+    bool battleCompleteShown = false;
+    bool battleRefundPending = false;
+
+    // ---- The manager's own bookkeeping ----
+  private:
+    engine::Platform platform_;
+    // Popups opened through StartPopup and not yet completed, oldest first.
+    std::vector<ObjectHandle> openedPopups_;
+    // What the trace last reported, so it reports changes only.
+    int tracedConnectionStatus_ = -1;
+    int tracedConnectionState_ = -1;
+    int tracedGameState_ = -1;
 };

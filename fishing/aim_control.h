@@ -6,6 +6,15 @@
 #include <limits>
 #include <vector>
 
+// The finger that aims, from its press to its release.
+struct AimDrag {
+    bool active = false;
+    glm::vec2 start{0.0f};
+    glm::vec2 delta{0.0f};
+    // The view turned since the drag began: its end is worth a trace line.
+    bool turnedThisDrag = false;
+};
+
 struct AimTurnSettings {
     // Horizontal finger movement per frame, in pixels, that turns at full speed.
     float dragForFullSpeed = 200.0f;

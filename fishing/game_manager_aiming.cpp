@@ -165,19 +165,19 @@ void GameManagerScript::AimWithTouch() {
             !TutorialStepDone(*profile, Step::TUTORIAL_TYPE_PRESS_ROD_BUTTON_PRE) ||
             TutorialStepDone(*profile, Step::TUTORIAL_TYPE_PRESS_ROD_BUTTON_POST);
         if (aimingOpen && TouchStartsAimDrag(touch.position, screen)) {
-            dragStart = touch.position;
-            dragActive = true;
-            aimTurnedThisDrag = false;
+            aimDrag.start = touch.position;
+            aimDrag.active = true;
+            aimDrag.turnedThisDrag = false;
         }
-    } else if (touch.phase == engine::TouchPhase::Ended && dragActive) {
-        dragActive = false;
-        if (aimTurnedThisDrag) TraceAim();
-        aimTurnedThisDrag = false;
+    } else if (touch.phase == engine::TouchPhase::Ended && aimDrag.active) {
+        aimDrag.active = false;
+        if (aimDrag.turnedThisDrag) TraceAim();
+        aimDrag.turnedThisDrag = false;
     }
     if (touch.phase != engine::TouchPhase::Moved) return;
-    dragDelta = touch.position - dragStart;
-    if (dragActive) {
-        if (std::fabs(dragDelta.x) > 2.0f && !aimingTutorial.slideTimeSet &&
+    aimDrag.delta = touch.position - aimDrag.start;
+    if (aimDrag.active) {
+        if (std::fabs(aimDrag.delta.x) > 2.0f && !aimingTutorial.slideTimeSet &&
             !TutorialStepDone(*profile, Step::TUTORIAL_TYPE_FIND_A_FISH)) {
             aimingTutorial.slideTimeSet = true;
             aimingTutorial.slideTime = world().time().time();
@@ -186,7 +186,7 @@ void GameManagerScript::AimWithTouch() {
         }
         const glm::vec2 moved = touch.deltaPosition / screen;
         const bool upward =
-            std::fabs(dragDelta.x) < dragDelta.y + 0.01f && std::fabs(moved.x) < 0.1f;
+            std::fabs(aimDrag.delta.x) < aimDrag.delta.y + 0.01f && std::fabs(moved.x) < 0.1f;
         if (upward) {
             if (moved.y > castSwipeThreshold &&
                 TutorialStepDone(*profile, Step::TUTORIAL_TYPE_HOW_TO_CAST)) {
@@ -204,15 +204,15 @@ void GameManagerScript::AimWithTouch() {
         } else if (!session->castInProgress) {
             const AimTurnSettings settings{aimDragForFullSpeed, aimTurnSpeed,
                                            profile->touchSensitivity, maxAimYaw};
-            const float step = AimTurnStep(aimYawOffset, dragDelta.x, settings);
+            const float step = AimTurnStep(aimYawOffset, aimDrag.delta.x, settings);
             aimYawOffset += step;
-            if (step != 0.0f) aimTurnedThisDrag = true;
+            if (step != 0.0f) aimDrag.turnedThisDrag = true;
             if (mainCamera && step != 0.0f) {
                 mainCamera->transform().Rotate({0.0f, step, 0.0f}, engine::Space::World);
             }
         }
     }
-    dragStart = touch.position;
+    aimDrag.start = touch.position;
 }
 
 // One line per finished slide, not per frame: where the view ended up facing.

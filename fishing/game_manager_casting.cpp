@@ -9,8 +9,8 @@
 #include "fishing/lure_flight.h"
 
 void GameManagerScript::CastInitStep() {
-    lureFallSpeed = 0.0f;
-    lureSplashed = false;
+    castProgress.fallSpeed = 0.0f;
+    castProgress.splashed = false;
     if (mainCamera) {
         const engine::Transform& camera = mainCamera->transform();
         session->cameraCastPosition = camera.localPosition();
@@ -28,7 +28,7 @@ void GameManagerScript::CastInitStep() {
         lure->transform().SetPosition(lure->transform().position() +
                                       session->castVelocity * world().time().deltaTime());
     }
-    castStartTime = world().time().time();
+    castProgress.startTime = world().time().time();
     DrawCastLine();
 }
 
@@ -44,21 +44,23 @@ bool GameManagerScript::CastRunStep() {
     const float now = world().time().time();
     float distance = 0.0f;
     targetFish = FindTargetFish(distance);
-    bool down = !lure || !mainCamera || now - castStartTime > kLongestCastSeconds;
+    bool down = !lure || !mainCamera || now - castProgress.startTime > kLongestCastSeconds;
     if (lure) {
-        LureFlight flight{lure->transform().position(), session->castVelocity, lureFallSpeed};
+        LureFlight flight{lure->transform().position(), session->castVelocity,
+                          castProgress.fallSpeed};
         flight.Step(dt);
-        lureFallSpeed = flight.fallSpeed;
+        castProgress.fallSpeed = flight.fallSpeed;
         lure->transform().SetPosition(flight.position);
-        if (!lureSplashed && flight.position.y <= waterHeight) {
-            lureSplashed = true;
+        if (!castProgress.splashed && flight.position.y <= waterHeight) {
+            castProgress.splashed = true;
             PlaySound(AUDIO_CLIP_SPLASH_JUMP_IN_2);
         }
     }
     if (mainCamera && lure) {
         // The camera closes in on the lure, slowly at first.
         engine::Transform& camera = mainCamera->transform();
-        const float smooth = 0.2f + std::clamp((now - castStartTime) * 0.5f, 0.0f, 1.0f) * 0.6f;
+        const float smooth =
+            0.2f + std::clamp((now - castProgress.startTime) * 0.5f, 0.0f, 1.0f) * 0.6f;
         const glm::vec3 toward = lure->transform().position() - camera.position();
         camera.SetPosition(camera.position() + toward * std::min(dt / smooth, 1.0f));
         if (camera.position().y < waterHeight + 1.0f) down = true;

@@ -47,7 +47,7 @@ void GameManagerScript::StrikeInitStep() {
         difficultyRow = profile->totalBassCount == 0 ? kFirstFishDifficultyRow
                                                      : DifficultyRowForLake(profile->currentLake);
     }
-    rushArmed = rushStarted = punchPlayed = strikeTextShown = false;
+    strikeRush.Reset();
     cameraArrived = false;
     PlaceStrikeFish();
 
@@ -139,33 +139,33 @@ bool GameManagerScript::StrikeRunStep() {
     const float now = world().time().time();
     if (cameraArrived) {
         cameraArrived = false;
-        if (!rushArmed) {
-            rushArmed = true;
-            rushArmedTime = now;
+        if (!strikeRush.armed) {
+            strikeRush.armed = true;
+            strikeRush.armedTime = now;
         }
     }
     const glm::vec3 hook =
         runPieces.hookPoint ? runPieces.hookPoint->transform().position() : cameraTarget;
-    if (rushArmed && now - rushArmedTime > kRushWaitSeconds) {
-        if (!rushStarted) {
-            rushStarted = true;
-            rushStartTime = now;
+    if (strikeRush.armed && now - strikeRush.armedTime > kRushWaitSeconds) {
+        if (!strikeRush.started) {
+            strikeRush.started = true;
+            strikeRush.startTime = now;
             PlaySound(AUDIO_CLIP_SPLASH_UNDER_WATER);
         }
         const float p = strikeRushDuration > 0.0f
-                            ? std::min((now - rushStartTime) / strikeRushDuration, 1.0f)
+                            ? std::min((now - strikeRush.startTime) / strikeRushDuration, 1.0f)
                             : 1.0f;
-        if (p > kTextAtRush && !strikeTextShown) ShowStrikeExclamation();
+        if (p > kTextAtRush && !strikeRush.textShown) ShowStrikeExclamation();
         if (underwaterFish) {
             underwaterFish->transform().SetPosition(fishStartPoint +
                                                     (hook - fishStartPoint) * std::max(p, 0.0f));
         }
-        if (p > kPunchAtRush && !punchPlayed) {
-            punchPlayed = true;
+        if (p > kPunchAtRush && !strikeRush.punchPlayed) {
+            strikeRush.punchPlayed = true;
             PlaySound(AUDIO_CLIP_STRONG_PUNCH);
         }
         if (p >= 1.0f) {
-            rushEndTime = now;
+            strikeRush.endTime = now;
             const auto spot = targetFish.As<FishSpotScript>();
             const bool epic = spot && spot->IsEpic();
             if (!epicVibrationEnabled || (profile->vibrationOption != 0 && !epic)) {
@@ -184,19 +184,19 @@ void GameManagerScript::ShowStrikeExclamation() {
     const auto spot = targetFish.As<FishSpotScript>();
     if (spot && spot->IsGiant()) {
         SetShown(runPieces.giantText, true);
-        strikeTextShown = true;
+        strikeRush.textShown = true;
     } else if (spot && spot->IsEpic()) {
         SetShown(runPieces.epicText, true);
         if (epicVibrationEnabled && profile->vibrationOption == 2) HandheldVibrateEpic();
-        strikeTextShown = true;
+        strikeRush.textShown = true;
     } else if (albinoFish == 1) {
         SetShown(runPieces.giantText, true);
-        strikeTextShown = true;
+        strikeRush.textShown = true;
     }
 }
 
 void GameManagerScript::StrikeCleanupStep() {
-    rushArmed = rushStarted = punchPlayed = strikeTextShown = false;
+    strikeRush.Reset();
     SetShown(runPieces.lineEnd, false);
     SetShown(strikeFishModel, false);
     SetShown(runPieces.fishTrail, false);

@@ -17,6 +17,13 @@ struct LureFlight {
     void Step(float dt);
 };
 
+// The cast in the air: when it left the rod, gravity's pull so far, and whether it has splashed.
+struct CastProgress {
+    float startTime = 0.0f;
+    float fallSpeed = 0.0f;
+    bool splashed = false;
+};
+
 // How long a cast may fly before it counts as down: a lure thrown from under the water or
 // straight up still ends its cast.
 inline constexpr float kLongestCastSeconds = 10.0f;
