@@ -11,6 +11,7 @@
 #include "engine/ui_image.h"
 #include "engine/ui_text.h"
 #include "engine/world.h"
+#include "profile/video_ad_network_manager.h"
 
 namespace {
 
@@ -140,6 +141,9 @@ void GameManagerScript::FindSceneReferences() {
         ambientSound = ambientSoundObject->GetComponent<engine::AudioSource>();
     }
     if (gestureHint) gestureHintHome = gestureHint->transform().localPosition();
+    if (!videoAdNetworkManager && firstAdService) {
+        videoAdNetworkManager = firstAdService->GetComponent<VideoAdNetworkManager>();
+    }
 }
 
 void GameManagerScript::BuildCatalogs() {
