@@ -11,6 +11,7 @@
 #include "engine/ui_image.h"
 #include "engine/ui_text.h"
 #include "engine/world.h"
+#include "profile/notification_manager.h"
 #include "profile/video_ad_network_manager.h"
 
 namespace {
@@ -130,6 +131,7 @@ void GameManagerScript::ResetStatics() {
     androidMarketPlace = AndroidMarketPlace::Unknown;
     systemZoomEnabled = false;
     marketplace = MarketplaceType::MARKETPLACE_UNKNOWN;
+    NotificationManager::notificationsInitialized = false;
 }
 
 void GameManagerScript::FindSceneReferences() {
@@ -195,6 +197,7 @@ void GameManagerScript::Awake() {
     session = std::make_shared<SessionRecord>();
     BuildCatalogs();
     ConnectServerComponent();
+    ConnectNotificationManager();
     StartPeriodicSave();
 
     session->restartPending = true;
