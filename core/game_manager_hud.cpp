@@ -31,6 +31,7 @@ void GameManagerScript::UpdateHud() {
     if (IsCalmGameState()) UpdateCalmHud();
     if (frameRateText) WriteText(frameRateText, OneDecimal(FramerateScript::GetFPS()));
     UpdateRodButtonEffect();
+    KeepCurrencyCounting();
     RunHook(hudHooks.settleBattle);
     // The connecting overlay is the start-up step's to hide: it keeps it up for a banned player.
     TraceHudChange();

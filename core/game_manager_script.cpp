@@ -101,6 +101,8 @@ constexpr SceneReference kSceneReferences[] = {
     {SceneName::FinishTalentUpgradePopup, &GameManagerScript::finishTalentUpgradePopup},
     {SceneName::TalentUpgradeCompletePopup, &GameManagerScript::talentUpgradeCompletePopup},
     {SceneName::AchievementsPopup, &GameManagerScript::achievementsPopup},
+    {SceneName::UpgradeCurrentGearPopup, &GameManagerScript::upgradeCurrentGearPopup},
+    {SceneName::WatchedAdForOrbsPopup, &GameManagerScript::watchedAdForOrbsPopup},
 };
 
 }  // namespace

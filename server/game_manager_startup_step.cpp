@@ -233,8 +233,7 @@ void GameManagerScript::StartupSettingsStep(ServerScript& server) {
     }
 
     DailyHousekeeping();
-    // The gear's price lists come with the upgrade table; until then there is none to fill.
-    ApplyGearPriceSettings(settings, GearPriceLists{});
+    ApplyGearPriceSettings(settings, GearPrices());
 
     LoadStartupLandscape();
     LoadLakeFloor();
@@ -306,6 +305,8 @@ void GameManagerScript::StartupSplashStep() {
     }
     ReleaseStartupScreen();
     s.loginServerTime += static_cast<std::int64_t>(world().time().time() - loginStartTime);
+    // From here on the coin and orb counters count up to what a catch pays, with their ticks.
+    AllowCurrencyCounting(true);
     s.connectionState = State::STATE_CONNECTED_AND_LOGGED_IN;
 }
 
