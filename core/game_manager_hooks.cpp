@@ -16,13 +16,7 @@ void GameManagerScript::ShowAimHintNoText(engine::Transform& /*popup*/) {}
 bool GameManagerScript::CheckServerForcedPopup() {
     return false;
 }
-bool GameManagerScript::PopupCheckForBonusRound() {
-    return false;
-}
 bool GameManagerScript::CheckDailyGiftPopup() {
-    return false;
-}
-bool GameManagerScript::PopupCheckCatchemReward() {
     return false;
 }
 bool GameManagerScript::PopupCheckFishingTripComplete() {
