@@ -11,6 +11,7 @@
 #include "engine/ui_image.h"
 #include "engine/ui_text.h"
 #include "engine/world.h"
+#include "profile/notification_manager.h"
 
 namespace {
 
@@ -130,6 +131,7 @@ void GameManagerScript::ResetStatics() {
     androidMarketPlace = AndroidMarketPlace::Unknown;
     systemZoomEnabled = false;
     marketplace = MarketplaceType::MARKETPLACE_UNKNOWN;
+    NotificationManager::notificationsInitialized = false;
 }
 
 void GameManagerScript::FindSceneReferences() {
@@ -192,6 +194,7 @@ void GameManagerScript::Awake() {
     session = std::make_shared<SessionRecord>();
     BuildCatalogs();
     ConnectServerComponent();
+    ConnectNotificationManager();
     StartPeriodicSave();
 
     session->restartPending = true;
