@@ -308,6 +308,9 @@ class GameManagerScript : public engine::Component {
 
     int buttonStackCount = 0;
     int openPopupCount = 0;
+    // Focus came back while a screen was layered over the game: the reconnect runs when the
+    // stack is back at 0.
+    bool reconnectPending = false;
 
   private:
     void SetMainButtonsInteractable(bool interactable);
