@@ -35,11 +35,11 @@ struct BonusRoundWorld : PopupWorld {
     static SessionRecord& Session() { return *GameManagerScript::session; }
     static PlayerProfile& Profile() { return *GameManagerScript::profile; }
 
-    // The upload the popups asked for, as the server would end it.
+    // The upload the popups asked for, as the periodic save takes it up and the server ends it.
     static void EndUpload(int result) {
-        Session().statsUploadPending = false;
-        Session().statsUploadTicket = -1;
-        Session().statsUploadResult = result;
+        SessionRecord& s = Session();
+        if (s.statsUploadTicket == -1) s.StatsUploadTaken(900);
+        s.StatsUploadFinished(result == 1);
     }
 
     // Frames until `done` holds, at most `limit`; answers whether it did.
