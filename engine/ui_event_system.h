@@ -40,6 +40,7 @@ class EventSystem : public Component {
     // The old selection hears OnDeselect, the new one OnSelect.
     void SetSelectedObject(Handle<SceneObject> object);
 
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 
