@@ -57,7 +57,9 @@ bool GameHost::OpenSettings(std::string& error) {
                                : "What could still be read was kept, so a player whose id "
                                  "was among it is logged in again from the server's copy.";
     }
-    settings_ = std::make_unique<engine::SqliteSettingsStore>(file);
+    // Saves are written off the frame; quitting waits for them.
+    settings_ =
+        std::make_unique<engine::SqliteSettingsStore>(file, engine::SettingsWrites::kInBackground);
     if (!settings_->IsOpen()) {
         error = "cannot open the settings in " + settings_->Path().string() + ": " +
                 settings_->LastError();
@@ -109,6 +111,11 @@ bool GameHost::Start(std::string& error) {
     platform_ = std::make_unique<engine::DesktopPlatform>(
         engine::MakeDesktopPlatform(config_.dataDir.string()));
     platform_->device->SetScreenSize(kScreenWidth, kScreenHeight);
+    // Said in the window too, not only on the error output a player may never see.
+    if (!settingsNotice_.empty() && platform_->alert) {
+        platform_->alert->Show({"Saved settings damaged", settingsNotice_, {"OK", "", ""}},
+                               [](int) {});
+    }
     http_ = std::make_unique<engine::CurlHttpClient>();
 
     world_->SetScreenSize(kScreenWidth, kScreenHeight);
@@ -157,8 +164,10 @@ bool GameHost::Quit() {
     engine::Handle<GameManagerScript> game = manager();
     if (!game || !GameManagerScript::profile || !settings_) return true;
     game->SaveUserID();
-    // SaveUserID commits through the store; what is still pending did not reach the file.
-    const bool saved = settings_->Save();
+    // SaveUserID hands the profile to the writer; whatever else is pending goes with it, and
+    // the writer's answer says whether it all reached the file.
+    const bool handed = settings_->Save();
+    const bool saved = settings_->WaitForWrites() && handed;
     if (saved) engine::WriteSettingsMarker(settings_->Path());
     return saved;
 }
