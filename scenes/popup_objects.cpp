@@ -44,8 +44,6 @@ constexpr SceneName kPopupsToCome[] = {
     SceneName::SkeeterSwatBonusPopup,
     SceneName::FishingTripCompletePopup,
     SceneName::UpgradesPopup,
-    SceneName::OrbsToCoinsPopup,
-    SceneName::OrbsStorePopup,
     SceneName::StatsPopup,
 };
 
@@ -83,6 +81,9 @@ void BuildPopupObjects(engine::World& world, const engine::Handle<engine::SceneO
     BuildOutOfCastsPopup(*parent);
     // Over the out-of-casts popup: it opens as that one closes after an orb refill.
     BuildHeartsReplenishedPopup(*parent);
+    BuildOrbsStorePopup(*parent);
+    // Over the talents popup, which opens it when the coins fall short.
+    BuildUseOrbsPopup(*parent);
     // Over every page that opens it while up (the buy-gear, talents and lakes popups).
     BuildWatchedAdForOrbsPopup(*parent);
     for (SceneName popup : kPopupsToCome) {
