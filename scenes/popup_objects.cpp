@@ -23,7 +23,6 @@ namespace {
 constexpr SceneName kPopupsToCome[] = {
     SceneName::GiftPopup,
     SceneName::LevelUpPopup,
-    SceneName::FirstFishTodayPopup,
     SceneName::ContestResultsPopup,
     SceneName::SettingsPopup,
     SceneName::FindFriendPopup,
@@ -58,6 +57,7 @@ void BuildPopupObjects(engine::World& world, const engine::Handle<engine::SceneO
     BuildServerMessagePopup(*parent);
     BuildServerConnectFailedPopup(*parent);
     BuildQuitGamePopup(*parent);
+    BuildFirstFishTodayPopup(*parent);
     BuildLakeUnlockedExciter(*parent);
     BuildYoureOnFirePopup(*parent);
     BuildStartFishFrenzyPopup(*parent);
