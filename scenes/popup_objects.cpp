@@ -4,10 +4,12 @@
 #include "engine/world.h"
 #include "fishing/popup_hook_set_results_builder.h"
 #include "scenes/ui_parts.h"
+#include "ui/bonus_round_popup_builders.h"
 #include "ui/fish_frenzy_popup_builders.h"
 #include "ui/popup_achievements_builder.h"
 #include "ui/popup_builders.h"
 #include "ui/popup_casts_builders.h"
+#include "ui/popup_choose_bonus_round_builder.h"
 #include "ui/popup_contest_top_players_builder.h"
 #include "ui/popup_lakes_builder.h"
 #include "ui/popup_tutorial_builder.h"
@@ -22,7 +24,6 @@ namespace {
 // manager looks up, closed, with nothing on them yet that could take a touch.
 constexpr SceneName kPopupsToCome[] = {
     SceneName::GiftPopup,
-    SceneName::LevelUpPopup,
     SceneName::ContestResultsPopup,
     SceneName::SettingsPopup,
     SceneName::FindFriendPopup,
@@ -35,13 +36,9 @@ constexpr SceneName kPopupsToCome[] = {
     SceneName::BattlePageQuickDaily,
     SceneName::FirstBattlePageQuick,
     SceneName::FirstBattlePageDaily,
-    SceneName::ChooseBonusRoundPopup,
     SceneName::BobbingBobberBonusPopup,
     SceneName::TargetTimeBonusPopup,
     SceneName::SkeeterSwatBonusPopup,
-    SceneName::BigSpinBonusPopup,
-    SceneName::PressYerLuckBonusPopup,
-    SceneName::CatchemRewardsPopup,
     SceneName::FishingTripCompletePopup,
     SceneName::UpgradesPopup,
     SceneName::OrbsToCoinsPopup,
@@ -71,6 +68,12 @@ void BuildPopupObjects(engine::World& world, const engine::Handle<engine::SceneO
     BuildTalentUpgradeCompletePopup(*parent);
     BuildAchievementsPopup(*parent);
     BuildLakesPopup(*parent);
+    // Under the tutorial, whose help pages open over them.
+    BuildChooseBonusRoundPopup(*parent);
+    BuildBigSpinBonusPopup(*parent);
+    BuildPressYerLuckBonusPopup(*parent);
+    BuildCatchemRewardsPopup(*parent);
+    BuildLevelUpPopup(*parent);
     BuildTutorialPopup(*parent);
     BuildContestTopPlayersPopup(*parent);
     BuildOutOfCastsPopup(*parent);
