@@ -17,6 +17,7 @@
 #include "ui/popup_tutorial_builder.h"
 #include "ui/popup_youre_on_fire_builder.h"
 #include "ui/talent_popup_builders.h"
+#include "ui/target_time_popup_builder.h"
 
 namespace scenes {
 
@@ -39,7 +40,6 @@ constexpr SceneName kPopupsToCome[] = {
     SceneName::FirstBattlePageQuick,
     SceneName::FirstBattlePageDaily,
     SceneName::BobbingBobberBonusPopup,
-    SceneName::TargetTimeBonusPopup,
     SceneName::SkeeterSwatBonusPopup,
     SceneName::FishingTripCompletePopup,
     SceneName::UpgradesPopup,
@@ -74,6 +74,7 @@ void BuildPopupObjects(engine::World& world, const engine::Handle<engine::SceneO
     BuildChooseBonusRoundPopup(*parent);
     BuildBigSpinBonusPopup(*parent);
     BuildPressYerLuckBonusPopup(*parent);
+    BuildTargetTimeBonusPopup(*parent);
     BuildCatchemRewardsPopup(*parent);
     BuildLevelUpPopup(*parent);
     BuildTutorialPopup(*parent);
