@@ -15,6 +15,7 @@
 #include "ui/popup_tutorial_builder.h"
 #include "ui/popup_youre_on_fire_builder.h"
 #include "ui/talent_popup_builders.h"
+#include "ui/target_time_popup_builder.h"
 
 namespace scenes {
 
@@ -37,7 +38,6 @@ constexpr SceneName kPopupsToCome[] = {
     SceneName::FirstBattlePageQuick,
     SceneName::FirstBattlePageDaily,
     SceneName::BobbingBobberBonusPopup,
-    SceneName::TargetTimeBonusPopup,
     SceneName::SkeeterSwatBonusPopup,
     SceneName::FishingTripCompletePopup,
     SceneName::UpgradesPopup,
@@ -72,6 +72,7 @@ void BuildPopupObjects(engine::World& world, const engine::Handle<engine::SceneO
     BuildChooseBonusRoundPopup(*parent);
     BuildBigSpinBonusPopup(*parent);
     BuildPressYerLuckBonusPopup(*parent);
+    BuildTargetTimeBonusPopup(*parent);
     BuildCatchemRewardsPopup(*parent);
     BuildLevelUpPopup(*parent);
     BuildTutorialPopup(*parent);
