@@ -24,12 +24,24 @@ constexpr float kLineEndSeconds = 5.0f;
 constexpr float kRushWaitSeconds = 1.0f;
 constexpr float kTextAtRush = 0.3f;
 constexpr float kPunchAtRush = 0.75f;
-// The albino wears its own pale skin on whichever body it has.
-constexpr glm::vec4 kAlbinoSkin{0.96f, 0.93f, 0.9f, 1.0f};
+// Each species wears its own skin (the art's, by name, in FISH_TYPE order) on the body it has;
+// the albino wears its pale one whatever its species.
+constexpr const char* kSpeciesSkins[] = {
+    "Skin/LargemouthBass", "Skin/SpottedBass", "Skin/SmallmouthBass", "Skin/RedeyeBass",
+    "Skin/ShoalBass",      "Skin/PeacockBass", "Skin/StripedBass"};
+constexpr const char* kAlbinoSkin = "Skin/Albino";
 
-void SetSkin(const GameManagerScript::ObjectHandle& body, glm::vec4 color) {
+const char* SkinOf(int fishType, bool albino) {
+    if (albino) return kAlbinoSkin;
+    if (fishType < 0 || fishType >= static_cast<int>(std::size(kSpeciesSkins))) {
+        return kSpeciesSkins[0];
+    }
+    return kSpeciesSkins[fishType];
+}
+
+void SetSkin(const GameManagerScript::ObjectHandle& body, const char* skin) {
     if (!body) return;
-    if (auto renderer = body->GetComponent<engine::Renderer>()) renderer->material().color = color;
+    if (auto renderer = body->GetComponent<engine::Renderer>()) renderer->material().texture = skin;
 }
 
 }  // namespace
@@ -91,7 +103,9 @@ void GameManagerScript::PlaceStrikeFish() {
     for (int i = 0; i < static_cast<int>(runPieces.fishBodies.size()); ++i) {
         SetShown(runPieces.fishBodies[static_cast<std::size_t>(i)], i == body);
     }
-    if (albinoFish == 1) SetSkin(runPieces.fishBodies[static_cast<std::size_t>(body)], kAlbinoSkin);
+    // Set every time: a body that wore the albino's skin wears its species' again.
+    SetSkin(runPieces.fishBodies[static_cast<std::size_t>(body)],
+            SkinOf(static_cast<int>(currentFishType), albinoFish == 1));
     SetShown(runPieces.fishTrail, true);
 
     // The aim across the lake picks the place between the two markers where the lure sank.

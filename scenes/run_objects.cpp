@@ -1,5 +1,7 @@
 #include "scenes/run_objects.h"
 
+#include <glm/gtc/quaternion.hpp>
+#include <glm/trigonometric.hpp>
 #include <string>
 
 #include "core/fishing_screen_names.h"
@@ -20,10 +22,14 @@ using ObjectHandle = engine::Handle<engine::SceneObject>;
 
 // Above the water, in the angler's space: the rod turns where the angler stands, its tip sits a
 // little right of and below the camera, and the lure hangs from it.
-constexpr glm::vec3 kRodTipOnCamera{0.8f, -1.2f, 2.5f};
+constexpr glm::vec3 kRodTipOnCamera{0.31f, -0.71f, 3.03f};
 constexpr glm::vec3 kLureRest{0.8f, 6.3f, -17.0f};
 constexpr glm::vec3 kLureSize{0.3f, 0.3f, 0.5f};
-constexpr glm::vec4 kLureColor{0.95f, 0.3f, 0.15f, 1.0f};
+// The rod held out from the lower right of the view, raised and turned in a little, its tip at
+// the rod tip's place.
+constexpr glm::vec3 kRodOnCamera{0.5f, -1.05f, 2.0f};
+constexpr glm::vec3 kRodSize{0.6f, 0.6f, 2.2f};
+constexpr glm::vec3 kRodTurn{-18.0f, -10.0f, 0.0f};
 constexpr glm::vec4 kLineColor{0.92f, 0.92f, 0.85f, 0.9f};
 constexpr float kLineWidth = 0.04f;
 
@@ -35,15 +41,16 @@ constexpr glm::vec3 kUnderwaterFishPlace{0.0f, -7.0f, 32.0f};
 constexpr glm::vec3 kHookPointPlace{0.0f, -6.5f, 18.0f};
 constexpr glm::vec3 kLineEndPlace{0.0f, -1.0f, 24.0f};
 constexpr glm::vec3 kFishRestPlace{0.0f, -7.0f, 32.0f};
-// The bodies: standard, peacock and striped, each a bass of its own colour and build.
+// The bodies: standard, peacock and striped, each a bass of its own build; the strike dresses
+// the one it shows in the species' skin.
 constexpr struct {
     Name name;
     glm::vec3 size;
-    glm::vec4 color;
+    const char* model;
 } kBodies[] = {
-    {Name::StandardBody, {0.25f, 0.3f, 0.8f}, {0.34f, 0.42f, 0.2f, 1.0f}},
-    {Name::PeacockBody, {0.25f, 0.32f, 0.85f}, {0.75f, 0.62f, 0.15f, 1.0f}},
-    {Name::StripedBody, {0.22f, 0.28f, 0.95f}, {0.62f, 0.66f, 0.7f, 1.0f}},
+    {Name::StandardBody, {0.25f, 0.3f, 0.8f}, "Fish/StandardBody"},
+    {Name::PeacockBody, {0.25f, 0.32f, 0.85f}, "Fish/PeacockBody"},
+    {Name::StripedBody, {0.22f, 0.28f, 0.95f}, "Fish/StripedBody"},
 };
 constexpr glm::vec4 kTrailColor{0.85f, 0.92f, 1.0f, 0.6f};
 constexpr float kTrailBubblesPerSecond = 20.0f;
@@ -82,14 +89,18 @@ void AddLine(engine::World& world, Name name, const ObjectHandle& parent, bool s
 void AddAboveWater(engine::World& world, const RunObjectParents& parents) {
     AddPoint(world, Name::RodPivot, parents.spotAnchor, glm::vec3(0.0f));
     AddPoint(world, Name::RodTip, parents.mainCamera, kRodTipOnCamera);
-    AddBox(*parents.spotAnchor, Of(Name::Lure), kLureRest, kLureSize, kLureColor);
+    AddModel(*parents.spotAnchor, Of(Name::Lure), kLureRest, kLureSize, "Lure");
+    auto rod = AddModel(*parents.mainCamera, "Rod", kRodOnCamera, kRodSize, "Rod");
+    rod->transform().SetLocalRotation(glm::quat(glm::radians(kRodTurn)));
     AddLine(world, Name::CastLine, parents.spotAnchor);
 }
 
 void AddUnderwaterFish(engine::World& world, const ObjectHandle& root) {
     ObjectHandle fish = AddPoint(world, Name::UnderwaterFish, root, kUnderwaterFishPlace);
     for (const auto& body : kBodies) {
-        AddBox(*fish, Of(body.name), glm::vec3(0.0f), body.size, body.color)->SetActive(false);
+        AddModel(*fish, Of(body.name), glm::vec3(0.0f), body.size, body.model, glm::vec4(1.0f), {},
+                 true)
+            ->SetActive(false);
     }
     auto trail = world.CreateObject(Of(Name::FishTrail), fish);
     auto bubbles = trail->AddComponent<engine::ParticleSystem>();

@@ -28,6 +28,10 @@ constexpr int kMaxParticles = 200;
 constexpr float kParticleSize = 0.012f;
 constexpr float kParticleSpread = 0.02f;
 constexpr float kGoldenAngle = 2.39996f;
+// One pixel's size in world units per unit of distance, near enough for the game's field of view,
+// and the widest a line is drawn, in pixels.
+constexpr float kLinePixel = 0.75f;
+constexpr float kMaxLinePixels = 3.0f;
 
 struct Surface {
     const engine::Renderer* renderer;
@@ -201,6 +205,9 @@ void WorldRenderer::DrawCamera(const engine::World& world, const engine::Camera&
     auto drawSurface = [&](const engine::Renderer& r) {
         const engine::Material& material = r.material();
         glm::vec4 colour = material.color;
+        // On a model, the material may name the skin it wears rather than a texture.
+        const bool skin = r.shape() == engine::RenderShape::Mesh && !material.texture.empty() &&
+                          art.catalog().IsSkin(material.texture);
         GLuint texture = white_.id();
         float tiling = 1.0f;
         if (r.shape() == engine::RenderShape::Sprite && !r.sprite().empty()) {
@@ -210,7 +217,7 @@ void WorldRenderer::DrawCamera(const engine::World& world, const engine::Camera&
             } else if (const GpuTexture* picture = art.Sprite(r.sprite())) {
                 texture = picture->id();
             }
-        } else if (!material.texture.empty()) {
+        } else if (!material.texture.empty() && !skin) {
             if (const GpuTextureArt* t = art.Texture(material.texture)) {
                 texture = t->texture.id();
                 tiling = t->tiling;
@@ -225,7 +232,7 @@ void WorldRenderer::DrawCamera(const engine::World& world, const engine::Camera&
         surface_.Set("lit", lights.empty() || r.shape() == engine::RenderShape::Sprite ? 0 : 1);
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, texture);
-        art.Mesh(r.shape(), r.meshName()).Draw();
+        art.Mesh(r.shape(), r.meshName(), skin ? std::string_view(material.texture) : "").Draw();
     };
 
     glDisable(GL_BLEND);

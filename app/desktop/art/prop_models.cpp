@@ -128,7 +128,7 @@ void Dock(MeshBuilder& m, const nlohmann::json& c) {
         m.Box({0, 0.4f, z}, {1.0f, 0.2f, 0.085f}, i % 2 ? plank : glm::mix(plank, post, 0.25f));
     }
     for (float x : {-0.45f, 0.45f}) {
-        for (float z : {-0.45f, 0.0f, 0.45f}) m.Box({x, -0.1f, z}, {0.1f, 1.0f, 0.06f}, post);
+        for (float z : {-0.45f, 0.0f, 0.45f}) m.Box({x, -0.05f, z}, {0.1f, 0.9f, 0.06f}, post);
     }
 }
 
