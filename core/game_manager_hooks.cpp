@@ -9,20 +9,11 @@ void GameManagerScript::CreateBattleRecord() {}
 void GameManagerScript::BuildRateDialog() {}
 void GameManagerScript::BuildUpgradeTable() {}
 
-// --- Handlers handed to popups: the aiming hint ---
-void GameManagerScript::ShowAimHintNoText(engine::Transform& /*popup*/) {}
+// --- The full battle page, which the server's forced popup may ask for ---
+void GameManagerScript::GotoFullBattlePage() {}
 
 // --- Links of the popup-check chain ---
-bool GameManagerScript::CheckServerForcedPopup() {
-    return false;
-}
-bool GameManagerScript::PopupCheckForBonusRound() {
-    return false;
-}
 bool GameManagerScript::CheckDailyGiftPopup() {
-    return false;
-}
-bool GameManagerScript::PopupCheckCatchemReward() {
     return false;
 }
 bool GameManagerScript::PopupCheckFishingTripComplete() {

@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "core/audio_clip_ids.h"
+#include "core/bonus_round_type.h"
 #include "core/fishing_run_hooks.h"
 #include "core/game_state.h"
 #include "core/hud_hooks.h"
@@ -47,7 +48,6 @@
 #include "engine/ui_button.h"
 #include "fishing/aim_control.h"
 #include "fishing/aiming_prompts.h"
-#include "fishing/catchem_prize_table.h"
 #include "fishing/experience_table.h"
 #include "fishing/fight_meter.h"
 #include "fishing/fish_jump_script.h"
@@ -71,6 +71,7 @@
 #include "server/server_enums.h"
 #include "server/server_script.h"
 #include "ui/catch_streak.h"
+#include "ui/catchem_rewards_table.h"
 
 namespace engine {
 class Camera;
@@ -311,6 +312,9 @@ class GameManagerScript : public engine::Component {
 
     int buttonStackCount = 0;
     int openPopupCount = 0;
+    // Focus came back while a screen was layered over the game: the reconnect runs when the
+    // stack is back at 0.
+    bool reconnectPending = false;
 
   private:
     void SetMainButtonsInteractable(bool interactable);
@@ -349,6 +353,8 @@ class GameManagerScript : public engine::Component {
     void RestoreCameraPosition(engine::Transform& popup);
     void ShowAimHintNoText(engine::Transform& popup);
     void HideObjectOfTarget(engine::Transform& target);
+    // Hides the object of `target`: the end of an effect that shows something only briefly.
+    void HideObjectOf(engine::Transform& target) { HideObjectOfTarget(target); }
     // For the openers that want nothing done on close.
     static PopupClosedHandler NoCloseHandler() { return {}; }
     // A close handler that runs `method` on this manager while it lives.
@@ -423,6 +429,8 @@ class GameManagerScript : public engine::Component {
     void GotoDunkmereInStore();
     void VisitFacebookPage();
     void VisitTwitterPage();
+    // The battle page in full, for the server's forced popup and the battle button.
+    void GotoFullBattlePage();
     // The leaderboards button of the fishing screen: opens the leaderboards page (defined in
     // server/, with the tournament's other steps).
     void ButtonPressedContestScores();
@@ -430,9 +438,7 @@ class GameManagerScript : public engine::Component {
   private:
     // Links of the chain that belong to features built later; each answers false yet.
     bool CheckServerForcedPopup();
-    bool PopupCheckForBonusRound();
     bool CheckDailyGiftPopup();
-    bool PopupCheckCatchemReward();
     bool PopupCheckFishingTripComplete();
     bool PopupCheckForBattleBegins();
     bool PopupCheckForBattleComplete();
@@ -892,6 +898,13 @@ class GameManagerScript : public engine::Component {
     // The anchored position on `canvasRect` that shows `worldPoint` as `camera` sees it.
     static glm::vec2 WorldToCanvasPosition(const engine::RectTransform& canvasRect,
                                            const engine::Camera& camera, glm::vec3 worldPoint);
+    // The same place under the name the aiming code and the bobber round know it by.
+    static glm::vec2 WorldToCanvasPoint(const engine::RectTransform& canvasRect,
+                                        const engine::Camera& camera, glm::vec3 worldPoint) {
+        return WorldToCanvasPosition(canvasRect, camera, worldPoint);
+    }
+    // The fishing camera found at wake-up.
+    ObjectHandle GetMainCamera() const { return mainCamera; }
     // The input component on this object, taken the first time it is asked for.
     engine::Handle<InputScript> GetInput();
     engine::Handle<CameraScript> GetUnderwaterCameraScript() const;
@@ -1020,6 +1033,15 @@ class GameManagerScript : public engine::Component {
     // Degrees between the rod target and the first live fish; found is false without one.
     float AngleToNearestFish(bool& found) const;
     void PlaceRodTarget();
+    // The marker that grows and fades over the rod target after a press of the rod button.
+    void FlashRodTargetMarker();
+    ObjectHandle rodTargetMarker;
+    // The rig at its rest offset from the camera, turned with the camera's heading and given the
+    // camera's rotation.
+    void PlaceCastingRig();
+    // Back at the lake the rig is put away; at a cast it is shown with the current lure.
+    void HideCastingRig();
+    void ShowCastingRig();
     // The highest lake the player has unlocked (0 when the record is empty).
     int HighestUnlockedLakeIndex() const;
     // The best lake the player may fish: the highest one the level reaches and (unless
@@ -1035,18 +1057,34 @@ class GameManagerScript : public engine::Component {
     float aimYawOffset = 0.0f;
     AimDrag aimDrag;
     CastProgress castProgress;
+    // Degrees a frame that the lure turns while it flies, drawn at each launch.
+    glm::vec3 lureSpin{0.0f};
+    // Seconds the following camera takes to close in on the lure: loose at the launch, tight a
+    // couple of seconds on; its pitch has a smoothing of its own.
+    float cameraFollowSmoothMin = 0.2f;
+    float cameraFollowSmoothMax = 0.8f;
+    float cameraPitchSmooth = 0.3f;
+    // The rod held before the camera during a cast, and its place relative to the camera.
+    ObjectHandle castingRig;
+    // The splash made where the lure lands (scene-set; empty: none).
+    std::string lureSplashTemplate;
+    glm::vec3 castingRigRestOffset{0.0f};
     float waterHeight = 0.0f;
     ObjectHandle rodPivot;
     ObjectHandle lure;
 
   private:
     void FishingRunStep();
+    // The aiming hint shown with its upward (cast) or sideways (slide) movement.
+    void KeepGestureHintMoving(bool upward);
     void AimWithTouch();
     void TraceAim() const;
     void RunAimingPrompts();
     void OpenAimingPage(TUTORIAL_TYPE page, PopupClosedHandler onClose = {});
     void CastInitStep();
     bool CastRunStep();
+    void FollowLure(float dt, float now);
+    void ShowLureSplash(glm::vec3 where);
     void DrawCastLine();
     void TraceMissed(MISS_FISH_REASON reason);
 
@@ -1142,6 +1180,10 @@ class GameManagerScript : public engine::Component {
     void SwimAwayEscapedFish();
     void StartFishJump();
     void FishJumpComplete();
+    // A fresh strike fish model is also the fish that may leap: its jump script takes the water,
+    // and its flights are laid out where the jump cameras look.
+    void TakeStrikeFishModel(const ObjectHandle& model);
+    void LayJumpFlights();
     // Every fight starts with its one jump still to come; StartFightSwim calls it.
     void ResetFightJumps() { fightJumpCount = 0; }
     // The free-swim target for a draw from [MAX_NUM_FISH_WAY_POINT_TYPES, count - 1): a repeat
@@ -1161,6 +1203,7 @@ class GameManagerScript : public engine::Component {
     RotateOverTimeRecord fishTurnSequence;
     bool headingToCatchSpot = false;
     int fightJumpCount = 0;
+    int fishJumpChanceBase = 10;
     int fishJumpChance = 0;
     float phaseStartTime = 0.0f;
     float phaseStartDelay = 0.0f;
@@ -1202,7 +1245,6 @@ class GameManagerScript : public engine::Component {
     // ---- Hook-set results popup ----
   public:
     CatchStreak streak;
-    CatchemPrizeTable catchemPrizeTable;
     // The hook set's part of the attempt the results page reads: perfect stages (0, 1 or 2) and
     // the two orb awards, which the page clears once it has shown them. The hook set writes them
     // (it may take them into its own block when it lands).
@@ -1345,13 +1387,53 @@ class GameManagerScript : public engine::Component {
     void ConnectNotificationManager();
 
   public:
-    // ---- Bonus-round requests ----
+    // ---- Level-up (defined in ui/) ----
+    // What the level-up asks of the battle in hand. The battles code fills both; empty, they
+    // answer that no battle is running (state 0, none).
+    std::function<bool()> battleIsRunning;
+    std::function<int()> battleState;
+
+    // ---- Bonus rounds (defined in ui/) ----
+    // A link of the popup-check chain: the first set request flag, in the order choice, Raridiz
+    // Urazer, Target Time, Dororar Edor, Big Spin, Vivuv Azu Rere, is cleared and its popup
+    // opened. Whatever the game state; one popup a call. Answers whether it opened one.
+    bool PopupCheckForBonusRound();
+    // Releases an offer held back during a battle (session postponedBonusRound: a round type,
+    // or 249 for the choice) as a request flag, and clears it. The battle popups call it while
+    // they open.
+    void PostponedBonusRoundCheck();
+    // Sets the request flag of a round type (TYPE_NONE stands for the choice popup); any other
+    // value sets nothing. Answers whether it set one.
+    bool RequestBonusRound(int type);
+    // The popup object of a round type (TYPE_NONE: the choice popup); empty for other values.
+    ObjectHandle BonusRoundPopup(int type) const;
+    // The round's popup stands in the scene with its script on it, so it can be offered.
+    bool BonusRoundAvailable(int type) const;
+    // The close handler of the rod-button lesson's first page: the lesson's press count and
+    // prompt start over, and the page's pointer target takes touches again.
+    void RodButtonPrePageClosed(engine::Transform& popup);
+
     bool pendingChooseBonusRound = false;
     bool pendingBobbinBobberRound = false;
     bool pendingTargetTimeRound = false;
     bool pendingSwattinSkeetersRound = false;
     bool pendingBigSpinRound = false;
     bool pendingPressYerLuckRound = false;
+
+    // ---- Catch-reward ladder (defined in ui/) ----
+    // Hidden until the player's first milestone of fish in all; then "COLLECT", "CATCH: n" or
+    // "COMPLETE".
+    void UpdateCatchemRewardsButton();
+    // The fishing screen's catch-rewards button: opens the ladder's popup.
+    void ButtonPressedCatchemReward();
+    // A link of the popup-check chain: in GAME_STATE_FISHING_RUN, the popup a landed fish asked
+    // for by reaching a milestone exactly.
+    bool PopupCheckCatchemReward();
+    // After a landed fish has been counted: the ladder's lesson at the first milestone of fish in
+    // all, else the popup when the trip's catch reaches the next milestone exactly.
+    void CheckCatchemMilestone();
+
+    CatchemRewardsTable catchemRewards;
 
     // ---- Battle notices ----
     bool battleResultsPending = false;

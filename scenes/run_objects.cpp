@@ -24,6 +24,12 @@ using ObjectHandle = engine::Handle<engine::SceneObject>;
 // little right of and below the camera, and the lure hangs from it.
 constexpr glm::vec3 kRodTipOnCamera{0.31f, -0.71f, 3.03f};
 constexpr glm::vec3 kLureRest{0.8f, 6.3f, -17.0f};
+// The casting rig's place from the camera, and its rod: a long thin pole raised toward the lake.
+constexpr glm::vec3 kCastingRigOffset{0.8f, -1.6f, 2.6f};
+constexpr glm::vec3 kRodPlace{0.0f, 0.4f, 1.2f};
+constexpr glm::vec3 kRodSize{0.06f, 0.06f, 2.8f};
+constexpr glm::vec4 kRodColor{0.22f, 0.16f, 0.1f, 1.0f};
+constexpr float kRodLiftDegrees = 25.0f;
 constexpr glm::vec3 kLureSize{0.3f, 0.3f, 0.5f};
 // The rod held out from the lower right of the view, raised and turned in a little, its tip at
 // the rod tip's place.
@@ -93,6 +99,13 @@ void AddAboveWater(engine::World& world, const RunObjectParents& parents) {
     auto rod = AddModel(*parents.mainCamera, "Rod", kRodOnCamera, kRodSize, "Rod");
     rod->transform().SetLocalRotation(glm::quat(glm::radians(kRodTurn)));
     AddLine(world, Name::CastLine, parents.spotAnchor);
+    // Hidden until a cast; the game puts it before the camera wherever the view turns.
+    auto rig = AddPoint(world, Name::CastingRig, parents.spotAnchor,
+                        parents.mainCamera->transform().localPosition() + kCastingRigOffset);
+    auto rod = AddBox(*rig, "Rod", kRodPlace, kRodSize, kRodColor);
+    rod->transform().SetLocalRotation(
+        glm::angleAxis(glm::radians(kRodLiftDegrees), glm::vec3(-1.0f, 0.0f, 0.0f)));
+    rig->SetActive(false);
 }
 
 void AddUnderwaterFish(engine::World& world, const ObjectHandle& root) {
