@@ -22,20 +22,14 @@ using ObjectHandle = engine::Handle<engine::SceneObject>;
 
 // Above the water, in the angler's space: the rod turns where the angler stands, its tip sits a
 // little right of and below the camera, and the lure hangs from it.
-constexpr glm::vec3 kRodTipOnCamera{0.31f, -0.71f, 3.03f};
+constexpr glm::vec3 kRodTipOnCamera{0.8f, -1.2f, 2.5f};
 constexpr glm::vec3 kLureRest{0.8f, 6.3f, -17.0f};
 // The casting rig's place from the camera, and its rod: a long thin pole raised toward the lake.
 constexpr glm::vec3 kCastingRigOffset{0.8f, -1.6f, 2.6f};
 constexpr glm::vec3 kRodPlace{0.0f, 0.4f, 1.2f};
-constexpr glm::vec3 kRodSize{0.06f, 0.06f, 2.8f};
-constexpr glm::vec4 kRodColor{0.22f, 0.16f, 0.1f, 1.0f};
+constexpr glm::vec3 kRodSize{0.5f, 0.5f, 2.8f};
 constexpr float kRodLiftDegrees = 25.0f;
 constexpr glm::vec3 kLureSize{0.3f, 0.3f, 0.5f};
-// The rod held out from the lower right of the view, raised and turned in a little, its tip at
-// the rod tip's place.
-constexpr glm::vec3 kRodOnCamera{0.5f, -1.05f, 2.0f};
-constexpr glm::vec3 kRodSize{0.6f, 0.6f, 2.2f};
-constexpr glm::vec3 kRodTurn{-18.0f, -10.0f, 0.0f};
 constexpr glm::vec4 kLineColor{0.92f, 0.92f, 0.85f, 0.9f};
 constexpr float kLineWidth = 0.04f;
 
@@ -96,13 +90,11 @@ void AddAboveWater(engine::World& world, const RunObjectParents& parents) {
     AddPoint(world, Name::RodPivot, parents.spotAnchor, glm::vec3(0.0f));
     AddPoint(world, Name::RodTip, parents.mainCamera, kRodTipOnCamera);
     AddModel(*parents.spotAnchor, Of(Name::Lure), kLureRest, kLureSize, "Lure");
-    auto rod = AddModel(*parents.mainCamera, "Rod", kRodOnCamera, kRodSize, "Rod");
-    rod->transform().SetLocalRotation(glm::quat(glm::radians(kRodTurn)));
     AddLine(world, Name::CastLine, parents.spotAnchor);
     // Hidden until a cast; the game puts it before the camera wherever the view turns.
     auto rig = AddPoint(world, Name::CastingRig, parents.spotAnchor,
                         parents.mainCamera->transform().localPosition() + kCastingRigOffset);
-    auto rod = AddBox(*rig, "Rod", kRodPlace, kRodSize, kRodColor);
+    auto rod = AddModel(*rig, "Rod", kRodPlace, kRodSize, "Rod");
     rod->transform().SetLocalRotation(
         glm::angleAxis(glm::radians(kRodLiftDegrees), glm::vec3(-1.0f, 0.0f, 0.0f)));
     rig->SetActive(false);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <glm/mat3x3.hpp>
 #include <glm/matrix.hpp>
@@ -138,12 +139,17 @@ void WorldRenderer::DrawSky(const engine::World& world, const engine::Camera& ca
                 colour = glm::vec4(glm::vec3(settings.skyColor), 1.0f);
             }
             break;
-        case engine::CameraClearFlags::SolidColor:
-            colour = glm::vec4(glm::vec3(camera.backgroundColor()), 1.0f);
-            break;
+        case engine::CameraClearFlags::SolidColor: {
+            const glm::vec3 c = glm::clamp(glm::vec3(camera.backgroundColor()), 0.0f, 1.0f);
+            glClearColor(c.r, c.g, c.b, 1.0f);
+            glDepthMask(GL_TRUE);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            return;
+        }
         default:
             return;
     }
+    glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <memory>
 #include <string>
 
@@ -186,6 +187,10 @@ struct PopupPage {
     SceneName popup;
     std::function<void(GameManagerScript&)> open;
 };
+
+void PrintTo(const PopupPage& page, std::ostream* out) {
+    *out << page.name;
+}
 
 class PopupScreenshotTest : public PageScreenshotTest,
                             public testing::WithParamInterface<PopupPage> {};
