@@ -4,6 +4,7 @@
 #include "engine/world.h"
 #include "fishing/popup_hook_set_results_builder.h"
 #include "scenes/ui_parts.h"
+#include "ui/bonus_round_popup_builders.h"
 #include "ui/fish_frenzy_popup_builders.h"
 #include "ui/popup_achievements_builder.h"
 #include "ui/popup_builders.h"
@@ -23,7 +24,6 @@ namespace {
 // manager looks up, closed, with nothing on them yet that could take a touch.
 constexpr SceneName kPopupsToCome[] = {
     SceneName::GiftPopup,
-    SceneName::LevelUpPopup,
     SceneName::FirstFishTodayPopup,
     SceneName::ContestResultsPopup,
     SceneName::SettingsPopup,
@@ -40,9 +40,6 @@ constexpr SceneName kPopupsToCome[] = {
     SceneName::BobbingBobberBonusPopup,
     SceneName::TargetTimeBonusPopup,
     SceneName::SkeeterSwatBonusPopup,
-    SceneName::BigSpinBonusPopup,
-    SceneName::PressYerLuckBonusPopup,
-    SceneName::CatchemRewardsPopup,
     SceneName::FishingTripCompletePopup,
     SceneName::UpgradesPopup,
     SceneName::OrbsToCoinsPopup,
@@ -71,12 +68,17 @@ void BuildPopupObjects(engine::World& world, const engine::Handle<engine::SceneO
     BuildTalentUpgradeCompletePopup(*parent);
     BuildAchievementsPopup(*parent);
     BuildLakesPopup(*parent);
+    // Under the tutorial, whose help pages open over them.
+    BuildChooseBonusRoundPopup(*parent);
+    BuildBigSpinBonusPopup(*parent);
+    BuildPressYerLuckBonusPopup(*parent);
+    BuildCatchemRewardsPopup(*parent);
+    BuildLevelUpPopup(*parent);
     BuildTutorialPopup(*parent);
     BuildContestTopPlayersPopup(*parent);
     BuildOutOfCastsPopup(*parent);
     // Over the out-of-casts popup: it opens as that one closes after an orb refill.
     BuildHeartsReplenishedPopup(*parent);
-    BuildChooseBonusRoundPopup(*parent);
     for (SceneName popup : kPopupsToCome) {
         AddRect(world, SceneObjectName(popup), parent, Stretch())->SetActive(false);
     }
