@@ -56,19 +56,24 @@ int FogModeOf(const engine::RenderSettings& settings) {
     return 0;
 }
 
-art::Vertex Flat(glm::vec3 p, glm::vec4 colour) {
-    return {p, {0.0f, 1.0f, 0.0f}, {0.0f, 0.0f}, colour};
+art::Vertex Flat(glm::vec3 p, glm::vec4 colour, glm::vec2 uv) {
+    return {p, {0.0f, 1.0f, 0.0f}, uv, colour};
 }
 
+// Corners a, b, c, d in turn; a and d take the first colour, b and c the second; uv across it
+// (0, 0) at a to (1, 1) at c.
 void PushQuad(std::vector<art::Vertex>& out, glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d,
               glm::vec4 ca, glm::vec4 cb) {
-    out.push_back(Flat(a, ca));
-    out.push_back(Flat(b, cb));
-    out.push_back(Flat(c, cb));
-    out.push_back(Flat(a, ca));
-    out.push_back(Flat(c, cb));
-    out.push_back(Flat(d, ca));
+    out.push_back(Flat(a, ca, {0.0f, 0.0f}));
+    out.push_back(Flat(b, cb, {1.0f, 0.0f}));
+    out.push_back(Flat(c, cb, {1.0f, 1.0f}));
+    out.push_back(Flat(a, ca, {0.0f, 0.0f}));
+    out.push_back(Flat(c, cb, {1.0f, 1.0f}));
+    out.push_back(Flat(d, ca, {0.0f, 1.0f}));
 }
+
+// What a particle looks like: a soft round drop.
+constexpr const char* kParticleSprite = "Fx/Drop";
 
 }  // namespace
 
@@ -251,7 +256,7 @@ void WorldRenderer::DrawCamera(const engine::World& world, const engine::Camera&
     for (const Surface& s : seeThrough) drawSurface(*s.renderer);
 
     // Lines and particles: flat colours in world space, in the fog like everything else.
-    std::vector<art::Vertex> flat;
+    std::vector<art::Vertex> flat, drops;
     const glm::mat4 camToWorld = camera.cameraToWorldMatrix();
     const glm::vec3 right = glm::normalize(glm::vec3(camToWorld[0]));
     const glm::vec3 up = glm::normalize(glm::vec3(camToWorld[1]));
@@ -301,11 +306,11 @@ void WorldRenderer::DrawCamera(const engine::World& world, const engine::Camera&
             glm::vec4 colour = p->startColor();
             colour.a *= 1.0f - life;
             const float h = distance * kParticleSize * 0.5f;
-            PushQuad(flat, at - right * h - up * h, at + right * h - up * h,
+            PushQuad(drops, at - right * h - up * h, at + right * h - up * h,
                      at + right * h + up * h, at - right * h + up * h, colour, colour);
         }
     }
-    if (!flat.empty()) {
+    if (!flat.empty() || !drops.empty()) {
         surface_.Set("model", glm::mat4(1.0f));
         surface_.Set("normalMatrix", glm::mat3(1.0f));
         surface_.Set("uvOffset", glm::vec2(0.0f));
@@ -315,6 +320,9 @@ void WorldRenderer::DrawCamera(const engine::World& world, const engine::Camera&
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, white_.id());
         stream_.DrawTriangles(flat);
+        const GpuTexture* drop = art.Sprite(kParticleSprite);
+        glBindTexture(GL_TEXTURE_2D, drop ? drop->id() : white_.id());
+        stream_.DrawTriangles(drops);
     }
     glDepthMask(GL_TRUE);
 }

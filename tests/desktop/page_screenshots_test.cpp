@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <ostream>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "app/autoplay.h"
@@ -70,13 +70,13 @@ class PageScreenshotTest : public WindowedGameTest {
                Settle(90);  // the fish give themselves away
     }
     // Captures and saves the page; checks it is not a few flat colours.
-    desktop::CapturedFrame Shoot(const std::string& name) {
+    desktop::CapturedFrame Shoot(const std::string& name, bool documented = false) {
         std::optional<desktop::CapturedFrame> frame = frontEnd->CaptureFrame();
         if (!frame) {
             ADD_FAILURE() << name << ": nothing captured";
             return {};
         }
-        EXPECT_TRUE(SavePage(*frame, name)) << name;
+        EXPECT_TRUE(SavePage(*frame, name, documented)) << name;
         EXPECT_GT(DistinctColours(*frame), kMinColours) << name << " is a few flat colours";
         return *frame;
     }
@@ -128,7 +128,7 @@ TEST_F(PageScreenshotTest, ARoundIsDrawnPageByPage) {
 
     ASSERT_TRUE(AtTheLake()) << trace.str();
     {
-        const desktop::CapturedFrame fishing = Shoot("fishing");
+        const desktop::CapturedFrame fishing = Shoot("fishing", true);
         ExpectButtonsInked(fishing, *Scene(SceneName::FishingHud), "fishing");
         // The coin counter's figures are written on its plate.
         const auto coins = Screen(FishingScreenName::HeaderItem1);
@@ -163,7 +163,7 @@ TEST_F(PageScreenshotTest, ARoundIsDrawnPageByPage) {
         << trace.str();
     PlayUntil([this] { return FishInView() && !InState(GAME_STATE_FIGHT_FISH_INIT); }, 600);
     {
-        const desktop::CapturedFrame fight = Shoot("fight");
+        const desktop::CapturedFrame fight = Shoot("fight", true);
         const auto area = Screen(FishingScreenName::FightFishArea);
         ASSERT_TRUE(area);
         EXPECT_TRUE(area->activeInHierarchy() || !InState(GAME_STATE_FIGHT_FISH_RUN));

@@ -123,11 +123,12 @@ std::vector<std::string> ButtonsWithoutInk(const desktop::CapturedFrame& frame,
     return out;
 }
 
-bool SavePage(const desktop::CapturedFrame& frame, const std::string& name) {
+bool SavePage(const desktop::CapturedFrame& frame, const std::string& name, bool documented) {
     std::error_code error;
     std::filesystem::create_directories("screenshots", error);
     const bool saved = desktop::WritePng(frame, "screenshots/" + name + ".png");
-    if (const char* docs = std::getenv("BRINDLECOVE_DOC_SCREENSHOTS"); docs && *docs) {
+    const char* docs = std::getenv("BRINDLECOVE_DOC_SCREENSHOTS");
+    if (documented && docs && *docs) {
         std::filesystem::create_directories(docs, error);
         desktop::WritePng(frame, std::string(docs) + "/" + name + ".png");
     }

@@ -1,6 +1,7 @@
 // Checks of a captured page by its pixels (not one flat colour, ink on each button, text in a
 // region), and saving it where a person can look at it: build/tests/desktop/screenshots/, and
-// docs/screenshots/ too when BRINDLECOVE_DOC_SCREENSHOTS names that folder.
+// the README's pictures into docs/screenshots/ when BRINDLECOVE_DOC_SCREENSHOTS names it
+// (scripts/screenshots).
 #pragma once
 
 #include <string>
@@ -26,8 +27,9 @@ glm::vec3 MeanColour(const desktop::CapturedFrame& frame, const engine::Rect& sc
 std::vector<std::string> ButtonsWithoutInk(const desktop::CapturedFrame& frame,
                                            const engine::SceneObject& root);
 
-// Writes screenshots/NAME.png beside the test, and into the documentation's folder when asked;
-// false when the build's copy cannot be written.
-bool SavePage(const desktop::CapturedFrame& frame, const std::string& name);
+// Writes screenshots/NAME.png beside the test and, for a page the README shows (`documented`),
+// into BRINDLECOVE_DOC_SCREENSHOTS when that is set; false when the build's copy cannot be written.
+bool SavePage(const desktop::CapturedFrame& frame, const std::string& name,
+              bool documented = false);
 
 }  // namespace desktoptest

@@ -80,7 +80,9 @@ void Ring(MeshBuilder& m, const nlohmann::json& c, float inner) {
     for (int i = 0; i < steps; ++i) {
         const float a0 = 2 * kPi * static_cast<float>(i) / steps;
         const float a1 = 2 * kPi * static_cast<float>(i + 1) / steps;
-        auto at = [](float a, float r) { return glm::vec3(std::cos(a) * r, 0.0f, std::sin(a) * r); };
+        auto at = [](float a, float r) {
+            return glm::vec3(std::cos(a) * r, 0.0f, std::sin(a) * r);
+        };
         if (inner > 0.0f) {
             m.Quad(at(a0, 0.5f * inner), at(a1, 0.5f * inner), at(a1, 0.5f), at(a0, 0.5f), colour);
         } else {

@@ -17,9 +17,10 @@ const art::Catalog& Game() {
 }
 
 int DistinctColours(const art::Image& image) {
-    std::set<std::uint32_t> colours;
+    std::set<std::uint32_t> colours;  // with their alpha: an icon is white over clear
     for (std::size_t i = 0; i + 3 < image.rgba.size(); i += 4) {
-        colours.insert(image.rgba[i] << 16 | image.rgba[i + 1] << 8 | image.rgba[i + 2]);
+        colours.insert(static_cast<std::uint32_t>(image.rgba[i]) << 24 | image.rgba[i + 1] << 16 |
+                       image.rgba[i + 2] << 8 | image.rgba[i + 3]);
     }
     return static_cast<int>(colours.size());
 }
@@ -186,7 +187,8 @@ TEST(ArtSprites, NamedAndPerLakeSpritesArePainted) {
     } cases[] = {
         {"Boot/LogoCompany", true}, {"Bonus/Target", true},   {"Bonus/Mosquito", true},
         {"Lakes/SpotMap0", true},   {"Lakes/SpotMap9", true}, {"Lakes/SpotMap10", false},
-        {"Lakes/SpotMap", false},   {"Boot/Nothing", false},
+        {"Lakes/SpotMap", false},   {"Boot/Nothing", false},  {"Fx/Drop", true},
+        {"Icons/lock", true},       {"Icons/no-such", false}, {"Talents/Icon12", true},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Game().HasSprite(c.name), c.made) << c.name;
