@@ -33,6 +33,7 @@ constexpr float kGoldenAngle = 2.39996f;
 // and the widest a line is drawn, in pixels.
 constexpr float kLinePixel = 0.75f;
 constexpr float kMaxLinePixels = 3.0f;
+constexpr int kLinePieces = 16;
 
 struct Surface {
     const engine::Renderer* renderer;
@@ -264,25 +265,33 @@ void WorldRenderer::DrawCamera(const engine::World& world, const engine::Camera&
         if (!l || !l->isVisible()) continue;
         const std::vector<glm::vec3> points = l->worldPositions();
         if (points.size() < 2) continue;
+        // Each stretch is cut in pieces, each as wide as its own distance asks: a line that runs
+        // from beside the camera out to the lake is a thread all the way.
         const float last = static_cast<float>(points.size() - 1);
         for (std::size_t i = 0; i + 1 < points.size(); ++i) {
-            const glm::vec3 a = points[i], b = points[i + 1];
-            const glm::vec3 along = b - a;
-            glm::vec3 side = glm::cross(along, (a + b) * 0.5f - view.eye);
-            if (glm::length(side) < 1e-6f) continue;
-            side = glm::normalize(side);
-            const float t0 = static_cast<float>(i) / last, t1 = static_cast<float>(i + 1) / last;
-            // Never thinner than about a pixel at its distance: a fishing line stays visible.
-            auto half = [&](glm::vec3 p, float t) {
-                const float width = glm::mix(l->startWidth(), l->endWidth(), t);
-                const float pixel =
-                    glm::length(p - view.eye) * 1.5f / std::max(static_cast<float>(pixels.y), 1.0f);
-                return std::max(width * 0.5f, pixel);
-            };
-            const glm::vec3 sa = side * half(a, t0), sb = side * half(b, t1);
-            const glm::vec4 ca = glm::mix(l->startColor(), l->endColor(), t0);
-            const glm::vec4 cb = glm::mix(l->startColor(), l->endColor(), t1);
-            PushQuad(flat, a - sa, b - sb, b + sb, a + sa, ca, cb);
+            for (int piece = 0; piece < kLinePieces; ++piece) {
+                const float f0 = static_cast<float>(piece) / kLinePieces;
+                const float f1 = static_cast<float>(piece + 1) / kLinePieces;
+                const glm::vec3 a = glm::mix(points[i], points[i + 1], f0);
+                const glm::vec3 b = glm::mix(points[i], points[i + 1], f1);
+                glm::vec3 side = glm::cross(b - a, (a + b) * 0.5f - view.eye);
+                if (glm::length(side) < 1e-9f) continue;
+                side = glm::normalize(side);
+                const float t0 = (static_cast<float>(i) + f0) / last;
+                const float t1 = (static_cast<float>(i) + f1) / last;
+                // Between about one and a few pixels wide wherever it runs: neither lost far off
+                // nor a rope by the camera.
+                auto half = [&](glm::vec3 p, float t) {
+                    const float width = glm::mix(l->startWidth(), l->endWidth(), t);
+                    const float pixel = glm::length(p - view.eye) * kLinePixel /
+                                        std::max(static_cast<float>(pixels.y), 1.0f);
+                    return std::clamp(width * 0.5f, pixel * 0.6f, pixel * kMaxLinePixels * 0.5f);
+                };
+                const glm::vec3 sa = side * half(a, t0), sb = side * half(b, t1);
+                const glm::vec4 ca = glm::mix(l->startColor(), l->endColor(), t0);
+                const glm::vec4 cb = glm::mix(l->startColor(), l->endColor(), t1);
+                PushQuad(flat, a - sa, b - sb, b + sb, a + sa, ca, cb);
+            }
         }
     }
     for (const auto& p : world.FindObjectsOfType<engine::ParticleSystem>()) {
