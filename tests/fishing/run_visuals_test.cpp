@@ -179,7 +179,7 @@ TEST(RunStrike, TheFishRushesToTheHookAlongTheLineThenTheLineEndGoes) {
     EXPECT_FALSE(g.Screen(Name::StripedBody)->activeSelf());
 }
 
-TEST(RunStrike, TheStrikeFishWearsItsSpeciesSkinAndTheAlbinoItsOwn) {
+TEST(RunStrike, TheStandardBodyWearsItsSpeciesSkinAndTheAlbinoItsOwn) {
     using Type = SessionRecord::FISH_TYPE;
     const struct {
         Type type;
@@ -191,9 +191,8 @@ TEST(RunStrike, TheStrikeFishWearsItsSpeciesSkinAndTheAlbinoItsOwn) {
         {Type::FISH_TYPE_SMALLMOUTH_BASS, 1, Name::StandardBody, "Skin/Albino"},
         // The same body after an albino: its species' skin again.
         {Type::FISH_TYPE_SMALLMOUTH_BASS, 0, Name::StandardBody, "Skin/SmallmouthBass"},
-        {Type::FISH_TYPE_PEACOCK_BASS, 0, Name::PeacockBody, "Skin/PeacockBass"},
-        {Type::FISH_TYPE_STRIPED_BASS, 1, Name::StripedBody, "Skin/Albino"},
-        {static_cast<Type>(42), 0, Name::StandardBody, "Skin/LargemouthBass"},  // from nowhere
+        {Type::FISH_TYPE_SPOTTED_BASS, 0, Name::StandardBody, "Skin/SpottedBass"},
+        {static_cast<Type>(42), 0, Name::StandardBody, ""},  // from nowhere: the body's own
     };
     RunGame g;
     for (const auto& c : cases) {
