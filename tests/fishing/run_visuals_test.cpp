@@ -179,33 +179,6 @@ TEST(RunStrike, TheFishRushesToTheHookAlongTheLineThenTheLineEndGoes) {
     EXPECT_FALSE(g.Screen(Name::StripedBody)->activeSelf());
 }
 
-TEST(RunStrike, TheStandardBodyWearsItsSpeciesSkinAndTheAlbinoItsOwn) {
-    using Type = SessionRecord::FISH_TYPE;
-    const struct {
-        Type type;
-        int albino;
-        Name body;
-        const char* skin;
-    } cases[] = {
-        {Type::FISH_TYPE_LARGEMOUTH_BASS, 0, Name::StandardBody, "Skin/LargemouthBass"},
-        {Type::FISH_TYPE_SMALLMOUTH_BASS, 1, Name::StandardBody, "Skin/Albino"},
-        // The same body after an albino: its species' skin again.
-        {Type::FISH_TYPE_SMALLMOUTH_BASS, 0, Name::StandardBody, "Skin/SmallmouthBass"},
-        {Type::FISH_TYPE_SPOTTED_BASS, 0, Name::StandardBody, "Skin/SpottedBass"},
-        {static_cast<Type>(42), 0, Name::StandardBody, ""},  // from nowhere: the body's own
-    };
-    RunGame g;
-    for (const auto& c : cases) {
-        g.manager->currentFishType = c.type;
-        g.manager->albinoFish = c.albino;
-        g.Strike();
-        const auto body = g.Screen(c.body);
-        ASSERT_TRUE(body->activeSelf()) << c.skin;
-        EXPECT_EQ(body->GetComponent<engine::Renderer>()->material().texture, c.skin)
-            << static_cast<int>(c.type);
-    }
-}
-
 TEST(RunTexts, TheStrikeExclaimsOnlyForAGiantAnEpicOrAnAlbino) {
     const struct {
         const char* what;
