@@ -1,10 +1,14 @@
-// Cost of one desktop frame: events, the world's step and the drawing of a small lake scene
-// (fogged water, a landscape, a fish, a bobber, the line, a splash of particles, a lit sun) and
-// a canvas of a header, buttons and labels, through SDL's software renderer at 540 x 960. Held
-// against the 16.7 ms budget of 60 Hz: `budget_ratio` is the frame's wall time over 16.7 ms
-// (below 1 keeps up). On the development machine under Xvfb a frame takes about 10 ms, a ratio of
-// about 0.6, most of it SDL filling the water and the sky pixel by pixel. Needs a display: run it
-// under `xvfb-run -a`; without one it says so and measures nothing.
+// Cost of drawing a desktop frame with OpenGL at 540 x 960, held against the 16.7 ms budget of
+// 60 Hz (`budget_ratio` is the frame's wall time over 16.7 ms; the goal is 0.25 or less with
+// Mesa's software driver under Xvfb).
+//
+// FightFrame: the whole game, played by the scripted player until a fish is on and then held in
+// that frame of the fight (the underwater view with the lake floor, the hooked fish in its skin,
+// its bubbles and line, the fight meter and the HUD over it): each iteration draws the scene as it
+// stands and shows it, the world not stepped.
+// DesktopFrame: one frame of a small made-up lake (events, the world's step, the drawing).
+//
+// Needs a display: run it under `xvfb-run -a`; without one it says so and measures nothing.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -12,7 +16,12 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/autoplay.h"
 #include "app/desktop/desktop_front_end.h"
+#include "app/game_host.h"
+#include "bench/bench_folder.h"
+#include "core/game_manager_script.h"
+#include "core/game_state.h"
 #include "engine/camera.h"
 #include "engine/light.h"
 #include "engine/line_renderer.h"
@@ -112,6 +121,62 @@ void BM_DesktopFrame(benchmark::State& state) {
     state.counters["budget_ratio"] = perFrame / kBudgetMs;
 }
 BENCHMARK(BM_DesktopFrame)->Unit(benchmark::kMillisecond);
+
+// Game time the scripted player has to hook a fish (casts, misses, strikes).
+constexpr int kFramesToAFight = 60 * 600;
+// Frames into the fight before measuring: the fish swims off and the meter is up.
+constexpr int kFightFrames = 45;
+
+bool Fighting() {
+    return GameManagerScript::gameState == GAME_STATE_FIGHT_FISH_RUN;
+}
+
+void BM_FightFrame(benchmark::State& state) {
+    const BenchFolder folder("render");
+    app::GameHost host({folder.path(), {}});
+    std::string error;
+    if (!host.Start(error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    // The scripted player plays until a fish is on: the frame drawn is one of its fight.
+    app::Autoplay player(host);
+    for (int frame = 0; frame < kFramesToAFight && !Fighting(); ++frame) {
+        player.BeforeFrame();
+        host.Step();
+    }
+    if (!Fighting()) {
+        state.SkipWithError("the scripted player never hooked a fish");
+        return;
+    }
+    desktop::DesktopOptions options;
+    options.renderDriver = "software";
+    options.realTimeClock = false;
+    options.pace = false;
+    desktop::DesktopFrontEnd frontEnd(host.world(), options);
+    if (!frontEnd.Open()) {
+        state.SkipWithError(("no window: " + frontEnd.error()).c_str());
+        return;
+    }
+    // The fish swims into its fight and every texture and model is made before measuring.
+    for (int i = 0; i < kFightFrames && Fighting(); ++i) {
+        player.BeforeFrame();
+        frontEnd.RunFrame();
+    }
+    double wallMs = 0.0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        frontEnd.DrawAndShow();
+        wallMs +=
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count();
+    }
+    const double perFrame = wallMs / static_cast<double>(state.iterations());
+    state.counters["ms_per_frame"] = perFrame;
+    state.counters["budget_ratio"] = perFrame / kBudgetMs;
+    state.counters["still_fighting"] = Fighting() ? 1.0 : 0.0;
+}
+BENCHMARK(BM_FightFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -20,4 +20,18 @@ std::shared_ptr<const Sprite> Resources::LoadSprite(std::string_view path) const
     return it == sprites_.end() ? nullptr : it->second;
 }
 
+std::vector<std::string> Resources::TemplatePaths() const {
+    std::vector<std::string> paths;
+    for (const auto& [path, builder] : templates_) {
+        if (builder) paths.push_back(path);
+    }
+    return paths;
+}
+
+std::vector<std::string> Resources::SpritePaths() const {
+    std::vector<std::string> paths;
+    for (const auto& [path, sprite] : sprites_) paths.push_back(path);
+    return paths;
+}
+
 }  // namespace engine

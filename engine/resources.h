@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -34,6 +35,10 @@ class Resources {
 
     void RegisterSprite(std::string path, Sprite sprite);
     std::shared_ptr<const Sprite> LoadSprite(std::string_view path) const;
+
+    // Every registered path, in order (for checks over all of them, such as the art's).
+    std::vector<std::string> TemplatePaths() const;
+    std::vector<std::string> SpritePaths() const;
 
   private:
     std::map<std::string, TemplateBuilder, std::less<>> templates_;

@@ -42,6 +42,16 @@ constexpr float kSunPitchDegrees = 50.0f;
 constexpr glm::vec4 kUnderwaterLightColor{0.55f, 0.7f, 0.6f, 1.0f};
 constexpr glm::vec4 kWaterExtraColor{0.8f, 0.9f, 1.0f, 0.15f};
 constexpr glm::vec3 kRainOffset{0.0f, 3.0f, 4.0f};
+// The art's names for the water, the sky and the rod target's arrow.
+constexpr const char* kWaterTexture = "Water";
+constexpr const char* kSkyTexture = "Sky";
+constexpr const char* kRodTargetModel = "RodTarget";
+constexpr const char* kTargetRingModel = "TargetRing";
+constexpr const char* kTargetShadowModel = "TargetShadow";
+// The water's ripples drift slowly across it (texture repeats a second).
+constexpr glm::vec4 kDaylight{0.62f, 0.64f, 0.66f, 1.0f};
+constexpr float kWaterDriftX = 0.015f;
+constexpr float kWaterDriftY = 0.04f;
 // The jump cameras look at a jumping fish from either side of the angler.
 constexpr glm::vec3 kJumpCameraPositions[] = {{-12.0f, 3.0f, 20.0f}, {12.0f, 3.0f, 20.0f}};
 constexpr float kJumpCameraYaw = 35.0f;
@@ -87,6 +97,7 @@ ObjectHandle AddSurface(engine::World& world, std::string name, const ObjectHand
     auto renderer = surface->AddComponent<engine::Renderer>();
     renderer->SetShape(engine::RenderShape::Plane);
     renderer->material().color = color;
+    renderer->material().texture = kWaterTexture;
     return surface;
 }
 
@@ -110,16 +121,16 @@ ObjectHandle AddAngler(engine::World& world, const ObjectHandle& root) {
     // is in range, a second ring that shows then, and a shadow shown while none is.
     auto target = world.CreateObject(Name(SceneName::RodTarget), anchor);
     target->transform().SetLocalPosition(kRodTargetPosition);
-    AddBox(*target, "Ring", glm::vec3(0.0f, 0.02f, 0.0f), glm::vec3(kRodTargetSize),
-           kRodTargetColor, engine::RenderShape::Plane);
-    auto arrow = AddBox(*target, "Arrow", kRodTargetArrowPlace, glm::vec3(kRodTargetSize * 0.5f),
-                        kRodTargetColor, engine::RenderShape::Sphere);
-    auto shadow =
-        AddBox(*target, "Shadow", glm::vec3(0.0f, 0.01f, 0.0f), glm::vec3(kRodTargetSize * 0.6f),
-               kRodTargetShadowColor, engine::RenderShape::Plane);
-    auto inRange =
-        AddBox(*target, "InRange", glm::vec3(0.0f, 0.03f, 0.0f), glm::vec3(kRodTargetSize * 1.6f),
-               kRodTargetActiveColor, engine::RenderShape::Plane);
+    AddModel(*target, "Ring", glm::vec3(0.0f, 0.02f, 0.0f), glm::vec3(kRodTargetSize),
+             kTargetRingModel, kRodTargetColor);
+    auto arrow = AddModel(*target, "Arrow", kRodTargetArrowPlace, glm::vec3(kRodTargetSize * 0.5f),
+                          kRodTargetModel, kRodTargetColor);
+    auto shadow = AddModel(*target, "Shadow", glm::vec3(0.0f, 0.01f, 0.0f),
+                           glm::vec3(kRodTargetSize * 0.6f), kTargetShadowModel,
+                           kRodTargetShadowColor);
+    auto inRange = AddModel(*target, "InRange", glm::vec3(0.0f, 0.03f, 0.0f),
+                            glm::vec3(kRodTargetSize * 1.6f), kTargetRingModel,
+                            kRodTargetActiveColor);
     inRange->SetActive(false);
     auto script = target->AddComponent<RodTargetScript>();
     script->arrow = arrow;
@@ -146,6 +157,9 @@ void AddLights(engine::World& world, const ObjectHandle& root) {
 void AddViewCameras(engine::World& world, const ObjectHandle& root) {
     auto underwater = AddCamera(world, Name(View::UnderwaterCamera), root, false);
     underwater->transform().SetLocalPosition(kUnderwaterCameraPosition);
+    // Below the water there is no sky: the view clears to the murk the game sets as its
+    // background.
+    underwater->GetComponent<engine::Camera>()->SetClearFlags(engine::CameraClearFlags::SolidColor);
     underwater->AddComponent<BlurEffect>();
     auto drift = underwater->AddComponent<CameraScript>();
     drift->waveSpeedMax = scene_values::kUnderwaterWaveSpeedMax;
@@ -184,11 +198,17 @@ void AddFishingSpots(engine::World& world, const ObjectHandle& root) {
 LakeObjects BuildLakeObjects(engine::World& world) {
     LakeObjects made;
     world.renderSettings().skyColor = scene_values::kSkyColor;
+    world.renderSettings().skybox = kSkyTexture;
+    // The daylight that fills the shade: the sun alone, at half strength while fishing, would
+    // leave the lake dark.
+    world.renderSettings().ambientLight = kDaylight;
 
     auto root = world.CreateObject(Name(SceneName::WorldRoot));
     auto water =
         AddSurface(world, Name(SceneName::WaterSurface), root, scene_values::kWaterColor, 0.0f);
-    water->AddComponent<WaterScript>();
+    auto drift = water->AddComponent<WaterScript>();
+    drift->scrollSpeedX = kWaterDriftX;
+    drift->scrollSpeedY = kWaterDriftY;
     AddSurface(world, Name(View::WaterSurfaceExtra), root, kWaterExtraColor, 0.05f);
     world.CreateObject(Name(SceneName::LandscapeParent), root);
     made.underwaterRoot = world.CreateObject(Name(View::UnderwaterRoot), root);

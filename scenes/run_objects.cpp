@@ -30,11 +30,9 @@ constexpr float kMotesPerSecond = 6.0f;
 // The casting rig's place from the camera, and its rod: a long thin pole raised toward the lake.
 constexpr glm::vec3 kCastingRigOffset{0.8f, -1.6f, 2.6f};
 constexpr glm::vec3 kRodPlace{0.0f, 0.4f, 1.2f};
-constexpr glm::vec3 kRodSize{0.06f, 0.06f, 2.8f};
-constexpr glm::vec4 kRodColor{0.22f, 0.16f, 0.1f, 1.0f};
+constexpr glm::vec3 kRodSize{0.5f, 0.5f, 2.8f};
 constexpr float kRodLiftDegrees = 25.0f;
 constexpr glm::vec3 kLureSize{0.3f, 0.3f, 0.5f};
-constexpr glm::vec4 kLureColor{0.95f, 0.3f, 0.15f, 1.0f};
 constexpr glm::vec4 kLineColor{0.92f, 0.92f, 0.85f, 0.9f};
 constexpr float kLineWidth = 0.04f;
 
@@ -46,15 +44,16 @@ constexpr glm::vec3 kUnderwaterFishPlace{0.0f, -7.0f, 32.0f};
 constexpr glm::vec3 kHookPointPlace{0.0f, -6.5f, 18.0f};
 constexpr glm::vec3 kLineEndPlace{0.0f, -1.0f, 24.0f};
 constexpr glm::vec3 kFishRestPlace{0.0f, -7.0f, 32.0f};
-// The bodies: standard, peacock and striped, each a bass of its own colour and build.
+// The bodies: standard, peacock and striped, each a bass of its own build; the strike dresses
+// the one it shows in the species' skin.
 constexpr struct {
     Name name;
     glm::vec3 size;
-    glm::vec4 color;
+    const char* model;
 } kBodies[] = {
-    {Name::StandardBody, {0.25f, 0.3f, 0.8f}, {0.34f, 0.42f, 0.2f, 1.0f}},
-    {Name::PeacockBody, {0.25f, 0.32f, 0.85f}, {0.75f, 0.62f, 0.15f, 1.0f}},
-    {Name::StripedBody, {0.22f, 0.28f, 0.95f}, {0.62f, 0.66f, 0.7f, 1.0f}},
+    {Name::StandardBody, {0.25f, 0.3f, 0.8f}, "Fish/StandardBody"},
+    {Name::PeacockBody, {0.25f, 0.32f, 0.85f}, "Fish/PeacockBody"},
+    {Name::StripedBody, {0.22f, 0.28f, 0.95f}, "Fish/StripedBody"},
 };
 constexpr glm::vec4 kTrailColor{0.85f, 0.92f, 1.0f, 0.6f};
 constexpr float kTrailBubblesPerSecond = 20.0f;
@@ -93,22 +92,22 @@ void AddLine(engine::World& world, Name name, const ObjectHandle& parent, bool s
 void AddAboveWater(engine::World& world, const RunObjectParents& parents) {
     AddPoint(world, Name::RodPivot, parents.spotAnchor, glm::vec3(0.0f));
     AddPoint(world, Name::RodTip, parents.mainCamera, kRodTipOnCamera);
-    ObjectHandle lure =
-        AddBox(*parents.spotAnchor, Of(Name::Lure), kLureRest, kLureSize, kLureColor);
-    // One model per lure the player can own, a shade apart, just around the lure's own box; the
-    // game shows the one on the line.
+    // The lure drawn as the render's lure model, one copy per lure the player can own, a shade
+    // apart; the game shows the one on the line.
+    ObjectHandle lure = AddModel(*parents.spotAnchor, Of(Name::Lure), kLureRest, kLureSize, "Lure");
+    lure->GetComponent<engine::Renderer>()->SetEnabled(false);
     for (int i = 0; i < kLureModelCount; ++i) {
         const float shade = static_cast<float>(i) / static_cast<float>(kLureModelCount);
         const glm::vec4 color{0.95f - 0.6f * shade, 0.3f + 0.5f * shade, 0.15f + 0.7f * shade,
                               1.0f};
-        AddBox(*lure, LureModelName(i), glm::vec3(0.0f), glm::vec3(1.05f), color)
+        AddModel(*lure, LureModelName(i), glm::vec3(0.0f), glm::vec3(1.0f), "Lure", color)
             ->SetActive(i == 0);
     }
     AddLine(world, Name::CastLine, parents.spotAnchor);
     // Hidden until a cast; the game puts it before the camera wherever the view turns.
     auto rig = AddPoint(world, Name::CastingRig, parents.spotAnchor,
                         parents.mainCamera->transform().localPosition() + kCastingRigOffset);
-    auto rod = AddBox(*rig, "Rod", kRodPlace, kRodSize, kRodColor);
+    auto rod = AddModel(*rig, "Rod", kRodPlace, kRodSize, "Rod");
     rod->transform().SetLocalRotation(
         glm::angleAxis(glm::radians(kRodLiftDegrees), glm::vec3(-1.0f, 0.0f, 0.0f)));
     rig->SetActive(false);
@@ -117,7 +116,9 @@ void AddAboveWater(engine::World& world, const RunObjectParents& parents) {
 void AddUnderwaterFish(engine::World& world, const ObjectHandle& root) {
     ObjectHandle fish = AddPoint(world, Name::UnderwaterFish, root, kUnderwaterFishPlace);
     for (const auto& body : kBodies) {
-        AddBox(*fish, Of(body.name), glm::vec3(0.0f), body.size, body.color)->SetActive(false);
+        AddModel(*fish, Of(body.name), glm::vec3(0.0f), body.size, body.model, glm::vec4(1.0f), {},
+                 true)
+            ->SetActive(false);
     }
     auto trail = world.CreateObject(Of(Name::FishTrail), fish);
     auto bubbles = trail->AddComponent<engine::ParticleSystem>();

@@ -1,8 +1,10 @@
 #include "scenes/scene_resources.h"
 
+#include <algorithm>
 #include <array>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
+#include <string>
 
 #include "core/audio_clip_ids.h"
 #include "core/audio_clip_table.h"
@@ -27,47 +29,65 @@ namespace scenes {
 
 namespace {
 
-// Each lake's far shore: its colour, and how high and how far off its hills stand.
+// Each lake's far shore: how high and how far off its hills stand (their shape and colours are
+// the art's, by the lake's number).
 struct ShoreLook {
-    glm::vec4 color;
     float height;
     float distance;
 };
 
 constexpr std::array<ShoreLook, LakeDefinition::MAX_NUM_LAKES> kShores = {{
-    {{0.30f, 0.46f, 0.24f, 1.0f}, 40.0f, 600.0f},
-    {{0.36f, 0.42f, 0.30f, 1.0f}, 25.0f, 800.0f},
-    {{0.42f, 0.52f, 0.28f, 1.0f}, 15.0f, 700.0f},
-    {{0.28f, 0.40f, 0.22f, 1.0f}, 55.0f, 650.0f},
-    {{0.26f, 0.44f, 0.30f, 1.0f}, 70.0f, 550.0f},
-    {{0.34f, 0.48f, 0.26f, 1.0f}, 30.0f, 750.0f},
-    {{0.32f, 0.38f, 0.24f, 1.0f}, 60.0f, 600.0f},
-    {{0.30f, 0.42f, 0.28f, 1.0f}, 45.0f, 700.0f},
-    {{0.38f, 0.44f, 0.36f, 1.0f}, 90.0f, 900.0f},
-    {{0.33f, 0.45f, 0.25f, 1.0f}, 50.0f, 650.0f},
+    {40.0f, 600.0f},
+    {25.0f, 800.0f},
+    {15.0f, 700.0f},
+    {55.0f, 650.0f},
+    {70.0f, 550.0f},
+    {30.0f, 750.0f},
+    {60.0f, 600.0f},
+    {45.0f, 700.0f},
+    {90.0f, 900.0f},
+    {50.0f, 650.0f},
 }};
 
-constexpr glm::vec4 kDockColor{0.45f, 0.32f, 0.2f, 1.0f};
+// The trees stand on the shore in front of the hills, as tall as a third of the highest.
+constexpr float kTreeLineDepth = 60.0f;
+constexpr float kTreeHeightShare = 0.45f;
 constexpr glm::vec3 kDockPosition{-40.0f, 1.0f, 120.0f};
-constexpr glm::vec3 kDockSize{6.0f, 1.0f, 30.0f};
+constexpr glm::vec3 kDockSize{6.0f, 2.0f, 30.0f};
 
-// The far shore, and a dock that stands there some of the times the lake is shown.
+std::string LakeNumbered(const char* art, int lakeIndex) {
+    return art + std::to_string(lakeIndex + 1);
+}
+
+// The far shore with its hills and its line of trees, and a dock that stands there some of the
+// times the lake is shown.
 void RegisterLandscape(engine::Resources& resources, int lakeIndex) {
     const ShoreLook look = kShores[static_cast<std::size_t>(lakeIndex)];
-    resources.RegisterTemplate(LandscapeTemplatePath(lakeIndex), [look](engine::SceneObject& root) {
-        AddBox(root, "Shore", glm::vec3(0.0f, look.height * 0.5f, look.distance),
-               glm::vec3(scene_values::kWaterSize, look.height, look.height), look.color);
-        auto dock = AddBox(root, "Dock", kDockPosition, kDockSize, kDockColor);
+    resources.RegisterTemplate(LandscapeTemplatePath(lakeIndex), [look, lakeIndex](
+                                                                     engine::SceneObject& root) {
+        AddModel(root, "Shore", glm::vec3(0.0f, look.height * 0.5f, look.distance),
+                 glm::vec3(scene_values::kWaterSize, look.height, look.height),
+                 LakeNumbered("Hills", lakeIndex), glm::vec4(1.0f),
+                 LakeNumbered("Landscape", lakeIndex));
+        const float trees = std::max(look.height, 30.0f) * kTreeHeightShare;
+        AddModel(root, "Trees",
+                 glm::vec3(0.0f, trees * 0.5f, look.distance - look.height * 0.5f - kTreeLineDepth),
+                 glm::vec3(scene_values::kWaterSize, trees, kTreeLineDepth),
+                 LakeNumbered("TreeLine", lakeIndex));
+        auto dock = AddModel(root, "Dock", kDockPosition, kDockSize, "Dock");
         root.AddComponent<LandscapeScript>()->optionalObjects.push_back(dock);
     });
 }
 
 void RegisterLakeFloor(engine::Resources& resources, int lakeIndex) {
     resources.RegisterTemplate(
-        GameManagerScript::LakeFloorPath(lakeIndex, 0), [](engine::SceneObject& root) {
-            AddBox(root, "Floor", glm::vec3(0.0f, -scene_values::kLakeFloorDepth, 0.0f),
-                   glm::vec3(scene_values::kWaterSize, 1.0f, scene_values::kWaterSize),
-                   scene_values::kLakeFloorColor, engine::RenderShape::Plane);
+        GameManagerScript::LakeFloorPath(lakeIndex, 0), [lakeIndex](engine::SceneObject& root) {
+            auto floor =
+                AddBox(root, "Floor", glm::vec3(0.0f, -scene_values::kLakeFloorDepth, 0.0f),
+                       glm::vec3(scene_values::kWaterSize, 1.0f, scene_values::kWaterSize),
+                       scene_values::kLakeFloorColor, engine::RenderShape::Plane);
+            floor->GetComponent<engine::Renderer>()->material().texture =
+                LakeNumbered("LakeFloor", lakeIndex);
         });
 }
 
@@ -122,17 +142,17 @@ void RegisterFishSpot(engine::Resources& resources) {
     });
 }
 
-// Each look of the strike fish is a bass of its own colour and build.
+// Each look of the strike fish is a bass of its own build and size.
 constexpr struct {
-    glm::vec4 color;
+    const char* model;
     glm::vec3 size;
 } kStrikeFishLooks[scene_values::kStrikeFishModelCount] = {
-    {{0.34f, 0.42f, 0.2f, 1.0f}, {0.5f, 0.6f, 1.6f}},
-    {{0.4f, 0.38f, 0.22f, 1.0f}, {0.6f, 0.7f, 1.9f}},
-    {{0.28f, 0.36f, 0.26f, 1.0f}, {0.7f, 0.8f, 2.2f}},
+    {"Fish/StandardBody", {0.5f, 0.6f, 1.6f}},
+    {"Fish/StandardBody", {0.6f, 0.7f, 1.9f}},
+    {"Fish/StripedBody", {0.7f, 0.8f, 2.2f}},
 };
 
-constexpr glm::vec4 kPeacockLook{0.75f, 0.62f, 0.15f, 1.0f};
+constexpr const char* kPeacockModel = "Fish/PeacockBody";
 constexpr glm::vec3 kPeacockBuild{0.55f, 0.7f, 1.8f};
 constexpr int kSplashParticles = 24;
 constexpr float kSplashSeconds = 0.6f;
@@ -141,14 +161,13 @@ constexpr float kSplashSeconds = 0.6f;
 // meets it, and the flight the game lays out before every jump.
 engine::Handle<engine::SceneObject> AddJumpVariant(engine::SceneObject& root, const char* name,
                                                    const char* jawName, glm::vec3 build,
-                                                   glm::vec4 color) {
+                                                   const char* fishModel) {
     engine::World& world = root.world();
     auto model = world.CreateObject(name, &root);
     auto body = world.CreateObject("Body", model);
     body->transform().SetLocalScale(build);
     auto skin = body->AddComponent<engine::SkinnedMeshRenderer>();
-    skin->SetShape(engine::RenderShape::Box);
-    skin->material().color = color;
+    skin->SetMeshName(fishModel);
     world.CreateObject(jawName, model)->transform().SetLocalPosition({0.0f, 0.0f, build.z * 0.5f});
     model->AddComponent<FishJumpPath>();
     return model;
@@ -162,10 +181,10 @@ void RegisterStrikeFishModels(engine::Resources& resources) {
         const auto look = kStrikeFishLooks[i];
         resources.RegisterTemplate(paths[i], [look](engine::SceneObject& root) {
             auto bass = AddJumpVariant(root, FishJumpScript::kBassModelName,
-                                       FishJumpScript::kBassJawName, look.size, look.color);
+                                       FishJumpScript::kBassJawName, look.size, look.model);
             auto peacock =
                 AddJumpVariant(root, FishJumpScript::kPeacockModelName,
-                               FishJumpScript::kPeacockJawName, kPeacockBuild, kPeacockLook);
+                               FishJumpScript::kPeacockJawName, kPeacockBuild, kPeacockModel);
             auto jump = root.AddComponent<FishJumpScript>();
             jump->bassModel = bass;
             jump->peacockModel = peacock;

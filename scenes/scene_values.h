@@ -29,9 +29,10 @@ inline constexpr glm::vec4 kStatusTextColor{1.0f, 1.0f, 1.0f, 1.0f};
 inline constexpr float kCameraFieldOfView = 40.0f;
 inline constexpr float kCameraFarClip = 1500.0f;
 inline constexpr glm::vec4 kSkyColor{0.45f, 0.62f, 0.82f, 1.0f};
-inline constexpr glm::vec4 kWaterColor{0.16f, 0.36f, 0.42f, 1.0f};
+// The water and the lake floor are their textures, barely tinted.
+inline constexpr glm::vec4 kWaterColor{0.92f, 0.98f, 1.0f, 1.0f};
 inline constexpr float kWaterSize = 2000.0f;
-inline constexpr glm::vec4 kLakeFloorColor{0.55f, 0.5f, 0.36f, 1.0f};
+inline constexpr glm::vec4 kLakeFloorColor{1.0f, 1.0f, 1.0f, 1.0f};
 inline constexpr float kLakeFloorDepth = 15.0f;
 inline constexpr float kRainDropsPerSecond = 400.0f;
 // The underwater camera's swell (its fastest drift on each axis) and the blur it settles to.

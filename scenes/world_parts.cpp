@@ -18,4 +18,21 @@ engine::Handle<engine::SceneObject> AddBox(engine::SceneObject& parent, std::str
     return object;
 }
 
+engine::Handle<engine::SceneObject> AddModel(engine::SceneObject& parent, std::string name,
+                                             glm::vec3 position, glm::vec3 size, std::string model,
+                                             glm::vec4 color, std::string texture, bool skinned) {
+    auto object = parent.world().CreateObject(std::move(name), &parent);
+    object->transform().SetLocalPosition(position);
+    object->transform().SetLocalScale(size);
+    engine::Handle<engine::Renderer> renderer =
+        skinned
+            ? engine::Handle<engine::Renderer>(object->AddComponent<engine::SkinnedMeshRenderer>())
+            : object->AddComponent<engine::Renderer>();
+    renderer->SetShape(engine::RenderShape::Mesh);
+    renderer->SetMeshName(std::move(model));
+    renderer->material().color = color;
+    renderer->material().texture = std::move(texture);
+    return object;
+}
+
 }  // namespace scenes

@@ -1,4 +1,5 @@
-// Makers of the world's simple shapes: a coloured box, plane or sphere under a parent.
+// Makers of the world's shapes under a parent: a coloured box, plane or sphere, or a named model
+// of the art.
 #pragma once
 
 #include <glm/vec3.hpp>
@@ -15,5 +16,12 @@ namespace scenes {
 engine::Handle<engine::SceneObject> AddBox(engine::SceneObject& parent, std::string name,
                                            glm::vec3 position, glm::vec3 size, glm::vec4 color,
                                            engine::RenderShape shape = engine::RenderShape::Box);
+
+// The model `model` fills a box of `size`; its own colours are tinted by `color`, and `texture`
+// (when given) lies over it. A fish's model is skinned: it bends as it swims.
+engine::Handle<engine::SceneObject> AddModel(engine::SceneObject& parent, std::string name,
+                                             glm::vec3 position, glm::vec3 size, std::string model,
+                                             glm::vec4 color = glm::vec4(1.0f),
+                                             std::string texture = {}, bool skinned = false);
 
 }  // namespace scenes

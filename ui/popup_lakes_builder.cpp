@@ -60,8 +60,12 @@ void AddLake(SceneObject& strip, SceneObject& root, const Handle<PopupLakesScrip
 
     Handle<SceneObject> group =
         Picture(strip, "Lake" + n + "LockGroup", {x, 60.0f}, kLakeButtonSize, kLockColor);
-    Picture(*group, "LockImage", {0.0f, 30.0f}, {90.0f, 90.0f}, kMarkerColor);
-    Picture(*group, "UnlockImage", {0.0f, 30.0f}, {90.0f, 90.0f}, {0.9f, 0.8f, 0.3f, 1.0f});
+    Picture(*group, "LockImage", {0.0f, 30.0f}, {90.0f, 90.0f}, kMarkerColor)
+        ->GetComponent<engine::Image>()
+        ->SetSprite(ui_parts::IconSprite("lock"));
+    Picture(*group, "UnlockImage", {0.0f, 30.0f}, {90.0f, 90.0f}, {0.9f, 0.8f, 0.3f, 1.0f})
+        ->GetComponent<engine::Image>()
+        ->SetSprite(ui_parts::IconSprite("unlock"));
     Label(*group, "UnlockText", "", {0.0f, -70.0f}, {230.0f, 80.0f}, 26);
     popup->lockGroups[k] = group;
 

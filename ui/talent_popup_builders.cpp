@@ -32,6 +32,14 @@ constexpr glm::vec4 kLockColor{0.05f, 0.05f, 0.05f, 0.7f};
 constexpr glm::vec4 kBarColor{1.0f, 0.92156863f, 0.015686275f, 1.0f};
 constexpr glm::vec2 kTalentSize{210.0f, 150.0f};
 
+// The talents' icons by talent type, for an image that shows the one chosen.
+void AddTalentIcons(ImageArrayScript& icons) {
+    for (int t = 0; t < MAX_NUM_TALENT_TYPES; ++t) {
+        icons.sprites.push_back(std::make_shared<const engine::Sprite>(
+            engine::Sprite{"Talents/Icon" + std::to_string(t), 128, 128, std::nullopt}));
+    }
+}
+
 // Where talent t sits: Hearty Fisherman alone on top, the other twelve in rows of three.
 glm::vec2 TalentOffset(int t) {
     if (t == 0) return {0.0f, 720.0f};
@@ -78,6 +86,7 @@ Handle<PopupTalentUpgradesScript> BuildTalentUpgradesPopup(SceneObject& parent) 
     Handle<SceneObject> icon = Element(*detail, "Icon", {-400.0f, 320.0f}, {140.0f, 140.0f});
     icon->AddComponent<engine::Image>()->SetRaycastTarget(false);
     popup->selectedIcon = icon->AddComponent<ImageArrayScript>();
+    AddTalentIcons(*popup->selectedIcon);
     popup->selectedLevelText = AddText(*icon, "Level", "", {0.0f, -90.0f}, {140.0f, 50.0f}, 36);
     popup->selectedUpgradingMarker =
         Picture(*icon, "Upgrading", {60.0f, 60.0f}, {36.0f, 36.0f}, kMarkColor);
@@ -177,7 +186,7 @@ Handle<PopupTalentUpgradeCompleteScript> BuildTalentUpgradeCompletePopup(SceneOb
     Handle<SceneObject> panel = Panel(*root, {900.0f, 900.0f});
     Handle<SceneObject> icon = Element(*panel, "Icon", {0.0f, 240.0f}, {180.0f, 180.0f});
     icon->AddComponent<engine::Image>()->SetRaycastTarget(false);
-    icon->AddComponent<ImageArrayScript>();
+    AddTalentIcons(*icon->AddComponent<ImageArrayScript>());
     Handle<PopupTalentUpgradeCompleteScript> popup =
         root->AddComponent<PopupTalentUpgradeCompleteScript>();
     popup->nameText = AddText(*panel, "Name", "", {0.0f, 60.0f}, {820.0f, 100.0f}, 52);

@@ -71,4 +71,10 @@ engine::Handle<engine::Button> MessageButton(engine::SceneObject& parent,
     return button;
 }
 
+std::shared_ptr<const engine::Sprite> IconSprite(const std::string& icon) {
+    constexpr int kIconSpritePixels = 128;
+    return std::make_shared<const engine::Sprite>(
+        engine::Sprite{"Icons/" + icon, kIconSpritePixels, kIconSpritePixels, std::nullopt});
+}
+
 }  // namespace ui_parts

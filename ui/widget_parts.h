@@ -4,10 +4,12 @@
 
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
+#include <memory>
 #include <string>
 
 #include "core/scene_names.h"
 #include "engine/handle.h"
+#include "engine/resources.h"
 #include "engine/scene_object.h"
 #include "engine/ui_button.h"
 #include "engine/ui_text.h"
@@ -39,6 +41,10 @@ engine::Handle<engine::Button> MessageButton(engine::SceneObject& parent,
                                              engine::SceneObject& popup, std::string name,
                                              std::string label, glm::vec2 offset, glm::vec2 size,
                                              std::string handler, glm::vec4 color = kButtonColor);
+
+// The art's picture of the icon `icon` (a name of the icon font, such as "lock"), as a sprite for
+// an image: drawn white, tinted by the image's colour.
+std::shared_ptr<const engine::Sprite> IconSprite(const std::string& icon);
 
 // An image of `color` filling its parent's rectangle.
 engine::Handle<engine::SceneObject> Cover(engine::SceneObject& parent, std::string name,

@@ -41,10 +41,12 @@ const GpuTexture* ArtStore::Sprite(std::string_view name) {
     });
 }
 
-const GpuMesh& ArtStore::Mesh(engine::RenderShape shape, std::string_view modelName) {
+const GpuMesh& ArtStore::Mesh(engine::RenderShape shape, std::string_view modelName,
+                              std::string_view skin) {
     if (shape == engine::RenderShape::Mesh) {
-        if (const GpuMesh* model = Cached(models_, modelName, [&]() -> std::unique_ptr<GpuMesh> {
-                const std::optional<art::Mesh> made = catalog_.Model(modelName);
+        const std::string key = std::string(modelName) + "|" + std::string(skin);
+        if (const GpuMesh* model = Cached(models_, key, [&]() -> std::unique_ptr<GpuMesh> {
+                const std::optional<art::Mesh> made = catalog_.Model(modelName, skin);
                 if (!made || made->empty()) return nullptr;
                 return std::make_unique<GpuMesh>(*made);
             })) {

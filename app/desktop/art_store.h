@@ -25,8 +25,10 @@ class ArtStore {
     // Null when the name has no art (the surface shows its material's colour).
     const GpuTextureArt* Texture(std::string_view name);
     const GpuTexture* Sprite(std::string_view name);
-    // A unit shape, or the named model for RenderShape::Mesh; a model without art is a sphere.
-    const GpuMesh& Mesh(engine::RenderShape shape, std::string_view modelName);
+    // A unit shape, or the named model for RenderShape::Mesh (a fish's in the skin named); a
+    // model without art is a sphere.
+    const GpuMesh& Mesh(engine::RenderShape shape, std::string_view modelName,
+                        std::string_view skin = {});
     // The icon of a button (white on clear, tinted by the caller), or null for none.
     const GpuTexture* Icon(std::string_view buttonName, std::string_view label);
     const art::Catalog& catalog() const { return catalog_; }

@@ -97,12 +97,10 @@ const engine::Button* ButtonOf(const engine::Image& image) {
     return button.get();
 }
 
-// The text written on a button: its first text among its children.
+// The text written on a button: the first shown text inside it that says something.
 std::string LabelOf(const engine::SceneObject& button) {
-    for (std::size_t i = 0; i < button.childCount(); ++i) {
-        const engine::Handle<engine::SceneObject> child = button.GetChild(i);
-        if (!child) continue;
-        if (const auto text = child->GetComponent<engine::Text>()) return text->text();
+    for (const auto& text : button.GetComponentsInChildren<engine::Text>()) {
+        if (!text->text().empty()) return text->text();
     }
     return {};
 }
@@ -153,8 +151,10 @@ void PaintImage(DrawBatch& batch, const engine::Image& image, const engine::Rect
         }
     }
     const Corners corners{rect.GetWorldCorners(), static_cast<float>(pixels.y)};
+    // The art's picture of a sprite stands in for the colour it was given.
     const GpuTexture* picture =
-        sprite && !sprite->color && !sprite->name.empty() ? art.Sprite(sprite->name) : nullptr;
+        sprite && !sprite->name.empty() ? art.Sprite(sprite->name) : nullptr;
+    if (picture) colour = image.drawnColor();
     const std::vector<glm::vec2> area = FilledArea(image);
     if (picture) {
         std::vector<art::Vertex> corner;

@@ -215,6 +215,13 @@ void DesktopFrontEnd::Draw() {
     batch_->End();
 }
 
+void DesktopFrontEnd::DrawAndShow() {
+    if (!context_) return;
+    Draw();
+    glFinish();
+    SDL_GL_SwapWindow(window_);
+}
+
 std::optional<CapturedFrame> DesktopFrontEnd::CaptureFrame() {
     if (!context_) return std::nullopt;
     Draw();

@@ -49,6 +49,9 @@ class DesktopFrontEnd {
     bool closed() const { return closed_; }
     bool minimised() const { return minimised_; }
 
+    // Draws the scene as it stands into the window and shows it, without stepping the world,
+    // once GL has finished it: what drawing alone costs.
+    void DrawAndShow();
     // Draws the scene as it stands and reads it back: the picture the player sees.
     std::optional<CapturedFrame> CaptureFrame();
     bool CaptureFrameToPng(const std::string& path);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <glm/mat3x3.hpp>
 #include <glm/matrix.hpp>
@@ -28,6 +29,11 @@ constexpr int kMaxParticles = 200;
 constexpr float kParticleSize = 0.012f;
 constexpr float kParticleSpread = 0.02f;
 constexpr float kGoldenAngle = 2.39996f;
+// One pixel's size in world units per unit of distance, near enough for the game's field of view,
+// and the widest a line is drawn, in pixels.
+constexpr float kLinePixel = 0.75f;
+constexpr float kMaxLinePixels = 3.0f;
+constexpr int kLinePieces = 16;
 
 struct Surface {
     const engine::Renderer* renderer;
@@ -51,19 +57,24 @@ int FogModeOf(const engine::RenderSettings& settings) {
     return 0;
 }
 
-art::Vertex Flat(glm::vec3 p, glm::vec4 colour) {
-    return {p, {0.0f, 1.0f, 0.0f}, {0.0f, 0.0f}, colour};
+art::Vertex Flat(glm::vec3 p, glm::vec4 colour, glm::vec2 uv) {
+    return {p, {0.0f, 1.0f, 0.0f}, uv, colour};
 }
 
+// Corners a, b, c, d in turn; a and d take the first colour, b and c the second; uv across it
+// (0, 0) at a to (1, 1) at c.
 void PushQuad(std::vector<art::Vertex>& out, glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d,
               glm::vec4 ca, glm::vec4 cb) {
-    out.push_back(Flat(a, ca));
-    out.push_back(Flat(b, cb));
-    out.push_back(Flat(c, cb));
-    out.push_back(Flat(a, ca));
-    out.push_back(Flat(c, cb));
-    out.push_back(Flat(d, ca));
+    out.push_back(Flat(a, ca, {0.0f, 0.0f}));
+    out.push_back(Flat(b, cb, {1.0f, 0.0f}));
+    out.push_back(Flat(c, cb, {1.0f, 1.0f}));
+    out.push_back(Flat(a, ca, {0.0f, 0.0f}));
+    out.push_back(Flat(c, cb, {1.0f, 1.0f}));
+    out.push_back(Flat(d, ca, {0.0f, 1.0f}));
 }
+
+// What a particle looks like: a soft round drop.
+constexpr const char* kParticleSprite = "Fx/Drop";
 
 }  // namespace
 
@@ -134,12 +145,17 @@ void WorldRenderer::DrawSky(const engine::World& world, const engine::Camera& ca
                 colour = glm::vec4(glm::vec3(settings.skyColor), 1.0f);
             }
             break;
-        case engine::CameraClearFlags::SolidColor:
-            colour = glm::vec4(glm::vec3(camera.backgroundColor()), 1.0f);
-            break;
+        case engine::CameraClearFlags::SolidColor: {
+            const glm::vec3 c = glm::clamp(glm::vec3(camera.backgroundColor()), 0.0f, 1.0f);
+            glClearColor(c.r, c.g, c.b, 1.0f);
+            glDepthMask(GL_TRUE);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            return;
+        }
         default:
             return;
     }
+    glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
@@ -201,6 +217,9 @@ void WorldRenderer::DrawCamera(const engine::World& world, const engine::Camera&
     auto drawSurface = [&](const engine::Renderer& r) {
         const engine::Material& material = r.material();
         glm::vec4 colour = material.color;
+        // On a model, the material may name the skin it wears rather than a texture.
+        const bool skin = r.shape() == engine::RenderShape::Mesh && !material.texture.empty() &&
+                          art.catalog().IsSkin(material.texture);
         GLuint texture = white_.id();
         float tiling = 1.0f;
         if (r.shape() == engine::RenderShape::Sprite && !r.sprite().empty()) {
@@ -210,7 +229,7 @@ void WorldRenderer::DrawCamera(const engine::World& world, const engine::Camera&
             } else if (const GpuTexture* picture = art.Sprite(r.sprite())) {
                 texture = picture->id();
             }
-        } else if (!material.texture.empty()) {
+        } else if (!material.texture.empty() && !skin) {
             if (const GpuTextureArt* t = art.Texture(material.texture)) {
                 texture = t->texture.id();
                 tiling = t->tiling;
@@ -225,7 +244,7 @@ void WorldRenderer::DrawCamera(const engine::World& world, const engine::Camera&
         surface_.Set("lit", lights.empty() || r.shape() == engine::RenderShape::Sprite ? 0 : 1);
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, texture);
-        art.Mesh(r.shape(), r.meshName()).Draw();
+        art.Mesh(r.shape(), r.meshName(), skin ? std::string_view(material.texture) : "").Draw();
     };
 
     glDisable(GL_BLEND);
@@ -238,7 +257,7 @@ void WorldRenderer::DrawCamera(const engine::World& world, const engine::Camera&
     for (const Surface& s : seeThrough) drawSurface(*s.renderer);
 
     // Lines and particles: flat colours in world space, in the fog like everything else.
-    std::vector<art::Vertex> flat;
+    std::vector<art::Vertex> flat, drops;
     const glm::mat4 camToWorld = camera.cameraToWorldMatrix();
     const glm::vec3 right = glm::normalize(glm::vec3(camToWorld[0]));
     const glm::vec3 up = glm::normalize(glm::vec3(camToWorld[1]));
@@ -246,25 +265,33 @@ void WorldRenderer::DrawCamera(const engine::World& world, const engine::Camera&
         if (!l || !l->isVisible()) continue;
         const std::vector<glm::vec3> points = l->worldPositions();
         if (points.size() < 2) continue;
+        // Each stretch is cut in pieces, each as wide as its own distance asks: a line that runs
+        // from beside the camera out to the lake is a thread all the way.
         const float last = static_cast<float>(points.size() - 1);
         for (std::size_t i = 0; i + 1 < points.size(); ++i) {
-            const glm::vec3 a = points[i], b = points[i + 1];
-            const glm::vec3 along = b - a;
-            glm::vec3 side = glm::cross(along, (a + b) * 0.5f - view.eye);
-            if (glm::length(side) < 1e-6f) continue;
-            side = glm::normalize(side);
-            const float t0 = static_cast<float>(i) / last, t1 = static_cast<float>(i + 1) / last;
-            // Never thinner than about a pixel at its distance: a fishing line stays visible.
-            auto half = [&](glm::vec3 p, float t) {
-                const float width = glm::mix(l->startWidth(), l->endWidth(), t);
-                const float pixel =
-                    glm::length(p - view.eye) * 1.5f / std::max(static_cast<float>(pixels.y), 1.0f);
-                return std::max(width * 0.5f, pixel);
-            };
-            const glm::vec3 sa = side * half(a, t0), sb = side * half(b, t1);
-            const glm::vec4 ca = glm::mix(l->startColor(), l->endColor(), t0);
-            const glm::vec4 cb = glm::mix(l->startColor(), l->endColor(), t1);
-            PushQuad(flat, a - sa, b - sb, b + sb, a + sa, ca, cb);
+            for (int piece = 0; piece < kLinePieces; ++piece) {
+                const float f0 = static_cast<float>(piece) / kLinePieces;
+                const float f1 = static_cast<float>(piece + 1) / kLinePieces;
+                const glm::vec3 a = glm::mix(points[i], points[i + 1], f0);
+                const glm::vec3 b = glm::mix(points[i], points[i + 1], f1);
+                glm::vec3 side = glm::cross(b - a, (a + b) * 0.5f - view.eye);
+                if (glm::length(side) < 1e-9f) continue;
+                side = glm::normalize(side);
+                const float t0 = (static_cast<float>(i) + f0) / last;
+                const float t1 = (static_cast<float>(i) + f1) / last;
+                // Between about one and a few pixels wide wherever it runs: neither lost far off
+                // nor a rope by the camera.
+                auto half = [&](glm::vec3 p, float t) {
+                    const float width = glm::mix(l->startWidth(), l->endWidth(), t);
+                    const float pixel = glm::length(p - view.eye) * kLinePixel /
+                                        std::max(static_cast<float>(pixels.y), 1.0f);
+                    return std::clamp(width * 0.5f, pixel * 0.6f, pixel * kMaxLinePixels * 0.5f);
+                };
+                const glm::vec3 sa = side * half(a, t0), sb = side * half(b, t1);
+                const glm::vec4 ca = glm::mix(l->startColor(), l->endColor(), t0);
+                const glm::vec4 cb = glm::mix(l->startColor(), l->endColor(), t1);
+                PushQuad(flat, a - sa, b - sb, b + sb, a + sa, ca, cb);
+            }
         }
     }
     for (const auto& p : world.FindObjectsOfType<engine::ParticleSystem>()) {
@@ -288,11 +315,11 @@ void WorldRenderer::DrawCamera(const engine::World& world, const engine::Camera&
             glm::vec4 colour = p->startColor();
             colour.a *= 1.0f - life;
             const float h = distance * kParticleSize * 0.5f;
-            PushQuad(flat, at - right * h - up * h, at + right * h - up * h,
+            PushQuad(drops, at - right * h - up * h, at + right * h - up * h,
                      at + right * h + up * h, at - right * h + up * h, colour, colour);
         }
     }
-    if (!flat.empty()) {
+    if (!flat.empty() || !drops.empty()) {
         surface_.Set("model", glm::mat4(1.0f));
         surface_.Set("normalMatrix", glm::mat3(1.0f));
         surface_.Set("uvOffset", glm::vec2(0.0f));
@@ -302,6 +329,9 @@ void WorldRenderer::DrawCamera(const engine::World& world, const engine::Camera&
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, white_.id());
         stream_.DrawTriangles(flat);
+        const GpuTexture* drop = art.Sprite(kParticleSprite);
+        glBindTexture(GL_TEXTURE_2D, drop ? drop->id() : white_.id());
+        stream_.DrawTriangles(drops);
     }
     glDepthMask(GL_TRUE);
 }

@@ -685,6 +685,17 @@ TEST(Resources, SpritesByPathAndMissingPathsAnswerEmpty) {
     EXPECT_FALSE(res.HasTemplate("Anything"));
 }
 
+TEST(Resources, ListEveryRegisteredPathOnce) {
+    engine::Resources res;
+    res.RegisterSprite("Lakes/SpotMap1", {"SpotMap1", 8, 8, std::nullopt});
+    res.RegisterSprite("Boot/LogoCompany", {"LogoCompany", 8, 8, std::nullopt});
+    res.RegisterSprite("Boot/LogoCompany", {"LogoCompany", 16, 16, std::nullopt});  // replaced
+    res.RegisterTemplate("Fish\\FishSpot", [](engine::SceneObject&) {});
+    res.RegisterTemplate("Empty", nullptr);  // found by nobody, so not listed
+    EXPECT_EQ(res.SpritePaths(), (std::vector<std::string>{"Boot/LogoCompany", "Lakes/SpotMap1"}));
+    EXPECT_EQ(res.TemplatePaths(), (std::vector<std::string>{"Fish\\FishSpot"}));
+}
+
 TEST(ApplicationEvents, ReachEveryWokenComponent) {
     Log log;
     World world;

@@ -34,8 +34,8 @@ const nlohmann::json* Entry(const nlohmann::json& section, std::string_view name
     return it == section.end() || !it->is_object() ? nullptr : &*it;
 }
 
-// The words of a button's name ("QuitButton": quit, button) or label ("NO THANKS": no, thanks),
-// in lower case.
+// The words of a button's name ("QuitButton": quit, button; "Spot2Button": spot, 2, button) or
+// label ("NO THANKS": no, thanks), in lower case.
 std::vector<std::string> WordsOf(std::string_view text) {
     std::vector<std::string> words;
     std::string word;
@@ -49,9 +49,13 @@ std::vector<std::string> WordsOf(std::string_view text) {
             finish();
             continue;
         }
+        // A word ends where a capital follows a small letter, and where letters meet digits.
+        const unsigned char before = i > 0 ? static_cast<unsigned char>(text[i - 1]) : ' ';
         const bool upper = std::isupper(c) != 0;
-        const bool afterLower = i > 0 && std::islower(static_cast<unsigned char>(text[i - 1]));
-        if (upper && afterLower) finish();
+        if ((upper && std::islower(before)) ||
+            (std::isalnum(before) && (std::isdigit(c) != 0) != (std::isdigit(before) != 0))) {
+            finish();
+        }
         word.push_back(static_cast<char>(std::tolower(c)));
     }
     finish();
@@ -211,7 +215,15 @@ bool Catalog::HasModel(std::string_view name) const {
            LakeColours(perLake->lake, StringOf(*perLake->entry, "from"));
 }
 
+namespace {
+
+// "Icons/NAME" is the icon NAME as a sprite.
+constexpr std::string_view kIconSprites = "Icons/";
+
+}  // namespace
+
 std::optional<Image> Catalog::Sprite(std::string_view name) const {
+    if (name.starts_with(kIconSprites)) return IconImage(name.substr(kIconSprites.size()), 128);
     const nlohmann::json* d = Entry(Section(sprites_, "sprites"), name);
     int seed = static_cast<int>(name.size());
     nlohmann::json description;
@@ -234,6 +246,9 @@ std::optional<Image> Catalog::Sprite(std::string_view name) const {
 }
 
 bool Catalog::HasSprite(std::string_view name) const {
+    if (name.starts_with(kIconSprites)) {
+        return Section(icons_, "glyphs").contains(std::string(name.substr(kIconSprites.size())));
+    }
     if (Entry(Section(sprites_, "sprites"), name)) return true;
     const auto perLake = FindPerLake(Section(sprites_, "per_lake"), name);
     return perLake && LakeColours(perLake->lake, StringOf(*perLake->entry, "from"));

@@ -31,6 +31,7 @@ class Catalog {
     // A model by name; a fish body takes the skin named (a species, or the albino's), else its
     // own.
     std::optional<Mesh> Model(std::string_view name, std::string_view skin = {}) const;
+    // A sprite by name; "Icons/NAME" is the icon NAME, white on clear.
     std::optional<Image> Sprite(std::string_view name) const;
     // The icon a button shows, by the button's object name, else by a word of its name or label.
     std::optional<std::string> IconFor(std::string_view buttonName, std::string_view label) const;

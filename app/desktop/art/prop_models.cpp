@@ -1,5 +1,6 @@
 #include "app/desktop/art/prop_models.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <glm/common.hpp>
@@ -65,20 +66,28 @@ void Rod(MeshBuilder& m, const nlohmann::json& c) {
         m.Box({0, -0.03f, z}, {0.02f, 0.04f, 0.02f}, C(c, "guide"));
 }
 
-// An arrow pointing down at the water, and a flat ring around its point.
+// An arrow pointing down at the water.
 void Arrow(MeshBuilder& m, const nlohmann::json& c) {
     const glm::vec4 colour = C(c, "arrow");
-    m.Rod({0, 0.5f, 0}, {0, 0.05f, 0}, 0.12f, 0.12f, 8, colour);
-    m.Rod({0, 0.08f, 0}, {0, -0.35f, 0}, 0.3f, 0.001f, 10, colour);
-    const int steps = 16;
-    const glm::vec4 ring = C(c, "ring", colour);
+    m.Rod({0, 0.5f, 0}, {0, 0.0f, 0}, 0.16f, 0.16f, 8, colour);
+    m.Rod({0, 0.04f, 0}, {0, -0.5f, 0}, 0.42f, 0.001f, 10, colour);
+}
+
+// A flat ring on the water (its inner edge at `inner` of its outer), or a disc without one.
+void Ring(MeshBuilder& m, const nlohmann::json& c, float inner) {
+    const glm::vec4 colour = C(c, "colour");
+    const int steps = 24;
     for (int i = 0; i < steps; ++i) {
-        const float a0 = 2 * kPi * static_cast<float>(i) / steps,
-                    a1 = 2 * kPi * static_cast<float>(i + 1) / steps;
+        const float a0 = 2 * kPi * static_cast<float>(i) / steps;
+        const float a1 = 2 * kPi * static_cast<float>(i + 1) / steps;
         auto at = [](float a, float r) {
-            return glm::vec3(std::cos(a) * r, -0.48f, std::sin(a) * r);
+            return glm::vec3(std::cos(a) * r, 0.0f, std::sin(a) * r);
         };
-        m.Quad(at(a0, 0.35f), at(a0, 0.5f), at(a1, 0.5f), at(a1, 0.35f), ring);
+        if (inner > 0.0f) {
+            m.Quad(at(a0, 0.5f * inner), at(a1, 0.5f * inner), at(a1, 0.5f), at(a0, 0.5f), colour);
+        } else {
+            m.Triangle(glm::vec3(0.0f), at(a1, 0.5f), at(a0, 0.5f), colour);
+        }
     }
 }
 
@@ -128,14 +137,15 @@ void Dock(MeshBuilder& m, const nlohmann::json& c) {
         m.Box({0, 0.4f, z}, {1.0f, 0.2f, 0.085f}, i % 2 ? plank : glm::mix(plank, post, 0.25f));
     }
     for (float x : {-0.45f, 0.45f}) {
-        for (float z : {-0.45f, 0.0f, 0.45f}) m.Box({x, -0.1f, z}, {0.1f, 1.0f, 0.06f}, post);
+        for (float z : {-0.45f, 0.0f, 0.45f}) m.Box({x, -0.05f, z}, {0.1f, 0.9f, 0.06f}, post);
     }
 }
 
 }  // namespace
 
 bool IsPropKind(const std::string& kind) {
-    for (const char* k : {"lure", "bobber", "rod", "arrow", "target", "mosquito", "dock"}) {
+    for (const char* k :
+         {"lure", "bobber", "rod", "arrow", "target", "mosquito", "dock", "ring", "disc"}) {
         if (kind == k) return true;
     }
     return false;
@@ -158,6 +168,10 @@ std::optional<Mesh> MakeProp(const std::string& kind, const nlohmann::json& colo
         Mosquito(m, colours);
     } else if (kind == "dock") {
         Dock(m, colours);
+    } else if (kind == "ring") {
+        Ring(m, colours, std::clamp(NumberOf(colours, "inner", 0.7f), 0.05f, 0.95f));
+    } else if (kind == "disc") {
+        Ring(m, colours, 0.0f);
     } else {
         return std::nullopt;
     }

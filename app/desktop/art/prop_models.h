@@ -1,5 +1,5 @@
-// The small models: the lure, the bobber, the rod, the rod target's arrow, the bonus rounds'
-// target and mosquito, and the dock. Each fills the unit box; its colours come from its
+// The small models: the lure, the bobber, the rod, the rod target's arrow and rings, the bonus
+// rounds' target and mosquito, and the dock. Each fills the unit box; its colours come from its
 // description.
 #pragma once
 
@@ -11,8 +11,8 @@
 
 namespace art {
 
-// `kind` is one of "lure", "bobber", "rod", "arrow", "target", "mosquito", "dock"; empty for any
-// other.
+// `kind` is one of "lure", "bobber", "rod", "arrow", "target", "mosquito", "dock", "ring" (with
+// its "inner" size) and "disc"; empty for any other.
 std::optional<Mesh> MakeProp(const std::string& kind, const nlohmann::json& colours);
 bool IsPropKind(const std::string& kind);
 

@@ -1,0 +1,232 @@
+// The pages of the game as a player sees them in the window, each captured, saved under
+// screenshots/ and checked for what it must show: a round (title page, the fishing screen, a cast
+// in flight, the strike below the water, the fight, the results page) and one popup of each kind.
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <string>
+
+#include "app/autoplay.h"
+#include "core/fishing_screen_names.h"
+#include "core/game_manager_script.h"
+#include "core/game_state.h"
+#include "core/scene_lookup.h"
+#include "core/scene_names.h"
+#include "engine/camera.h"
+#include "engine/scene_object.h"
+#include "engine/ui_rect_transform.h"
+#include "tests/desktop/page_shots.h"
+#include "tests/desktop/pointer_bridge.h"
+#include "tests/desktop/windowed_game.h"
+
+namespace desktoptest {
+namespace {
+
+constexpr int kFramesToTheLake = 60 * 40;
+constexpr int kFramesForACatch = 60 * 300;
+// A page settles (slides in, fades up) within this many frames.
+constexpr int kSettleFrames = 45;
+// A page made of a few flat colours is not drawn as a game.
+constexpr int kMinColours = 400;
+
+class PageScreenshotTest : public WindowedGameTest {
+  protected:
+    void SetUp() override {
+        WindowedGameTest::SetUp();
+        if (Stopped()) return;
+        player = std::make_unique<app::Autoplay>(*host);
+        bridge = std::make_unique<PointerBridge>(host->world().touchFeed(), mouse, *frontEnd);
+        traceStart = trace.str().size();
+    }
+
+    // Whether the trace has `line` since the test began (the set-up's first session wrote some).
+    bool Traced(const std::string& line) const {
+        return trace.str().find(line, traceStart) != std::string::npos;
+    }
+
+    bool PlayUntil(const std::function<bool()>& done, int limit) {
+        return RunUntil(done, limit, [this] {
+            player->BeforeFrame();
+            bridge->Forward();
+        });
+    }
+    bool Settle(int frames = kSettleFrames) {
+        bridge->Lift();
+        for (int i = 0; i < frames; ++i) {
+            if (!Frame()) return false;
+        }
+        return true;
+    }
+    bool AtTheLake() {
+        return PlayUntil(
+                   [this] {
+                       return Traced("popup close=TitlePagePopup") &&
+                              GameManagerScript::gameState == GAME_STATE_FISHING_RUN;
+                   },
+                   kFramesToTheLake) &&
+               Settle(90);  // the fish give themselves away
+    }
+    // Captures and saves the page; checks it is not a few flat colours.
+    desktop::CapturedFrame Shoot(const std::string& name, bool documented = false) {
+        std::optional<desktop::CapturedFrame> frame = frontEnd->CaptureFrame();
+        if (!frame) {
+            ADD_FAILURE() << name << ": nothing captured";
+            return {};
+        }
+        EXPECT_TRUE(SavePage(*frame, name, documented)) << name;
+        EXPECT_GT(DistinctColours(*frame), kMinColours) << name << " is a few flat colours";
+        return *frame;
+    }
+    engine::Handle<engine::SceneObject> Scene(SceneName name) const {
+        return FindSceneObject(host->world(), name);
+    }
+    engine::Handle<engine::SceneObject> Screen(FishingScreenName name) const {
+        return host->world().Find(FishingScreenObjectName(name));
+    }
+    // The fish below the water is well inside the underwater camera's picture.
+    bool FishInView() const {
+        const GameManagerScript& m = *host->manager();
+        if (!m.underwaterFish || !m.underwaterCamera || !m.underwaterFish->activeInHierarchy()) {
+            return false;
+        }
+        const auto camera = m.underwaterCamera->GetComponent<engine::Camera>();
+        if (!camera || !camera->isActiveAndEnabled()) return false;
+        const glm::vec3 at = camera->WorldToViewportPoint(m.underwaterFish->transform().position());
+        return at.z > 0.0f && at.x > 0.15f && at.x < 0.85f && at.y > 0.2f && at.y < 0.8f;
+    }
+    engine::Rect RectOf(const engine::SceneObject& object) const {
+        return object.GetComponent<engine::RectTransform>()->screenRect();
+    }
+    void ExpectButtonsInked(const desktop::CapturedFrame& frame, const engine::SceneObject& root,
+                            const std::string& page) {
+        const std::vector<std::string> bare = ButtonsWithoutInk(frame, root);
+        std::string list;
+        for (const std::string& b : bare) list += b + "\n";
+        EXPECT_TRUE(bare.empty()) << page << ": buttons showing neither icon nor label:\n" << list;
+    }
+
+    std::unique_ptr<app::Autoplay> player;
+    std::unique_ptr<PointerBridge> bridge;
+    std::size_t traceStart = 0;
+};
+
+bool InState(GAME_STATE state) {
+    return GameManagerScript::gameState == state;
+}
+
+TEST_F(PageScreenshotTest, ARoundIsDrawnPageByPage) {
+    ASSERT_TRUE(PlayUntil([this] { return Traced("popup open=TitlePagePopup"); }, kFramesToTheLake))
+        << trace.str();
+    ASSERT_TRUE(Settle());
+    {
+        const desktop::CapturedFrame title = Shoot("title");
+        ExpectButtonsInked(title, *Scene(SceneName::TitlePagePopup), "title");
+    }
+
+    ASSERT_TRUE(AtTheLake()) << trace.str();
+    {
+        const desktop::CapturedFrame fishing = Shoot("fishing", true);
+        ExpectButtonsInked(fishing, *Scene(SceneName::FishingHud), "fishing");
+        // The coin counter's figures are written on its plate.
+        const auto coins = Screen(FishingScreenName::HeaderItem1);
+        ASSERT_TRUE(coins);
+        EXPECT_GT(MarkedPixels(fishing, RectOf(*coins)), 40) << "no figures on the coin counter";
+        // Sky above, water below: the world is drawn, not a flat band.
+        const float w = static_cast<float>(fishing.width), h = static_cast<float>(fishing.height);
+        const glm::vec3 sky = MeanColour(fishing, {{w * 0.02f, h * 0.79f}, {w * 0.15f, h * 0.02f}});
+        const glm::vec3 water = MeanColour(fishing, {{w * 0.1f, h * 0.35f}, {w * 0.3f, h * 0.1f}});
+        EXPECT_GT(glm::length(sky - water), 30.0f) << "sky and water look alike";
+    }
+
+    ASSERT_TRUE(PlayUntil([] { return InState(GAME_STATE_CAST_RUN); }, kFramesForACatch))
+        << trace.str();
+    ASSERT_TRUE(Settle(12));
+    Shoot("cast");
+
+    ASSERT_TRUE(PlayUntil([] { return InState(GAME_STATE_STRIKE_RUN); }, kFramesForACatch))
+        << trace.str();
+    // The fish comes at the lure: shot while it is in the picture.
+    ASSERT_TRUE(RunUntil([this] { return FishInView(); }, 600)) << trace.str();
+    {
+        const desktop::CapturedFrame strike = Shoot("strike");
+        // Below the water everything lies in its green murk.
+        const glm::vec3 mean = MeanColour(
+            strike,
+            {{0.0f, 0.0f}, {static_cast<float>(strike.width), static_cast<float>(strike.height)}});
+        EXPECT_GT(mean.g, mean.b) << "the strike is not under water";
+    }
+
+    ASSERT_TRUE(PlayUntil([] { return InState(GAME_STATE_FIGHT_FISH_RUN); }, kFramesForACatch))
+        << trace.str();
+    PlayUntil([this] { return FishInView() && !InState(GAME_STATE_FIGHT_FISH_INIT); }, 600);
+    {
+        const desktop::CapturedFrame fight = Shoot("fight", true);
+        const auto area = Screen(FishingScreenName::FightFishArea);
+        ASSERT_TRUE(area);
+        EXPECT_TRUE(area->activeInHierarchy() || !InState(GAME_STATE_FIGHT_FISH_RUN));
+    }
+
+    ASSERT_TRUE(
+        PlayUntil([this] { return Traced("popup open=HookSetResultsPopup"); }, kFramesForACatch))
+        << trace.str();
+    ASSERT_TRUE(Settle());
+    {
+        const desktop::CapturedFrame results = Shoot("results");
+        const auto popup =
+            host->world().Find(FishingScreenObjectName(FishingScreenName::HookSetResultsPopup));
+        ASSERT_TRUE(popup);
+        ExpectButtonsInked(results, *popup, "results");
+    }
+}
+
+struct PopupPage {
+    const char* name;
+    SceneName popup;
+    std::function<void(GameManagerScript&)> open;
+};
+
+void PrintTo(const PopupPage& page, std::ostream* out) {
+    *out << page.name;
+}
+
+class PopupScreenshotTest : public PageScreenshotTest,
+                            public testing::WithParamInterface<PopupPage> {};
+
+TEST_P(PopupScreenshotTest, EachKindOfPopupIsDrawnWithItsButtons) {
+    const PopupPage& page = GetParam();
+    ASSERT_TRUE(AtTheLake()) << trace.str();
+    if (page.open) {
+        page.open(*host->manager());
+    } else {
+        SDL_Event back{};
+        back.type = SDL_KEYDOWN;
+        back.key.keysym.sym = SDLK_ESCAPE;
+        SDL_PushEvent(&back);
+    }
+    const std::string opened = "popup open=" + SceneObjectName(page.popup);
+    ASSERT_TRUE(RunUntil([&] { return Traced(opened); }, 240)) << trace.str();
+    ASSERT_TRUE(Settle());
+    const desktop::CapturedFrame frame = Shoot(std::string("popup_") + page.name);
+    ExpectButtonsInked(frame, *Scene(page.popup), page.name);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, PopupScreenshotTest,
+    testing::Values(PopupPage{"talents", SceneName::TalentUpgradesPopup,
+                              [](GameManagerScript& m) { m.ButtonPressedTalents(); }},
+                    PopupPage{"achievements", SceneName::AchievementsPopup,
+                              [](GameManagerScript& m) { m.ButtonPressedAchievements(); }},
+                    PopupPage{"lakes", SceneName::LakesPopup,
+                              [](GameManagerScript& m) { m.ButtonPressedLakes(); }},
+                    PopupPage{"leaderboards", SceneName::ContestTopPlayersPopup,
+                              [](GameManagerScript& m) { m.ButtonPressedContestScores(); }},
+                    PopupPage{"frenzy", SceneName::StartFishFrenzyPopup,
+                              [](GameManagerScript& m) { m.ButtonPressedStartFishFrenzy(); }},
+                    PopupPage{"quit", SceneName::QuitGamePopup, nullptr}),
+    [](const testing::TestParamInfo<PopupPage>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace desktoptest
