@@ -11,6 +11,7 @@
 #include "engine/ui_image.h"
 #include "engine/ui_text.h"
 #include "engine/world.h"
+#include "profile/notification_manager.h"
 
 namespace {
 
@@ -129,6 +130,7 @@ void GameManagerScript::ResetStatics() {
     androidMarketPlace = AndroidMarketPlace::Unknown;
     systemZoomEnabled = false;
     marketplace = MarketplaceType::MARKETPLACE_UNKNOWN;
+    NotificationManager::notificationsInitialized = false;
 }
 
 void GameManagerScript::FindSceneReferences() {
@@ -191,6 +193,7 @@ void GameManagerScript::Awake() {
     session = std::make_shared<SessionRecord>();
     BuildCatalogs();
     ConnectServerComponent();
+    ConnectNotificationManager();
     StartPeriodicSave();
 
     session->restartPending = true;

@@ -62,6 +62,7 @@
 #include "fishing/run_scene_pieces.h"
 #include "fishing/strike_rush.h"
 #include "profile/achievement_tracker.h"
+#include "profile/notification_manager.h"
 #include "profile/player_profile.h"
 #include "profile/talent_definition.h"
 #include "server/server_enums.h"
@@ -260,7 +261,6 @@ class GameManagerScript : public engine::Component {
     // Other components.
     engine::Handle<ServerScript> mainServer;
     // Held as components until their classes exist; read them with .As<T>().
-    engine::Handle<engine::Component> notificationManager;
     engine::Handle<engine::Component> input;
     engine::Handle<engine::Component> rodTargetScript;
     // The aiming hint's two movements and the hook-set result's icon and scale effect.
@@ -1290,6 +1290,22 @@ class GameManagerScript : public engine::Component {
     AchievementTracker achievements;
     ObjectHandle achievementsPopup;
 
+    // ---- Local notifications (defined in profile/) ----
+    // The welcome-back reminder, when the game settings allow it: fires giftWaitSeconds + 30
+    // seconds from now. The welcome-back gift check schedules it while the gift is not due yet
+    // and cancels it when it gives the gift.
+    void ScheduleWelcomeBackNotification();
+    void CancelWelcomeBackNotification();
+
+    // On the manager's object: the scene builder puts it there, or the wake-up adds one on the
+    // phone's notification service. Every reminder of the game goes through it.
+    engine::Handle<NotificationManager> notificationManager;
+
+  private:
+    // Finds or adds the notification manager and sets it up (permission, the one channel).
+    void ConnectNotificationManager();
+
+  public:
     // ---- Bonus-round requests ----
     bool pendingChooseBonusRound = false;
     bool pendingBobbinBobberRound = false;

@@ -7,6 +7,7 @@
 #include "core/game_manager_script.h"
 #include "engine/hidden_string.h"
 #include "profile/talent_catalog.h"
+#include "profile/notification_manager.h"
 #include "profile/talent_notification.h"
 #include "profile/talent_upgrade_prices.h"
 #include "ui/popup_talent_upgrades_script.h"
@@ -163,7 +164,7 @@ void PopupUpgradeCurrentTalentScript::StartTalentUpgrade(std::int32_t cost) {
         if (TalentUpgradeWantsNotification(
                 seconds, gameManager->GameSettings().talentNotificationMinHours)) {
             ScheduleTalentUpgradeNotification(
-                gameManager->platform().notifications.get(), GameManagerScript::gameTitle,
+                gameManager->notificationManager.get(), GameManagerScript::gameTitle,
                 GameManagerScript::notificationExtraSeconds + seconds);
         }
     }
