@@ -5,17 +5,16 @@
 #include "core/game_manager_script.h"
 
 // --- Wake-up and scene start ---
-void GameManagerScript::CreateBattleRecord() {}
 void GameManagerScript::BuildRateDialog() {}
 void GameManagerScript::BuildUpgradeTable() {}
 
 // --- Handlers handed to popups: the aiming hint ---
 void GameManagerScript::ShowAimHintNoText(engine::Transform& /*popup*/) {}
 
+// --- The bonus-round frame: the round a popup held back (the battle popups call it) ---
+void GameManagerScript::PostponedBonusRoundCheck() {}
+
 // --- Links of the popup-check chain ---
-bool GameManagerScript::CheckServerForcedPopup() {
-    return false;
-}
 bool GameManagerScript::PopupCheckForBonusRound() {
     return false;
 }
@@ -26,18 +25,6 @@ bool GameManagerScript::PopupCheckCatchemReward() {
     return false;
 }
 bool GameManagerScript::PopupCheckFishingTripComplete() {
-    return false;
-}
-bool GameManagerScript::PopupCheckForBattleBegins() {
-    return false;
-}
-bool GameManagerScript::PopupCheckForBattleComplete() {
-    return false;
-}
-bool GameManagerScript::PopupCheckForBattleResults() {
-    return false;
-}
-bool GameManagerScript::PopupCheckForBattleRefund() {
     return false;
 }
 bool GameManagerScript::PopupCheckForWatchedAdForOrbs() {

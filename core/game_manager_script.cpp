@@ -12,6 +12,8 @@
 #include "engine/ui_text.h"
 #include "engine/world.h"
 #include "profile/notification_manager.h"
+#include "ui/popup_battle_find_friend_script.h"
+#include "ui/popup_battle_results_script.h"
 
 namespace {
 
@@ -131,6 +133,8 @@ void GameManagerScript::ResetStatics() {
     systemZoomEnabled = false;
     marketplace = MarketplaceType::MARKETPLACE_UNKNOWN;
     NotificationManager::notificationsInitialized = false;
+    PopupBattleFindFriendScript::ResetStatics();
+    PopupBattleResultsScript::resultsPopupOpen = false;
 }
 
 void GameManagerScript::FindSceneReferences() {

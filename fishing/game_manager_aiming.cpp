@@ -16,6 +16,7 @@
 #include "fishing/aim_control.h"
 #include "fishing/cast_fish_roll.h"
 #include "fishing/fish_spot_script.h"
+#include "server/battle_record.h"
 #include "ui/tutorial_access.h"
 
 namespace {
@@ -305,7 +306,9 @@ void GameManagerScript::ButtonPressedCast() {
         castHadTarget = true;
         const auto spot = targetFish.As<FishSpotScript>();
         currentFishSize = spot ? spot->GetSizeInOunces() : 0;
-        castDuringBattle = false;
+        // A fish hooked from a cast made while the battle runs counts for the battle.
+        castDuringBattle =
+            currentBattle && session && currentBattle->IsRunning(session->GetClock());
         CastFishContext context;
         context.ounces = currentFishSize;
         context.sizeLake = profile->fishSizeChoice == CHOOSE_FISH_TYPE_HIGHEST_LAKE

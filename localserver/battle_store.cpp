@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/settings_store.h"
+
 namespace localserver {
 namespace {
 
@@ -19,7 +21,22 @@ std::uint64_t Mix(std::uint64_t x) {
     return x ^ (x >> 31);
 }
 
+constexpr std::int64_t kLongestBattleTime = 30LL * 86400;
+
+std::int64_t Setting(const engine::SettingsStore* settings, const char* key, std::int64_t value,
+                     std::int64_t lowest) {
+    if (settings == nullptr || !settings->HasKey(key)) return value;
+    return std::clamp(settings->GetInt64(key, value), lowest, kLongestBattleTime);
+}
+
 }  // namespace
+
+BattleTimes BattleTimesFromSettings(const engine::SettingsStore* settings, BattleTimes times) {
+    times.waitSeconds = Setting(settings, kBattleWaitSetting, times.waitSeconds, 0);
+    times.lengthSeconds = Setting(settings, kBattleLengthSetting, times.lengthSeconds, 1);
+    times.matchSeconds = Setting(settings, kBattleMatchSetting, times.matchSeconds, 0);
+    return times;
+}
 
 bool BattleStore::CreateTable() {
     return db_.Execute(
@@ -43,8 +60,7 @@ bool BattleStore::CreateTable() {
 }
 
 std::optional<BattleView> BattleStore::Read(const char* sql, std::string_view userId,
-                                            std::int64_t id, std::int64_t now,
-                                            bool& failed) const {
+                                            std::int64_t id, std::int64_t now, bool& failed) const {
     failed = false;
     SqlStatement query(db_, (std::string(kColumns) + sql).c_str());
     query.Bind(1, userId).Bind(2, id);
@@ -83,8 +99,8 @@ std::optional<BattleView> BattleStore::Read(const char* sql, std::string_view us
 
 std::optional<BattleView> BattleStore::Current(std::string_view userId, std::int64_t now,
                                                bool& failed) const {
-    return Read("WHERE user_id = ?1 AND closed = 0 AND ?2 = ?2 ORDER BY id DESC LIMIT 1", userId,
-                0, now, failed);
+    return Read("WHERE user_id = ?1 AND closed = 0 AND ?2 = ?2 ORDER BY id DESC LIMIT 1", userId, 0,
+                now, failed);
 }
 
 std::optional<BattleView> BattleStore::Find(std::string_view userId, std::int64_t id,
@@ -121,8 +137,8 @@ std::optional<std::int64_t> BattleStore::Create(std::string_view userId, BattleK
     if (opponent) {
         against = *opponent;
     } else if (rivals_.Count() > 0) {
-        against.rival = static_cast<std::size_t>(Mix(static_cast<std::uint64_t>(id)) %
-                                                 rivals_.Count());
+        against.rival =
+            static_cast<std::size_t>(Mix(static_cast<std::uint64_t>(id)) % rivals_.Count());
     }
     if (against.rival && *against.rival < rivals_.Count()) {
         against.nickname = rivals_.All()[*against.rival].nickname;

@@ -9,6 +9,10 @@
 #include "localserver/rival_anglers.h"
 #include "localserver/sql_statement.h"
 
+namespace engine {
+class SettingsStore;
+}
+
 namespace localserver {
 
 // The clock of quick and friend battles; a tournament battle fills the next tournament.
@@ -19,6 +23,15 @@ struct BattleTimes {
     // whose start comes first is never filled.
     std::int64_t matchSeconds = 60;
 };
+
+// The settings entries that replace the battle times (whole seconds), so that a test or a demo
+// can run short battles.
+inline constexpr const char* kBattleWaitSetting = "localserver.battle_wait_seconds";
+inline constexpr const char* kBattleLengthSetting = "localserver.battle_length_seconds";
+inline constexpr const char* kBattleMatchSetting = "localserver.battle_match_seconds";
+// `times` with any entries of `settings` in their place, each kept within 0 (1 for a length)
+// and thirty days.
+BattleTimes BattleTimesFromSettings(const engine::SettingsStore* settings, BattleTimes times);
 
 // What `requestType` of a create asked for, kept as the battle's kind.
 enum class BattleKind : std::int64_t { kTournament = 0, kFriend = 2, kQuick = 3 };
@@ -54,7 +67,8 @@ class BattleStore {
 
     // The player's battle that still counts at `now`: the newest one not closed. Nullopt when
     // there is none; an error leaves `failed` set.
-    std::optional<BattleView> Current(std::string_view userId, std::int64_t now, bool& failed) const;
+    std::optional<BattleView> Current(std::string_view userId, std::int64_t now,
+                                      bool& failed) const;
     // The battle `id` of the player, closed or not.
     std::optional<BattleView> Find(std::string_view userId, std::int64_t id, std::int64_t now,
                                    bool& failed) const;

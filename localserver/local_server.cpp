@@ -37,6 +37,7 @@ LocalServer::LocalServer(LocalServerConfig config)
       keys_(players_, protocol::RevealReplyKey(config_.settings),
             protocol::RevealSessionKeyMiddle(config_.settings)),
       rivals_(config_.rivalSeed) {
+    config_.battleTimes = BattleTimesFromSettings(config_.settings, config_.battleTimes);
     const auto prefixes = protocol::BuildServerTypePrefixes();
     prefixes_.assign(prefixes.begin(), prefixes.end());
     requestPaths_ = protocol::BuildRequestPaths();

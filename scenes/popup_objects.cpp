@@ -4,6 +4,7 @@
 #include "engine/world.h"
 #include "fishing/popup_hook_set_results_builder.h"
 #include "scenes/ui_parts.h"
+#include "ui/battle_popup_builders.h"
 #include "ui/fish_frenzy_popup_builders.h"
 #include "ui/popup_achievements_builder.h"
 #include "ui/popup_builders.h"
@@ -26,16 +27,6 @@ constexpr SceneName kPopupsToCome[] = {
     SceneName::FirstFishTodayPopup,
     SceneName::ContestResultsPopup,
     SceneName::SettingsPopup,
-    SceneName::FindFriendPopup,
-    SceneName::FriendReminderPopup,
-    SceneName::BattleBeginsPopup,
-    SceneName::BattleCompletePopup,
-    SceneName::BattleResultsPopup,
-    SceneName::BattlePageDaily,
-    SceneName::BattlePageQuick,
-    SceneName::BattlePageQuickDaily,
-    SceneName::FirstBattlePageQuick,
-    SceneName::FirstBattlePageDaily,
     SceneName::ChooseBonusRoundPopup,
     SceneName::BobbingBobberBonusPopup,
     SceneName::TargetTimeBonusPopup,
@@ -71,6 +62,8 @@ void BuildPopupObjects(engine::World& world, const engine::Handle<engine::SceneO
     BuildTalentUpgradeCompletePopup(*parent);
     BuildAchievementsPopup(*parent);
     BuildLakesPopup(*parent);
+    // Under the tutorial popup: the battle pages and find-a-friend open help pages over them.
+    BuildBattlePopups(*parent);
     BuildTutorialPopup(*parent);
     BuildContestTopPlayersPopup(*parent);
     BuildOutOfCastsPopup(*parent);

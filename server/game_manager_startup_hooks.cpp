@@ -11,11 +11,6 @@ void GameManagerScript::InitializeCurrencyDisplay() {}
 // --- Gear: shows the lure the profile has chosen ---
 void GameManagerScript::ShowCurrentLure() {}
 
-// --- The battle record: takes the login's battle fields; answers whether a battle runs ---
-bool GameManagerScript::FillBattleFromLogin(const PlayerDataReply& /*reply*/) {
-    return false;
-}
-
 // --- Scene views: the helpers shown to a player who has caught nothing yet ---
 void GameManagerScript::RemoveFirstCatchHelpers() {}
 
@@ -27,12 +22,6 @@ engine::Sequence GameManagerScript::ContestCloserLoop() {
     co_return;
 }
 engine::Sequence GameManagerScript::ContestResultsLoop() {
-    co_return;
-}
-engine::Sequence GameManagerScript::BattleInfoLoop() {
-    co_return;
-}
-engine::Sequence GameManagerScript::BattleCloserLoop() {
     co_return;
 }
 engine::Sequence GameManagerScript::GiftCheckLoop() {
