@@ -8,9 +8,6 @@
 void GameManagerScript::BuildRateDialog() {}
 void GameManagerScript::BuildUpgradeTable() {}
 
-// --- Handlers handed to popups: the aiming hint ---
-void GameManagerScript::ShowAimHintNoText(engine::Transform& /*popup*/) {}
-
 // --- The bonus-round frame: the round a popup held back (the battle popups call it) ---
 void GameManagerScript::PostponedBonusRoundCheck() {}
 
@@ -25,9 +22,6 @@ bool GameManagerScript::PopupCheckCatchemReward() {
     return false;
 }
 bool GameManagerScript::PopupCheckFishingTripComplete() {
-    return false;
-}
-bool GameManagerScript::PopupCheckForWatchedAdForOrbs() {
     return false;
 }
 bool GameManagerScript::CheckRatePrompt() {

@@ -12,6 +12,7 @@
 #include "engine/ui_text.h"
 #include "engine/world.h"
 #include "profile/notification_manager.h"
+#include "profile/video_ad_network_manager.h"
 #include "ui/popup_battle_find_friend_script.h"
 #include "ui/popup_battle_results_script.h"
 
@@ -146,6 +147,9 @@ void GameManagerScript::FindSceneReferences() {
         ambientSound = ambientSoundObject->GetComponent<engine::AudioSource>();
     }
     if (gestureHint) gestureHintHome = gestureHint->transform().localPosition();
+    if (!videoAdNetworkManager && firstAdService) {
+        videoAdNetworkManager = firstAdService->GetComponent<VideoAdNetworkManager>();
+    }
 }
 
 void GameManagerScript::BuildCatalogs() {
@@ -308,9 +312,14 @@ void GameManagerScript::Start() {
 
 void GameManagerScript::OnApplicationFocus(bool hasFocus) {
     if (!hasFocus || !mainServer || !session) return;
-    if (session->connectionStatus == SessionRecord::CONNECTION_STATUS::STATUS_CONNECTED) {
-        ReconnectToServer();
+    if (session->connectionStatus != SessionRecord::CONNECTION_STATUS::STATUS_CONNECTED) return;
+    // Under a layered screen (a popup, the first lesson) the reconnect waits for the main screen
+    // to come back, so the overlay never cuts into a page the player is answering.
+    if (buttonStackCount > 0) {
+        reconnectPending = true;
+        return;
     }
+    ReconnectToServer();
 }
 
 void GameManagerScript::OnApplicationPause(bool /*paused*/) {}

@@ -64,6 +64,9 @@
 #include "profile/achievement_tracker.h"
 #include "profile/notification_manager.h"
 #include "profile/player_profile.h"
+#include "profile/rewarded_ad_types.h"
+#include "profile/rewarded_video_hooks.h"
+#include "profile/video_ad_network_manager.h"
 #include "profile/talent_definition.h"
 #include "server/server_enums.h"
 #include "server/server_script.h"
@@ -308,6 +311,9 @@ class GameManagerScript : public engine::Component {
 
     int buttonStackCount = 0;
     int openPopupCount = 0;
+    // Focus came back while a screen was layered over the game: the reconnect runs when the
+    // stack is back at 0.
+    bool reconnectPending = false;
 
   private:
     void SetMainButtonsInteractable(bool interactable);
@@ -346,6 +352,8 @@ class GameManagerScript : public engine::Component {
     void RestoreCameraPosition(engine::Transform& popup);
     void ShowAimHintNoText(engine::Transform& popup);
     void HideObjectOfTarget(engine::Transform& target);
+    // Hides the object of `target`: the end of an effect that shows something only briefly.
+    void HideObjectOf(engine::Transform& target) { HideObjectOfTarget(target); }
     // For the openers that want nothing done on close.
     static PopupClosedHandler NoCloseHandler() { return {}; }
     // A close handler that runs `method` on this manager while it lives.
@@ -427,7 +435,7 @@ class GameManagerScript : public engine::Component {
     bool PopupCheckFishingTripComplete();
 
   private:
-    // The server-action link: the battle page, or another page the login asked for.
+    // The forced-popup link: the page the login asked for, once.
     bool CheckServerForcedPopup();
     // Links of the chain that belong to features built later; each answers false yet.
     bool PopupCheckForBonusRound();
@@ -669,10 +677,6 @@ class GameManagerScript : public engine::Component {
     // The frenzy button opens the start popup; the frenzy panel's handler opens the cancel one.
     void ButtonPressedStartFishFrenzy();
     void ShowCancelFishFrenzyPopup();
-    // The kind of rewarded video that could play now, 0 for none; and the request to play one
-    // for a REWARDED_AD_TYPE, false when none could start.
-    int RewardedAdAvailableType() const;
-    bool ShowRewardedAd(int adType);
     void UpdateAlertBadges();
 
     bool headerAreaShown = false;
@@ -744,6 +748,48 @@ class GameManagerScript : public engine::Component {
     void SetTextColor(const ObjectHandle& textObject, glm::vec4 color);
     // casts, coins, orbs, shown level as the HUD trace last reported them.
     std::optional<std::array<std::int64_t, 4>> tracedHud_;
+
+    // ---- Rewarded videos (defined in profile/) ----
+  public:
+    // Which service would play a video now (REWARDED_AD_AVAILABLE_TYPE_NONE for none). With
+    // adProviderPercent above 0 the mediation service goes first that share of the time. The
+    // placement is the phone's name for the offer; neither service reads it.
+    REWARDED_AD_AVAILABLE_TYPE RewardedAdAvailableType(std::string_view placement = {});
+    // Plays a video of `adType` with the game's sound muted; its On...VideoDone handler grants
+    // the reward once when it ends and brings the sound back. False, with nothing muted or
+    // paused, when no service could start one.
+    bool ShowRewardedAd(REWARDED_AD_TYPE adType);
+    // Whether a hearts video may be offered now (the out-of-casts popup asks).
+    bool CanPlayerWatchAdThisSession();
+    // Counts a completed hearts video against the block; saves when the block runs out.
+    void WatchedAdForHearts();
+    // The ad layer's end of the double-winnings offer: the round-complete music comes back, the
+    // contest results popup's hook does its part, and analytics hears how it went.
+    void WatchedAdForDoubleWinnings(bool watched);
+    // A link of the popup-check chain: opens the orbs popup after a watched orbs video. The
+    // talents and lakes popups run it too, while they are up.
+    bool PopupCheckForWatchedAdForOrbs();
+    // How a video of each kind ended on the mediation service.
+    void OnHeartsVideoDone(bool completed);
+    void OnOrbsVideoDone(bool completed);
+    void OnTalentDiscountVideoDone(bool completed);
+    void OnFreeSpinVideoDone(bool completed);
+    void OnDoubleWinningsVideoDone(bool completed);
+    void OnFishFrenzyVideoDone(bool completed);
+    // The one place a video's end is turned into its reward, for both services.
+    void RewardedVideoEnded(REWARDED_AD_TYPE adType, bool completed,
+                            REWARDED_AD_AVAILABLE_TYPE source);
+
+    // The popups that own a reward fill these (see profile/rewarded_video_hooks.h).
+    RewardedVideoHooks rewardedVideoHooks;
+    // On firstAdService's object; found at wake-up.
+    engine::Handle<VideoAdNetworkManager> videoAdNetworkManager;
+    ObjectHandle watchedAdForOrbsPopup;
+    bool pendingWatchedAdForOrbsPopup = false;
+
+  private:
+    bool StartVideoOn(REWARDED_AD_AVAILABLE_TYPE source, REWARDED_AD_TYPE adType);
+    void PauseOfferMusic(REWARDED_AD_TYPE adType, bool pause);
 
     // ---- Scene views, fog and light ----
   public:
@@ -849,6 +895,13 @@ class GameManagerScript : public engine::Component {
     // The anchored position on `canvasRect` that shows `worldPoint` as `camera` sees it.
     static glm::vec2 WorldToCanvasPosition(const engine::RectTransform& canvasRect,
                                            const engine::Camera& camera, glm::vec3 worldPoint);
+    // The same place under the name the aiming code and the bobber round know it by.
+    static glm::vec2 WorldToCanvasPoint(const engine::RectTransform& canvasRect,
+                                        const engine::Camera& camera, glm::vec3 worldPoint) {
+        return WorldToCanvasPosition(canvasRect, camera, worldPoint);
+    }
+    // The fishing camera found at wake-up.
+    ObjectHandle GetMainCamera() const { return mainCamera; }
     // The input component on this object, taken the first time it is asked for.
     engine::Handle<InputScript> GetInput();
     engine::Handle<CameraScript> GetUnderwaterCameraScript() const;
@@ -977,6 +1030,15 @@ class GameManagerScript : public engine::Component {
     // Degrees between the rod target and the first live fish; found is false without one.
     float AngleToNearestFish(bool& found) const;
     void PlaceRodTarget();
+    // The marker that grows and fades over the rod target after a press of the rod button.
+    void FlashRodTargetMarker();
+    ObjectHandle rodTargetMarker;
+    // The rig at its rest offset from the camera, turned with the camera's heading and given the
+    // camera's rotation.
+    void PlaceCastingRig();
+    // Back at the lake the rig is put away; at a cast it is shown with the current lure.
+    void HideCastingRig();
+    void ShowCastingRig();
     // The highest lake the player has unlocked (0 when the record is empty).
     int HighestUnlockedLakeIndex() const;
     // The best lake the player may fish: the highest one the level reaches and (unless
@@ -992,18 +1054,34 @@ class GameManagerScript : public engine::Component {
     float aimYawOffset = 0.0f;
     AimDrag aimDrag;
     CastProgress castProgress;
+    // Degrees a frame that the lure turns while it flies, drawn at each launch.
+    glm::vec3 lureSpin{0.0f};
+    // Seconds the following camera takes to close in on the lure: loose at the launch, tight a
+    // couple of seconds on; its pitch has a smoothing of its own.
+    float cameraFollowSmoothMin = 0.2f;
+    float cameraFollowSmoothMax = 0.8f;
+    float cameraPitchSmooth = 0.3f;
+    // The rod held before the camera during a cast, and its place relative to the camera.
+    ObjectHandle castingRig;
+    // The splash made where the lure lands (scene-set; empty: none).
+    std::string lureSplashTemplate;
+    glm::vec3 castingRigRestOffset{0.0f};
     float waterHeight = 0.0f;
     ObjectHandle rodPivot;
     ObjectHandle lure;
 
   private:
     void FishingRunStep();
+    // The aiming hint shown with its upward (cast) or sideways (slide) movement.
+    void KeepGestureHintMoving(bool upward);
     void AimWithTouch();
     void TraceAim() const;
     void RunAimingPrompts();
     void OpenAimingPage(TUTORIAL_TYPE page, PopupClosedHandler onClose = {});
     void CastInitStep();
     bool CastRunStep();
+    void FollowLure(float dt, float now);
+    void ShowLureSplash(glm::vec3 where);
     void DrawCastLine();
     void TraceMissed(MISS_FISH_REASON reason);
 
@@ -1099,6 +1177,10 @@ class GameManagerScript : public engine::Component {
     void SwimAwayEscapedFish();
     void StartFishJump();
     void FishJumpComplete();
+    // A fresh strike fish model is also the fish that may leap: its jump script takes the water,
+    // and its flights are laid out where the jump cameras look.
+    void TakeStrikeFishModel(const ObjectHandle& model);
+    void LayJumpFlights();
     // Every fight starts with its one jump still to come; StartFightSwim calls it.
     void ResetFightJumps() { fightJumpCount = 0; }
     // The free-swim target for a draw from [MAX_NUM_FISH_WAY_POINT_TYPES, count - 1): a repeat
@@ -1118,6 +1200,7 @@ class GameManagerScript : public engine::Component {
     RotateOverTimeRecord fishTurnSequence;
     bool headingToCatchSpot = false;
     int fightJumpCount = 0;
+    int fishJumpChanceBase = 10;
     int fishJumpChance = 0;
     float phaseStartTime = 0.0f;
     float phaseStartDelay = 0.0f;
@@ -1267,8 +1350,6 @@ class GameManagerScript : public engine::Component {
     // GAME_STATE_FISHING_RUN, once the running upgrade's time is up (or it was finished early),
     // opens the completion popup. Answers whether it did.
     bool PopupCheckTalentUpgradeComplete();
-    // The link that opens the watched-video-for-orbs popup; the talents popup runs it too.
-    bool PopupCheckForWatchedAdForOrbs();
     // Seconds left in the running upgrade; none when none runs or the profile names a talent or
     // level the table does not hold.
     std::optional<std::int64_t> TalentUpgradeSecondsLeftNow() const;
@@ -1308,7 +1389,8 @@ class GameManagerScript : public engine::Component {
     // The battle button of the fishing screen: the first-battle page while the free first
     // battle is offered that way, else the full battle page.
     void ButtonPressedBattlePage();
-    // The battle page variant that the game settings' full battle type names.
+    // The battle page variant that the game settings' full battle type names (the server's
+    // forced popup asks for it too).
     void GotoFullBattlePage();
     // Each frame from the HUD: a battle past its start with no opponent asks the server once
     // more, to settle a refund. Always answers false.

@@ -58,23 +58,6 @@ void GameManagerScript::TraceBattleChange() {
                      {"opponent_oz", std::to_string(battle.opponentOunces)}});
 }
 
-bool GameManagerScript::CheckServerForcedPopup() {
-    if (gameState != GAME_STATE_FISHING_RUN || !mainServer) return false;
-    std::int32_t& action = mainServer->messagePlayerData.forcedPopup;
-    if (action == -1) return false;
-    const std::int32_t asked = action;
-    action = -1;
-    if (asked == static_cast<std::int32_t>(ForcePopup::FORCE_POPUP_BATTLE)) {
-        GotoFullBattlePage();
-        return true;
-    }
-    if (asked == static_cast<std::int32_t>(ForcePopup::FORCE_POPUP_GEAR) && buyGearPopup) {
-        PlaySound(AUDIO_CLIP_HIT_02);
-        StartPopup(buyGearPopup, false, 0);
-        return true;
-    }
-    return false;
-}
 
 bool GameManagerScript::FillBattleFromLogin(const PlayerDataReply& reply) {
     if (!currentBattle) return false;
