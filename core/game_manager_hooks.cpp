@@ -8,17 +8,8 @@
 void GameManagerScript::BuildRateDialog() {}
 void GameManagerScript::BuildUpgradeTable() {}
 
-// --- The bonus-round frame: the round a popup held back (the battle popups call it) ---
-void GameManagerScript::PostponedBonusRoundCheck() {}
-
 // --- Links of the popup-check chain ---
-bool GameManagerScript::PopupCheckForBonusRound() {
-    return false;
-}
 bool GameManagerScript::CheckDailyGiftPopup() {
-    return false;
-}
-bool GameManagerScript::PopupCheckCatchemReward() {
     return false;
 }
 bool GameManagerScript::PopupCheckFishingTripComplete() {

@@ -9,6 +9,7 @@
 #include "ui/popup_achievements_builder.h"
 #include "ui/popup_builders.h"
 #include "ui/popup_casts_builders.h"
+#include "ui/popup_choose_bonus_round_builder.h"
 #include "ui/popup_contest_top_players_builder.h"
 #include "ui/popup_lakes_builder.h"
 #include "ui/popup_tutorial_builder.h"
@@ -27,7 +28,6 @@ constexpr SceneName kPopupsToCome[] = {
     SceneName::FirstFishTodayPopup,
     SceneName::ContestResultsPopup,
     SceneName::SettingsPopup,
-    SceneName::ChooseBonusRoundPopup,
     SceneName::BobbingBobberBonusPopup,
     SceneName::TargetTimeBonusPopup,
     SceneName::SkeeterSwatBonusPopup,
@@ -69,6 +69,7 @@ void BuildPopupObjects(engine::World& world, const engine::Handle<engine::SceneO
     BuildOutOfCastsPopup(*parent);
     // Over the out-of-casts popup: it opens as that one closes after an orb refill.
     BuildHeartsReplenishedPopup(*parent);
+    BuildChooseBonusRoundPopup(*parent);
     for (SceneName popup : kPopupsToCome) {
         AddRect(world, SceneObjectName(popup), parent, Stretch())->SetActive(false);
     }

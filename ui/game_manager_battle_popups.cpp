@@ -25,6 +25,10 @@ void GameManagerScript::InstallBattleHudHooks() {
         return currentBattle && currentBattle->battleState == BATTLE_STATE_FILLED &&
                currentBattle->priorBattleID == -1;
     };
+    battleIsRunning = [] {
+        return currentBattle && session && currentBattle->IsRunning(session->GetClock());
+    };
+    battleState = [] { return currentBattle ? currentBattle->battleState : 0; };
     hudHooks.settleBattle = [self] {
         if (self) self->SettleBattle();
     };
