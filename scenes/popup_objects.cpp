@@ -5,6 +5,7 @@
 #include "fishing/popup_hook_set_results_builder.h"
 #include "scenes/ui_parts.h"
 #include "ui/battle_popup_builders.h"
+#include "ui/bonus_round_popup_builders.h"
 #include "ui/fish_frenzy_popup_builders.h"
 #include "ui/popup_achievements_builder.h"
 #include "ui/popup_builders.h"
@@ -24,16 +25,12 @@ namespace {
 // manager looks up, closed, with nothing on them yet that could take a touch.
 constexpr SceneName kPopupsToCome[] = {
     SceneName::GiftPopup,
-    SceneName::LevelUpPopup,
     SceneName::FirstFishTodayPopup,
     SceneName::ContestResultsPopup,
     SceneName::SettingsPopup,
     SceneName::BobbingBobberBonusPopup,
     SceneName::TargetTimeBonusPopup,
     SceneName::SkeeterSwatBonusPopup,
-    SceneName::BigSpinBonusPopup,
-    SceneName::PressYerLuckBonusPopup,
-    SceneName::CatchemRewardsPopup,
     SceneName::FishingTripCompletePopup,
     SceneName::UpgradesPopup,
     SceneName::OrbsToCoinsPopup,
@@ -62,14 +59,19 @@ void BuildPopupObjects(engine::World& world, const engine::Handle<engine::SceneO
     BuildTalentUpgradeCompletePopup(*parent);
     BuildAchievementsPopup(*parent);
     BuildLakesPopup(*parent);
-    // Under the tutorial popup: the battle pages and find-a-friend open help pages over them.
+    // Under the tutorial, whose help pages open over them (the battle pages and find-a-friend
+    // too).
     BuildBattlePopups(*parent);
+    BuildChooseBonusRoundPopup(*parent);
+    BuildBigSpinBonusPopup(*parent);
+    BuildPressYerLuckBonusPopup(*parent);
+    BuildCatchemRewardsPopup(*parent);
+    BuildLevelUpPopup(*parent);
     BuildTutorialPopup(*parent);
     BuildContestTopPlayersPopup(*parent);
     BuildOutOfCastsPopup(*parent);
     // Over the out-of-casts popup: it opens as that one closes after an orb refill.
     BuildHeartsReplenishedPopup(*parent);
-    BuildChooseBonusRoundPopup(*parent);
     for (SceneName popup : kPopupsToCome) {
         AddRect(world, SceneObjectName(popup), parent, Stretch())->SetActive(false);
     }
