@@ -153,6 +153,16 @@ TEST(BonusRoundFrame, AChoiceWithNoRoundInTheSceneEndsTheOfferInsteadOfTrappingT
     EXPECT_FALSE(w.luck->isOpen);
 }
 
+TEST(BonusRoundFrame, ARequestForARoundNotInTheSceneIsDroppedAndTheNextServed) {
+    FrameWorld w;
+    w.manager->pendingTargetTimeRound = true;  // its object carries no popup yet
+    w.manager->pendingBigSpinRound = true;
+    EXPECT_TRUE(w.manager->PopupCheckForBonusRound());
+    EXPECT_FALSE(w.manager->pendingTargetTimeRound);
+    EXPECT_TRUE(w.bigSpin->isOpen);
+    EXPECT_FALSE(w.manager->targetTimeBonusPopup && w.manager->targetTimeBonusPopup->activeSelf());
+}
+
 TEST(BonusRoundFrame, TypeNamesForTheTraceAndNoneForAnythingElse) {
     EXPECT_EQ(BonusRoundTypeName(BonusRoundType::TYPE_BIG_SPIN), "TYPE_BIG_SPIN");
     EXPECT_EQ(BonusRoundTypeName(BonusRoundType::TYPE_PRESS_YER_LUCK), "TYPE_PRESS_YER_LUCK");
