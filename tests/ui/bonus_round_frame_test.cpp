@@ -3,6 +3,7 @@
 #include "core/bonus_round_type.h"
 #include "core/game_manager_script.h"
 #include "core/scene_names.h"
+#include "engine/ui_rect_transform.h"
 #include "tests/ui/popup_test_support.h"
 #include "tests/ui/popup_world.h"
 #include "ui/popup_choose_bonus_round_builder.h"
@@ -111,6 +112,14 @@ TEST(BonusRoundFrame, TheChoiceOffersOnlyTheRoundsInTheSceneAndKeepsTheLastPress
     EXPECT_FALSE(Shown(w.choose->roundButtons[3]));
     EXPECT_TRUE(Shown(w.choose->roundButtons[4]));
     EXPECT_TRUE(Shown(w.choose->roundButtons[5]));
+    // The two offered take the first two places, top first.
+    const auto place = [&](int type) {
+        return w.choose->roundButtons[type]
+            ->GetComponent<engine::RectTransform>()
+            ->anchoredPosition();
+    };
+    EXPECT_EQ(place(4), w.choose->buttonPlaces[0]);
+    EXPECT_EQ(place(5), w.choose->buttonPlaces[1]);
     EXPECT_FALSE(Shown(w.fishingHud));
 
     // A hidden round, a value that is no round: ignored. Two presses in one frame: the last.
