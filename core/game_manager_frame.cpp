@@ -79,6 +79,7 @@ void GameManagerScript::Update() {
         UpdateHud();
     }
     WatchConnection();
+    UpdateDebugOverlay();
 }
 
 void GameManagerScript::WatchConnection() {

@@ -25,7 +25,6 @@ namespace {
 // manager looks up, closed, with nothing on them yet that could take a touch.
 constexpr SceneName kPopupsToCome[] = {
     SceneName::GiftPopup,
-    SceneName::FirstFishTodayPopup,
     SceneName::ContestResultsPopup,
     SceneName::SettingsPopup,
     SceneName::BobbingBobberBonusPopup,
@@ -46,6 +45,7 @@ void BuildPopupObjects(engine::World& world, const engine::Handle<engine::SceneO
     BuildServerMessagePopup(*parent);
     BuildServerConnectFailedPopup(*parent);
     BuildQuitGamePopup(*parent);
+    BuildFirstFishTodayPopup(*parent);
     BuildLakeUnlockedExciter(*parent);
     BuildYoureOnFirePopup(*parent);
     BuildStartFishFrenzyPopup(*parent);

@@ -11,8 +11,6 @@ void GameManagerScript::InitializeCurrencyDisplay() {}
 // --- Gear: shows the lure the profile has chosen ---
 void GameManagerScript::ShowCurrentLure() {}
 
-// --- Scene views: the helpers shown to a player who has caught nothing yet ---
-void GameManagerScript::RemoveFirstCatchHelpers() {}
 
 // --- The profile's daily-gift and version checks, with their notifications ---
 void GameManagerScript::DailyHousekeeping() {}
