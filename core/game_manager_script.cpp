@@ -257,7 +257,9 @@ void GameManagerScript::ShowSprite(const ObjectHandle& imageObject,
 
 void GameManagerScript::WriteText(const ObjectHandle& textObject, std::string_view text) {
     if (!textObject) return;
-    if (auto label = textObject->GetComponent<engine::Text>()) label->SetText(std::string(text));
+    // The same text again changes nothing: no copy, and the front end's layout of it stands.
+    auto label = textObject->GetComponent<engine::Text>();
+    if (label && label->text() != text) label->SetText(std::string(text));
 }
 
 void GameManagerScript::StartPeriodicSave() {

@@ -16,6 +16,7 @@
 #include "ui/popup_tutorial_builder.h"
 #include "ui/popup_youre_on_fire_builder.h"
 #include "ui/talent_popup_builders.h"
+#include "ui/target_time_popup_builder.h"
 
 namespace scenes {
 
@@ -28,7 +29,6 @@ constexpr SceneName kPopupsToCome[] = {
     SceneName::ContestResultsPopup,
     SceneName::SettingsPopup,
     SceneName::BobbingBobberBonusPopup,
-    SceneName::TargetTimeBonusPopup,
     SceneName::SkeeterSwatBonusPopup,
     SceneName::FishingTripCompletePopup,
     SceneName::UpgradesPopup,
@@ -65,6 +65,7 @@ void BuildPopupObjects(engine::World& world, const engine::Handle<engine::SceneO
     BuildChooseBonusRoundPopup(*parent);
     BuildBigSpinBonusPopup(*parent);
     BuildPressYerLuckBonusPopup(*parent);
+    BuildTargetTimeBonusPopup(*parent);
     BuildCatchemRewardsPopup(*parent);
     BuildLevelUpPopup(*parent);
     BuildTutorialPopup(*parent);

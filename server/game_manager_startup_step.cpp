@@ -75,8 +75,11 @@ int GameManagerScript::StartupServerStep() {
         s.connectionState = State::STATE_NOT_CONNECTED;
     }
 
-    ShowConnectStatusText("Spawning fish" +
-                          std::string(static_cast<std::size_t>(s.connectionState), '.'));
+    // Kept from frame to frame: the text is rebuilt in place, and shown only when it changes.
+    thread_local std::string statusText;
+    statusText.assign("Spawning fish");
+    statusText.append(static_cast<std::size_t>(s.connectionState), '.');
+    ShowConnectStatusText(statusText);
 
     switch (s.connectionState) {
         case State::STATE_NOT_CONNECTED:
