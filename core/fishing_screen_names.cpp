@@ -54,6 +54,7 @@ const std::array<Reveal, kCount>& Names() {
         Hidden(engine::HiddenString("RodPowerText")),
         Hidden(engine::HiddenString("RodButtonEffect")),
         Hidden(engine::HiddenString("LakesButton")),
+        Hidden(engine::HiddenString("BattleButton")),
         Hidden(engine::HiddenString("BackgroundBlur")),
         Hidden(engine::HiddenString("ExperienceBar")),
         Hidden(engine::HiddenString("ExperienceBarFrame")),

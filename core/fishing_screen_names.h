@@ -51,6 +51,7 @@ enum class FishingScreenName {
     RodPowerText,
     RodButtonEffect,
     LakesButton,
+    BattleButton,
     BackgroundBlur,
     ExperienceBar,
     ExperienceBarFrame,

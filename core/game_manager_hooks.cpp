@@ -5,29 +5,13 @@
 #include "core/game_manager_script.h"
 
 // --- Wake-up and scene start ---
-void GameManagerScript::CreateBattleRecord() {}
 void GameManagerScript::BuildRateDialog() {}
-
-// --- The full battle page, which the server's forced popup may ask for ---
-void GameManagerScript::GotoFullBattlePage() {}
 
 // --- Links of the popup-check chain ---
 bool GameManagerScript::CheckDailyGiftPopup() {
     return false;
 }
 bool GameManagerScript::PopupCheckFishingTripComplete() {
-    return false;
-}
-bool GameManagerScript::PopupCheckForBattleBegins() {
-    return false;
-}
-bool GameManagerScript::PopupCheckForBattleComplete() {
-    return false;
-}
-bool GameManagerScript::PopupCheckForBattleResults() {
-    return false;
-}
-bool GameManagerScript::PopupCheckForBattleRefund() {
     return false;
 }
 bool GameManagerScript::CheckRatePrompt() {

@@ -13,6 +13,8 @@
 #include "engine/world.h"
 #include "profile/notification_manager.h"
 #include "profile/video_ad_network_manager.h"
+#include "ui/popup_battle_find_friend_script.h"
+#include "ui/popup_battle_results_script.h"
 
 namespace {
 
@@ -135,6 +137,8 @@ void GameManagerScript::ResetStatics() {
     systemZoomEnabled = false;
     marketplace = MarketplaceType::MARKETPLACE_UNKNOWN;
     NotificationManager::notificationsInitialized = false;
+    PopupBattleFindFriendScript::ResetStatics();
+    PopupBattleResultsScript::resultsPopupOpen = false;
 }
 
 void GameManagerScript::FindSceneReferences() {

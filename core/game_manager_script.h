@@ -433,21 +433,17 @@ class GameManagerScript : public engine::Component {
     void GotoDunkmereInStore();
     void VisitFacebookPage();
     void VisitTwitterPage();
-    // The battle page in full, for the server's forced popup and the battle button.
-    void GotoFullBattlePage();
     // The leaderboards button of the fishing screen: opens the leaderboards page (defined in
     // server/, with the tournament's other steps).
     void ButtonPressedContestScores();
+    // A link of the chain that the battle page runs too.
+    bool PopupCheckFishingTripComplete();
 
   private:
-    // Links of the chain that belong to features built later; each answers false yet.
+    // The forced-popup link: the page the login asked for, once.
     bool CheckServerForcedPopup();
+    // Links of the chain that belong to features built later; each answers false yet.
     bool CheckDailyGiftPopup();
-    bool PopupCheckFishingTripComplete();
-    bool PopupCheckForBattleBegins();
-    bool PopupCheckForBattleComplete();
-    bool PopupCheckForBattleResults();
-    bool PopupCheckForBattleRefund();
     bool CheckRatePrompt();
     bool PopupCheckAchievementComplete();
 
@@ -1460,6 +1456,58 @@ class GameManagerScript : public engine::Component {
     void ConnectNotificationManager();
 
   public:
+    // ---- Battles (defined in server/ and ui/, game_manager_battle_*.cpp) ----
+    // The battle button of the fishing screen: the first-battle page while the free first
+    // battle is offered that way, else the full battle page.
+    void ButtonPressedBattlePage();
+    // The battle page variant that the game settings' full battle type names (the server's
+    // forced popup asks for it too).
+    void GotoFullBattlePage();
+    // Each frame from the HUD: a battle past its start with no opponent asks the server once
+    // more, to settle a refund. Always answers false.
+    bool CheckForBattleRefund();
+    // Links of the popup-check chain (the battle page runs all but the complete check too).
+    bool PopupCheckForBattleBegins();
+    bool PopupCheckForBattleComplete();
+    bool PopupCheckForBattleResults();
+    bool PopupCheckForBattleRefund();
+    // Ticket callbacks of the battle info and closer requests.
+    void BattleInfoCallback(RequestTicket& ticket);
+    void BattleInfoNeedsFillingCallback(RequestTicket& ticket);
+    void FinalBattleInfoCallback(RequestTicket& ticket);
+    void BattleCloserCompleteCallback(RequestTicket& ticket);
+    // After a READY battle reply was copied in: a matched battle marks its begun notice as done
+    // (saved), scheduling the notice first for a tournament battle of a later tournament when
+    // the game settings allow it, `leadSeconds` + battleNoticeLeadSeconds from now.
+    void ApplyBattleBegunNotice(std::int64_t leadSeconds);
+
+    // The closer reply was READY: the results popup is due.
+    bool battleResultsPending = false;
+    // The begins moment was handled for this battle; cleared when the results popup closes.
+    bool battleBeginsShown = false;
+    // The complete popup opened for this battle; cleared by the results popup's OK.
+    bool battleCompleteShown = false;
+    // The final battle info found no opponent: the refund outcome is due.
+    bool battleRefundPending = false;
+    // The final battle info is asked again after a growing pause, never two at once.
+    float finalInfoRetrySeconds = 0.0f;
+    bool finalInfoRetryWaiting = false;
+    static constexpr float kFirstFinalInfoRetrySeconds = 2.0f;
+    static constexpr float kLastFinalInfoRetrySeconds = 120.0f;
+    // The battle as the trace last told it.
+    std::string tracedBattle;
+
+  private:
+    void InstallBattleHudHooks();
+    // The HUD's per-frame battle step: an ended battle becomes the prior battle; the refund check.
+    void SettleBattle();
+    void RequestFinalBattleInfo(TicketRetryType retryType, std::int32_t retryCount);
+    engine::Sequence RetryFinalBattleInfo(float delaySeconds);
+    void OpenBattlePopup(const ObjectHandle& popup);
+    void TraceBattleChange();
+
+  public:
+    // ---- Bonus-round requests ----
     // ---- Level-up (defined in ui/) ----
     // What the level-up asks of the battle in hand. The battles code fills both; empty, they
     // answer that no battle is running (state 0, none).
@@ -1507,12 +1555,6 @@ class GameManagerScript : public engine::Component {
     void CheckCatchemMilestone();
 
     CatchemRewardsTable catchemRewards;
-
-    // ---- Battle notices ----
-    bool battleResultsPending = false;
-    bool battleBeginsShown = false;
-    bool battleCompleteShown = false;
-    bool battleRefundPending = false;
 
     // ---- The manager's own bookkeeping ----
   private:

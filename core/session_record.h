@@ -86,7 +86,7 @@ class SessionRecord {
     std::int32_t contestResultsTicket = -1;
     std::int32_t statsUploadTicket = -1;
     std::int32_t battleInfoTicket = -1;
-    std::int32_t battleTicket = -1;
+    std::int32_t finalBattleInfoTicket = -1;
     std::int32_t battleCloserTicket = -1;
 
     // The statistics upload; the periodic save sends it. Pending while a request waits to go

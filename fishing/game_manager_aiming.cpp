@@ -22,6 +22,7 @@
 #include "fishing/rod_target_script.h"
 #include "fishing/ui_effect_color_over_time.h"
 #include "fishing/ui_effect_scale_over_time.h"
+#include "server/battle_record.h"
 #include "ui/tutorial_access.h"
 
 namespace {
@@ -356,7 +357,9 @@ void GameManagerScript::ButtonPressedCast() {
         castHadTarget = true;
         const auto spot = targetFish.As<FishSpotScript>();
         currentFishSize = spot ? spot->GetSizeInOunces() : 0;
-        castDuringBattle = false;
+        // A fish hooked from a cast made while the battle runs counts for the battle.
+        castDuringBattle =
+            currentBattle && session && currentBattle->IsRunning(session->GetClock());
         CastFishContext context;
         context.ounces = currentFishSize;
         context.sizeLake = profile->fishSizeChoice == CHOOSE_FISH_TYPE_HIGHEST_LAKE

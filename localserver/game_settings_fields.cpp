@@ -17,7 +17,8 @@ struct Setting {
 };
 
 // Values the game names a default for keep it; the others are chosen for play on one machine
-// with the requests this server answers (battles are off until it serves them).
+// with the requests this server answers. Battles open at the second level; the full battle
+// page offers quick, tournament and friend battles, and the free first one is a quick battle.
 constexpr Setting kSettings[] = {
     {gs::kStatusCode, 0},
     {gs::kContestLengthSeconds, 86400},
@@ -39,7 +40,7 @@ constexpr Setting kSettings[] = {
     {gs::kFightScaleBPercent, 100},
     {gs::kFightScaleCPercent, 100},
     {gs::kOrbsPerFifteenCasts, 15},
-    {gs::kBattleTutorialLevel, -1},
+    {gs::kBattleTutorialLevel, 1},
     {gs::kBattleEntryOrbs, 3},
     {gs::kAdsPerSession, 5},
     {gs::kSetting23, 0},
@@ -66,8 +67,8 @@ constexpr Setting kSettings[] = {
     {gs::kEarlyLevelFlag, 1},
     {gs::kEpicFishRollThreshold, 90},
     {gs::kEpicChancePercent, 10},
-    {gs::kFirstBattleType, 0},
-    {gs::kFullBattleType, 0},
+    {gs::kFirstBattleType, 1},
+    {gs::kFullBattleType, 2},
     {gs::kLevelUpFlagLevel, 2},
     {gs::kCoinsToOrbsLevel, 5},
     {gs::kTalentUpgradeScale, 50},

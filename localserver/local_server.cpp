@@ -33,13 +33,14 @@ LocalServer::LocalServer(LocalServerConfig config)
       keys_(players_, protocol::RevealReplyKey(config_.settings),
             protocol::RevealSessionKeyMiddle(config_.settings)),
       rivals_(config_.rivalSeed) {
+    config_.battleTimes = BattleTimesFromSettings(config_.settings, config_.battleTimes);
     const auto prefixes = protocol::BuildServerTypePrefixes();
     prefixes_.assign(prefixes.begin(), prefixes.end());
     requestPaths_ = protocol::BuildRequestPaths();
     fieldNames_ = protocol::BuildFormFieldNames();
     signingSalt_ = protocol::RevealFullSigningSalt(config_.settings);
     if (!players_.Open(config_.databasePath) || !progress_.CreateTable() ||
-        !contests_.CreateTable()) {
+        !contests_.CreateTable() || !battles_.CreateTable() || !tokens_.CreateTable()) {
         problem_ = "cannot open the database " + config_.databasePath;
     } else if (protocol::RevealReplyKey(config_.settings).size() != 16) {
         problem_ = "the reply key setting must be 16 bytes";

@@ -14,6 +14,8 @@
 #include <thread>
 #include <vector>
 
+#include "localserver/battle_store.h"
+#include "localserver/battle_tokens.h"
 #include "localserver/contest_entries.h"
 #include "localserver/player_progress.h"
 #include "localserver/player_store.h"
@@ -55,6 +57,8 @@ struct LocalServerConfig {
     std::function<void(std::string_view)> log;
     // Where the rival anglers' paces and catches come from; the same seed gives the same rivals.
     std::uint64_t rivalSeed = kDefaultRivalSeed;
+    // How long quick and friend battles wait and run, and when a rival takes one up.
+    BattleTimes battleTimes;
 };
 
 class LocalServer;
@@ -101,6 +105,9 @@ class LocalServer {
     ContestEntries& Contests() { return contests_; }
     SessionKeys& Keys() { return keys_; }
     const RivalAnglers& Rivals() const { return rivals_; }
+    BattleStore& Battles() { return battles_; }
+    BattleTokens& Tokens() { return tokens_; }
+    const BattleTimes& Times() const { return config_.battleTimes; }
 
   private:
     struct Route {
@@ -121,6 +128,8 @@ class LocalServer {
     std::string problem_;
     SessionKeys keys_;
     RivalAnglers rivals_;
+    BattleStore battles_{players_.Database(), rivals_};
+    BattleTokens tokens_{players_.Database()};
     std::map<std::string, Route, std::less<>> routes_;
 
     std::mutex mutex_;  // one request at a time at the database, from any connection or a call

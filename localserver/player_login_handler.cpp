@@ -15,6 +15,29 @@ namespace pl = protocol::player_login;
 constexpr int kUserId = 0;
 constexpr int kNickname = 1;
 
+// The battle that still counts, so that a restart finds it again; one told to be unfilled is
+// refunded by now. The battle's kind goes out as the game keeps it (0 tournament, 1 quick,
+// 2 friend).
+bool AddBattle(const HandlerContext& context, std::vector<std::string>& fields) {
+    bool failed = false;
+    const auto battle = context.server.Battles().Current(context.values[kUserId], context.now,
+                                                         failed);
+    if (failed) return false;
+    if (!battle || battle->unfilled) return true;
+    fields[pl::kBattleContestId] = std::to_string(battle->contestId);
+    fields[pl::kBattleId] = std::to_string(battle->id);
+    fields[pl::kBattleState] = std::to_string(battle->state);
+    fields[pl::kBattleStartTime] = std::to_string(battle->startTime);
+    fields[pl::kBattleEndTime] = std::to_string(battle->endTime);
+    fields[pl::kOpponentNickname] = battle->opponentNickname;
+    fields[pl::kOpponentOunces] = std::to_string(battle->opponentOunces);
+    fields[pl::kBattleOunces] = std::to_string(battle->ownOunces);
+    fields[pl::kBattleJoined] = battle->kind == BattleKind::kTournament ? "0"
+                                : battle->kind == BattleKind::kQuick    ? "1"
+                                                                        : "2";
+    return true;
+}
+
 Reply LoginReply(const HandlerContext& context) {
     const std::string& userId = context.values[kUserId];
     const auto row = context.server.Progress().LoadOrCreate(userId, context.values[kNickname]);
@@ -32,6 +55,7 @@ Reply LoginReply(const HandlerContext& context) {
     fields[pl::kGiftMessage] = "";
     const auto columns = ProgressColumns();
     for (std::size_t i = 0; i < columns.size(); ++i) fields[columns[i].loginField] = (*row)[i];
+    if (!AddBattle(context, fields)) return Refused(kRefusedStorage, "storage");
 
     protocol::ReplyBuilder reply;
     for (const auto& field : fields) reply.Add(field);

@@ -189,7 +189,8 @@ std::optional<PlayerProgress::FoundPlayer> PlayerProgress::FindByUniqueId(
     std::string_view uniqueId) const {
     // An empty id is every player's who has none yet: it finds no one.
     if (uniqueId.empty()) return std::nullopt;
-    SqlStatement query(db_, "SELECT user_id, nickname FROM player_progress WHERE friend_code = ?1");
+    SqlStatement query(db_, "SELECT user_id, nickname FROM player_progress"
+                             " WHERE friend_code = ?1 COLLATE NOCASE");
     if (!query.Bind(1, uniqueId).Row()) return std::nullopt;
     return FoundPlayer{query.Text(0), query.Text(1)};
 }

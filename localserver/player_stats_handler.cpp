@@ -85,6 +85,13 @@ Reply StatsReply(const HandlerContext& context) {
     (*row)[static_cast<std::size_t>(ProgressColumnIndex("previous_contests"))] =
         protocol::JoinIdList(contests);
 
+    // The battle's weight as the game counts it; a closed battle keeps its final one.
+    const std::int64_t battle =
+        numbers[ps::kBattleId] > 0 ? numbers[ps::kBattleId] : numbers[ps::kPriorBattleId];
+    if (battle > 0 &&
+        !context.server.Battles().RecordOunces(userId, battle, numbers[ps::kBattleOunces])) {
+        return Refused(kRefusedStorage, "storage");
+    }
     if (!context.server.Progress().Save(userId, *row) ||
         !context.server.Players().Touch(userId, context.now) || !RecordEntry(context, numbers)) {
         return Refused(kRefusedStorage, "storage");

@@ -26,6 +26,12 @@ void AddContestTopPlayersHandler(LocalServer& server);
 void AddNicknameHandler(LocalServer& server);
 // The player lookup: the player holding the unique id asked for (status 1), or status 0.
 void AddPlayerLookupHandler(LocalServer& server);
+// The battle create and battle info: a quick battle against a rival, a friend battle against
+// the player or rival behind a lookup's token, a tournament battle in the next tournament; one
+// battle at a time. The info answers the player's current battle as it stands now.
+void AddBattleHandler(LocalServer& server);
+// The battle closer: a finished battle's final weights, the same at every asking.
+void AddBattleCloserHandler(LocalServer& server);
 // The gift check: this server has no gifts, so none ever waits.
 void AddGiftHandler(LocalServer& server);
 

@@ -162,6 +162,7 @@ void PlayerProfile::ResetBattleProgress() {
     battleNoticeShown = 0;
     battleJoined = 0;
     battleOunces = 0;
+    battleEntryPaid = 0;
 }
 
 void PlayerProfile::ClearTutorialDone() {

@@ -237,6 +237,8 @@ class PlayerProfile {
     int64_t nextGiftAvailableTic = 0;
     int32_t battleJoined = 0;
     int32_t battleOunces = 0;
+    // The orbs the running battle's entry took (0 for a free entry): what a refund pays back.
+    int32_t battleEntryPaid = 0;
     int64_t fishFrenzyStartTime = 0;
 
   private:

@@ -36,6 +36,7 @@ const std::string& ProfileKeyName(ProfileKey key) {
         engine::HiddenString("DspBufferSize").Reveal(),
         engine::HiddenString("FrenzyDay").Reveal(),
         engine::HiddenString("FrenzyCount").Reveal(),
+        engine::HiddenString("BattleEntryPaid").Reveal(),
     };
     return names[static_cast<std::size_t>(key)];
 }

@@ -35,8 +35,9 @@ enum class ProfileKey : int {
     kDefaultDspBufferSize,
     kFrenzyDay,
     kFrenzyCountToday,
+    kBattleEntryPaid,
 };
-inline constexpr int kProfileKeyCount = 29;
+inline constexpr int kProfileKeyCount = 30;
 
 // The key's name without the per-server prefix.
 const std::string& ProfileKeyName(ProfileKey key);

@@ -83,6 +83,8 @@ const StoredNumber kStoredNumbers[] = {
     // Multiplies the frenzy price; a negative count would make frenzies free.
     {ProfileKey::kFrenzyCountToday, &PlayerProfile::frenzyCountToday, kCount,
      Group::kWithCrackleFix},
+    // What the running battle's entry cost, paid back by a refund; never negative.
+    {ProfileKey::kBattleEntryPaid, &PlayerProfile::battleEntryPaid, kCount},
 };
 
 template <typename T>

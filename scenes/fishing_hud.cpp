@@ -195,13 +195,16 @@ void BuildSide(engine::World& world, const ObjectHandle& hud,
 
 // The bottom band: the lake's name, the battle and gift buttons' badges, the rod power and the
 // glow of the rod button while a streak pays a bonus.
-void BuildBottom(engine::World& world, const ObjectHandle& hud) {
+void BuildBottom(engine::World& world, const ObjectHandle& hud,
+                 const engine::Handle<GameManagerScript>& manager) {
     AddLabel(world, Name::LakeNameText, hud, At(kBottom, {700.0f, 60.0f}, {0.0f, 10.0f}));
     AddLabel(world, Name::RodPowerText, hud, At(kBottomLeft, {300.0f, 50.0f}, {40.0f, 80.0f}),
              scene_values::kHudSmallTextSize);
 
-    AddMark(world, Name::BattleBadge, hud, At(kBottomLeft, kBadgeSize, {60.0f, 160.0f}),
-            scene_values::kBadgeColor);
+    ObjectHandle battle = AddHudButton(world, Name::BattleButton, hud,
+                                       At(kBottomLeft, kHeaderButtonSize, {40.0f, 160.0f}), manager,
+                                       &GameManagerScript::ButtonPressedBattlePage);
+    AddBadge(world, Name::BattleBadge, battle);
     ObjectHandle gift =
         AddMark(world, Name::GiftBadge, hud, At(kBottomRight, kBadgeSize, {-60.0f, 160.0f}),
                 scene_values::kBadgeColor);
@@ -255,7 +258,7 @@ void BuildFishingHud(engine::World& world, const ObjectHandle& hud,
     BuildStatus(world, hud);
     BuildHeader(world, hud, manager);
     BuildSide(world, hud, manager);
-    BuildBottom(world, hud);
+    BuildBottom(world, hud, manager);
 }
 
 void BuildBackgroundBlur(engine::World& world, const ObjectHandle& canvas) {

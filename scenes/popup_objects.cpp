@@ -4,6 +4,7 @@
 #include "engine/world.h"
 #include "fishing/popup_hook_set_results_builder.h"
 #include "scenes/ui_parts.h"
+#include "ui/battle_popup_builders.h"
 #include "ui/bonus_round_popup_builders.h"
 #include "ui/fish_frenzy_popup_builders.h"
 #include "ui/gear_popup_builders.h"
@@ -29,16 +30,6 @@ constexpr SceneName kPopupsToCome[] = {
     SceneName::GiftPopup,
     SceneName::ContestResultsPopup,
     SceneName::SettingsPopup,
-    SceneName::FindFriendPopup,
-    SceneName::FriendReminderPopup,
-    SceneName::BattleBeginsPopup,
-    SceneName::BattleCompletePopup,
-    SceneName::BattleResultsPopup,
-    SceneName::BattlePageDaily,
-    SceneName::BattlePageQuick,
-    SceneName::BattlePageQuickDaily,
-    SceneName::FirstBattlePageQuick,
-    SceneName::FirstBattlePageDaily,
     SceneName::BobbingBobberBonusPopup,
     SceneName::SkeeterSwatBonusPopup,
     SceneName::FishingTripCompletePopup,
@@ -70,7 +61,9 @@ void BuildPopupObjects(engine::World& world, const engine::Handle<engine::SceneO
     BuildTalentUpgradeCompletePopup(*parent);
     BuildAchievementsPopup(*parent);
     BuildLakesPopup(*parent);
-    // Under the tutorial, whose help pages open over them.
+    // Under the tutorial, whose help pages open over them (the battle pages and find-a-friend
+    // too).
+    BuildBattlePopups(*parent);
     BuildChooseBonusRoundPopup(*parent);
     BuildBigSpinBonusPopup(*parent);
     BuildPressYerLuckBonusPopup(*parent);

@@ -4,10 +4,6 @@
 // deletes it here.
 #include "core/game_manager_script.h"
 
-// --- The battle record: takes the login's battle fields; answers whether a battle runs ---
-bool GameManagerScript::FillBattleFromLogin(const PlayerDataReply& /*reply*/) {
-    return false;
-}
 
 // --- The profile's daily-gift and version checks, with their notifications ---
 void GameManagerScript::DailyHousekeeping() {}
@@ -17,12 +13,6 @@ engine::Sequence GameManagerScript::ContestCloserLoop() {
     co_return;
 }
 engine::Sequence GameManagerScript::ContestResultsLoop() {
-    co_return;
-}
-engine::Sequence GameManagerScript::BattleInfoLoop() {
-    co_return;
-}
-engine::Sequence GameManagerScript::BattleCloserLoop() {
     co_return;
 }
 engine::Sequence GameManagerScript::GiftCheckLoop() {

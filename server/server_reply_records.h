@@ -78,8 +78,23 @@ struct NicknameReply : ServerReplyRecord {
 
 // The records below get their own fields with the requests that fill them.
 struct ContestResultsReply : ServerReplyRecord {};
-struct BattleInfoReply : ServerReplyRecord {};
-struct BattleCloserReply : ServerReplyRecord {};
+// The battle create and battle info reply: the battle as the server holds it.
+struct BattleInfoReply : ServerReplyRecord {
+    std::int32_t battleState = 0;
+    std::int32_t battleContestID = 0;
+    std::int32_t battleID = 0;
+    std::int64_t startTime = 0;
+    std::int64_t endTime = 0;
+    std::int32_t ownOunces = 0;
+    std::string opponentNickname;
+    std::int32_t opponentOunces = 0;
+};
+// The battle closer reply: the finished battle's final weights.
+struct BattleCloserReply : ServerReplyRecord {
+    std::int32_t ownOunces = 0;
+    std::string opponentNickname;
+    std::int32_t opponentOunces = 0;
+};
 // The player-lookup reply: the friend found by the unique id of their nickname, and the app
 // version they play.
 struct PlayerLookupReply : ServerReplyRecord {

@@ -6,6 +6,7 @@
 
 #include "engine/http_client.h"
 #include "engine/world.h"
+#include "server/battle_requests.h"
 #include "server/contest_top_players_request.h"
 #include "server/game_settings_request.h"
 #include "server/gift_request.h"
@@ -34,6 +35,13 @@ ServerScript::ServerScript() {
     ServerRegisterRequest(FISHING_MESSAGE_ID_GET_PLAYER_NICKNAME_AND_USER_ID,
                           PlayerLookupRequestKind());
     ServerRegisterRequest(FISHING_MESSAGE_ID_GET_GIFT, GiftRequestKind());
+    for (const auto id : {FISHING_MESSAGE_ID_SEND_BATTLE_CREATE_REQUEST,
+                          FISHING_MESSAGE_ID_SEND_BATTLE_FRIEND_CREATE_REQUEST,
+                          FISHING_MESSAGE_ID_SEND_BATTLE_QUICK_CREATE_REQUEST}) {
+        ServerRegisterRequest(id, BattleCreateRequestKind(id), static_cast<std::int32_t>(id));
+    }
+    ServerRegisterRequest(FISHING_MESSAGE_ID_GET_BATTLE_INFO, BattleInfoRequestKind());
+    ServerRegisterRequest(FISHING_MESSAGE_ID_SEND_BATTLE_CLOSER, BattleCloserRequestKind());
     for (const auto id : {FISHING_MESSAGE_ID_SEND_PLAYER_STATS,
                           FISHING_MESSAGE_ID_SEND_PLAYER_STATS_UPDATE_CONTEST_DATA,
                           FISHING_MESSAGE_ID_SEND_PLAYER_STATS_UPDATE_BRACKET,

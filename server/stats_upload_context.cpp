@@ -2,6 +2,7 @@
 #include "server/stats_upload_context.h"
 
 #include "core/game_manager_script.h"
+#include "server/battle_record.h"
 
 StatsUploadContext TakeStatsUploadContext(FishingMessageId messageID) {
     using enum FishingMessageId;
@@ -16,10 +17,11 @@ StatsUploadContext TakeStatsUploadContext(FishingMessageId messageID) {
     // A hearts video counts in one upload only.
     context.heartsAdWatched = GameManagerScript::heartsAdWatched;
     GameManagerScript::heartsAdWatched = 0;
-    // Hooks for the pieces still to come: the battle record gives its two ids and the fight's
-    // battle-data flag. Until then they go out as 0.
-    context.priorBattleID = 0;
-    context.battleID = 0;
-    context.updateBattleData = false;
+    // The battle's two ids tell the server which battle the upload's battle weight belongs to.
+    if (const auto& battle = GameManagerScript::currentBattle) {
+        context.priorBattleID = battle->priorBattleID;
+        context.battleID = battle->battleID;
+    }
+    context.updateBattleData = GameManagerScript::castDuringBattle;
     return context;
 }

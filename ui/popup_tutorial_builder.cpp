@@ -297,6 +297,7 @@ void AimPointers(PopupTutorialMain& popup, SceneObject& parent) {
     popup.lakesButton = ButtonOf(hud(FishingScreenName::LakesButton));
     popup.achievementsButton = ButtonOf(hud(FishingScreenName::HeaderButton1));
     popup.talentsButton = ButtonOf(scene(SceneName::TalentButton));
+    popup.battleButton = ButtonOf(hud(FishingScreenName::BattleButton));
 }
 
 }  // namespace

@@ -25,8 +25,8 @@ constexpr HiddenString kDefaultAddress("http://127.0.0.1/");
 
 // Three pieces per path; the version numbers go between them.
 constexpr auto kPathPieces = std::tuple{
-    HiddenString("bc/v"), HiddenString("."), HiddenString("/x00"),              // 0
-    HiddenString("bc/v"), HiddenString("."), HiddenString("/x01"),              // 1
+    HiddenString("bc/v"), HiddenString("."), HiddenString("/battle"),           // 0
+    HiddenString("bc/v"), HiddenString("."), HiddenString("/battle/closer"),    // 1
     HiddenString("bc/v"), HiddenString("."), HiddenString("/contest/top"),      // 2
     HiddenString("bc/v"), HiddenString("."), HiddenString("/contest/results"),  // 3
     HiddenString("bc/v"), HiddenString("."), HiddenString("/contest/closer"),   // 4
@@ -67,11 +67,11 @@ constexpr auto kFormFieldNames = std::tuple{
     HiddenString("f54"),  HiddenString("f55"),     HiddenString("f56"),
     HiddenString("f57"),  HiddenString("f58"),     HiddenString("f59"),
     HiddenString("f60"),  HiddenString("f61"),     HiddenString("f62"),
-    HiddenString("f63"),  HiddenString("f64"),     HiddenString("f65"),
+    HiddenString("btype"),  HiddenString("level"),     HiddenString("orbs"),
     HiddenString("f66"),  HiddenString("f67"),     HiddenString("f68"),
-    HiddenString("f69"),  HiddenString("f70"),     HiddenString("f71"),
-    HiddenString("f72"),  HiddenString("f73"),     HiddenString("f74"),
-    HiddenString("f75"),  HiddenString("f76"),     HiddenString("f77"),
+    HiddenString("orbsout"),  HiddenString("battle"),     HiddenString("f71"),
+    HiddenString("f72"),  HiddenString("gtime"),     HiddenString("opp"),
+    HiddenString("prior"),  HiddenString("f76"),     HiddenString("f77"),
     HiddenString("f78"),  HiddenString("f79"),     HiddenString("f80"),
     HiddenString("f81"),  HiddenString("f82"),     HiddenString("f83"),
     HiddenString("f84"),  HiddenString("f85"),     HiddenString("board"),

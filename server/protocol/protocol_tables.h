@@ -20,6 +20,8 @@ inline constexpr int kNumFormFieldNames = 92;
 // Entries of the request path table, by the request that posts to them. The entries
 // without a name here are free for the request kinds still to come.
 namespace path {
+inline constexpr int kBattle = 0;
+inline constexpr int kBattleCloser = 1;
 inline constexpr int kContestTopPlayers = 2;
 inline constexpr int kContestResults = 3;
 inline constexpr int kContestCloser = 4;
@@ -47,6 +49,14 @@ inline constexpr int kSubMinorVersion = 9;
 inline constexpr int kAdvertisingType = 10;
 inline constexpr int kPlatform = 38;
 inline constexpr int kPaid = 39;
+inline constexpr int kBattleRequestType = 63;
+inline constexpr int kCurLevel = 64;
+inline constexpr int kOrbs = 65;
+inline constexpr int kOrbsToRemove = 69;
+inline constexpr int kBattleId = 70;
+inline constexpr int kGameTime = 73;
+inline constexpr int kFriendUserId = 74;
+inline constexpr int kPriorBattleId = 75;
 inline constexpr int kReserved = 40;
 inline constexpr int kLeaderboardType = 86;
 inline constexpr int kFriendNicknameUniqueId = 89;

@@ -88,6 +88,35 @@ const RequestLayout& GiftLayout() {
     return layout;
 }
 
+const RequestLayout& BattleLayout() {
+    // The four small integers go plain; the ids and the clock as decimal text.
+    static const RequestLayout layout{
+        path::kBattle,
+        {{field::kUserId, true},
+         {field::kBattleRequestType, false},
+         {field::kContestId, true},
+         {field::kCurLevel, false},
+         {field::kOrbs, false},
+         {field::kOrbsToRemove, false},
+         {field::kBattleId, true},
+         {field::kGameTime, true},
+         {field::kFriendUserId, true}},
+        {0, 1, 2, 3, 4, 5, 6, 7, 8},
+        SignatureEnd::kSessionKey,
+    };
+    return layout;
+}
+
+const RequestLayout& BattleCloserLayout() {
+    static const RequestLayout layout{
+        path::kBattleCloser,
+        {{field::kUserId, true}, {field::kPriorBattleId, true}},
+        {0, 1},
+        SignatureEnd::kSessionKey,
+    };
+    return layout;
+}
+
 const RequestLayout& PlayerStatsLayout() {
     namespace ps = player_stats;
     // The name-table entry of each value, by position.

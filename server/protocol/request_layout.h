@@ -46,6 +46,10 @@ const RequestLayout& GiftLayout();
 // The contest top players: the user id, the bracket id, the contest id and the leaderboard
 // kind (contest_fields.h), one path for the three leaderboards.
 const RequestLayout& ContestTopPlayersLayout();
+// The battle create and battle info: the values of battle_fields.h, all signed in order.
+const RequestLayout& BattleLayout();
+// The battle closer: the user id and the finished battle's id.
+const RequestLayout& BattleCloserLayout();
 
 // The signed values joined without separators, then the terminator (salt or session key).
 std::string SignatureText(const RequestLayout& layout, const std::vector<std::string>& values,

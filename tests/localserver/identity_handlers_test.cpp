@@ -119,8 +119,19 @@ TEST(PlayerLookupHandler, FindsThePlayerByTheUniqueIdTheirNicknameGot) {
                                            {me.userId, "0", "72", "0", uniqueId}, me.key));
         return protocol::SplitReply(reply.body);
     };
-    EXPECT_EQ(lookup(id[1]),
-              (std::vector<std::string>{"1", friendSession.userId, "Walleye Wanda", "0", "72"}));
+    const auto found = lookup(id[1]);
+    ASSERT_EQ(found.size(), 5u);
+    EXPECT_EQ(found[0], "1");
+    EXPECT_EQ(found[2], "Walleye Wanda");
+    EXPECT_EQ(found[3], "0");
+    EXPECT_EQ(found[4], "72");
+    // In the friend's place an opaque token: never their user id, the same at every lookup,
+    // and found whatever the letter case the player typed.
+    EXPECT_NE(found[1], friendSession.userId);
+    EXPECT_EQ(found[1].find(friendSession.userId), std::string::npos);
+    std::string lower = id[1];
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    EXPECT_EQ(lookup(lower), found);
     // No one, and no one either for the empty id of players without a nickname yet: five
     // fields with a status the game fails at once.
     for (const std::string& unknown : {std::string("FFFFFFFF"), std::string()}) {

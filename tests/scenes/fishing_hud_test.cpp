@@ -120,6 +120,7 @@ TEST(FishingHud, EachObjectCarriesWhatTheGameReads) {
         {Name::RodPowerText, IsText},
         {Name::RodButtonEffect, Has<engine::ParticleSystem>},
         {Name::LakesButton, IsButton},
+        {Name::BattleButton, IsButton},
         {Name::BackgroundBlur, IsMark},
         {Name::ExperienceBar, IsMark},
         {Name::ExperienceBarFrame, IsMark},

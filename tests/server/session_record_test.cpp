@@ -10,7 +10,7 @@ TEST(SessionRecord, ConstructionDefaults) {
     const SessionRecord s;
     for (const auto ticket :
          {s.serverStatusTicket, s.gameSettingsTicket, s.loginTicket, s.contestResultsTicket,
-          s.statsUploadTicket, s.battleInfoTicket, s.battleTicket, s.battleCloserTicket}) {
+          s.statsUploadTicket, s.battleInfoTicket, s.finalBattleInfoTicket, s.battleCloserTicket}) {
         EXPECT_EQ(ticket, -1);
     }
     EXPECT_EQ(s.GetContestStartHour(), 5);
