@@ -1,12 +1,11 @@
 // Steps of the game manager that belong to features built later: the aiming hint,
-// gear, the rate dialog, battles and bonus rounds. Each does nothing (or
+// gear, battles and bonus rounds. Each does nothing (or
 // answers false, for a link of the popup-check chain) until its feature lands; whoever defines one
 // in its own folder deletes it here.
 #include "core/game_manager_script.h"
 
 // --- Wake-up and scene start ---
 void GameManagerScript::CreateBattleRecord() {}
-void GameManagerScript::BuildRateDialog() {}
 void GameManagerScript::BuildUpgradeTable() {}
 
 // --- Handlers handed to popups: the aiming hint ---
@@ -17,9 +16,6 @@ bool GameManagerScript::CheckServerForcedPopup() {
     return false;
 }
 bool GameManagerScript::PopupCheckForBonusRound() {
-    return false;
-}
-bool GameManagerScript::CheckDailyGiftPopup() {
     return false;
 }
 bool GameManagerScript::PopupCheckCatchemReward() {
@@ -41,8 +37,5 @@ bool GameManagerScript::PopupCheckForBattleRefund() {
     return false;
 }
 bool GameManagerScript::PopupCheckForWatchedAdForOrbs() {
-    return false;
-}
-bool GameManagerScript::CheckRatePrompt() {
     return false;
 }

@@ -108,6 +108,7 @@ GameManagerScript::GameManagerScript(engine::Platform platform) : platform_(std:
     ResetStatics();
     experienceTable = BuildExperienceTable();
     WireAchievements();
+    WireHearts();
     // The popup base reaches the main screen's stack by message, like every other screen's.
     RegisterMessage("PushScreenOntoStack", [this] { PushScreenOntoStack(); });
     RegisterMessage("PopScreenOffStack", [this] { PopScreenOffStack(); });
@@ -286,6 +287,7 @@ void GameManagerScript::Start() {
     WriteText(versionText1, version);
     WriteText(versionText2, version);
     PrepareHudAndAreas();
+    FindHeartsPulses();
 
     // Every device draws the same boosted spot on the same day of the year; after that the
     // draws differ again.

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "localserver/contest_entries.h"
+#include "localserver/player_gifts.h"
 #include "localserver/player_progress.h"
 #include "localserver/player_store.h"
 #include "localserver/rival_anglers.h"
@@ -55,6 +56,8 @@ struct LocalServerConfig {
     std::function<void(std::string_view)> log;
     // Where the rival anglers' paces and catches come from; the same seed gives the same rivals.
     std::uint64_t rivalSeed = kDefaultRivalSeed;
+    // Gifts held for players from the start (brindlecove-server --gift).
+    std::vector<HeldGift> gifts;
 };
 
 class LocalServer;
@@ -99,6 +102,7 @@ class LocalServer {
     PlayerStore& Players() { return players_; }
     PlayerProgress& Progress() { return progress_; }
     ContestEntries& Contests() { return contests_; }
+    PlayerGifts& Gifts() { return gifts_; }
     SessionKeys& Keys() { return keys_; }
     const RivalAnglers& Rivals() const { return rivals_; }
 
@@ -118,6 +122,7 @@ class LocalServer {
     PlayerStore players_;
     PlayerProgress progress_{players_.Database()};
     ContestEntries contests_{players_.Database()};
+    PlayerGifts gifts_{players_.Database()};
     std::string problem_;
     SessionKeys keys_;
     RivalAnglers rivals_;

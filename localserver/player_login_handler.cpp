@@ -23,7 +23,7 @@ Reply LoginReply(const HandlerContext& context) {
     }
 
     // What this server keeps no record of goes out as "nothing": no battle, no popup asked
-    // for, no gift waiting.
+    // for; a gift only when one is held for the player.
     std::vector<std::string> fields(pl::kFieldCount, "0");
     fields[pl::kUserId] = userId;
     fields[pl::kOpponentNickname] = "";
@@ -32,6 +32,11 @@ Reply LoginReply(const HandlerContext& context) {
     fields[pl::kGiftMessage] = "";
     const auto columns = ProgressColumns();
     for (std::size_t i = 0; i < columns.size(); ++i) fields[columns[i].loginField] = (*row)[i];
+    if (const auto gift = context.server.Gifts().Waiting(userId)) {
+        fields[pl::kGiftAmount] = std::to_string(gift->amount);
+        fields[pl::kGiftType] = std::to_string(gift->type);
+        fields[pl::kGiftMessage] = gift->message;
+    }
 
     protocol::ReplyBuilder reply;
     for (const auto& field : fields) reply.Add(field);

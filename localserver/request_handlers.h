@@ -26,8 +26,12 @@ void AddContestTopPlayersHandler(LocalServer& server);
 void AddNicknameHandler(LocalServer& server);
 // The player lookup: the player holding the unique id asked for (status 1), or status 0.
 void AddPlayerLookupHandler(LocalServer& server);
-// The gift check: this server has no gifts, so none ever waits.
+// The gift check: the gift held for the player (brindlecove-server --gift), or none; the
+// statistics upload with the gift flag tells the server the player took it.
 void AddGiftHandler(LocalServer& server);
+// The casts the player holds now: casts left, the hearts-lost start time and the unlimited mark
+// go into the player's row; status 0.
+void AddUpdateHeartsHandler(LocalServer& server);
 
 // All of the above; the server's constructor calls it.
 void AddCoreHandlers(LocalServer& server);

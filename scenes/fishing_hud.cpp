@@ -154,7 +154,19 @@ void BuildSide(engine::World& world, const ObjectHandle& hud,
 
     // The casts sit outside the panel: a new player without the panel still sees them.
     const glm::vec2 casts{-40.0f, 420.0f};
-    AddLabel(world, Name::CastsText, hud, At(kRight, {200.0f, 60.0f}, casts));
+    // Beside the casts: a press there asks for more casts.
+    AddHudButton(world, Name::HeartsButton, hud,
+                 At(kRight, {120.0f, 120.0f}, casts + glm::vec2(-230.0f, -40.0f)), manager,
+                 &GameManagerScript::ButtonPressedHearts);
+    ObjectHandle castsLabel =
+        AddLabel(world, Name::CastsText, hud, At(kRight, {200.0f, 60.0f}, casts));
+    // The pulse while the player is down to one cast; the game manager switches it on and off.
+    const float beat = scene_values::kHeartsPulseScale;
+    castsLabel
+        ->AddComponent<engine::Tween>(engine::AnimatedProperty::LocalScale,
+                                      glm::vec4(beat, beat, 1.0f, 0.0f),
+                                      scene_values::kHeartsPulseSeconds)
+        ->SetLoop(engine::TweenLoop::PingPong);
     AddLabel(world, Name::CastsZeroText, hud, At(kRight, {200.0f, 60.0f}, casts));
     AddLabel(world, Name::CastsTimerText, hud,
              At(kRight, {200.0f, 40.0f}, casts + glm::vec2(0.0f, -50.0f)),
@@ -169,21 +181,28 @@ void BuildSide(engine::World& world, const ObjectHandle& hud,
 
 // The bottom band: the lake's name, the battle and gift buttons' badges, the rod power and the
 // glow of the rod button while a streak pays a bonus.
-void BuildBottom(engine::World& world, const ObjectHandle& hud) {
+void BuildBottom(engine::World& world, const ObjectHandle& hud,
+                 const engine::Handle<GameManagerScript>& manager) {
     AddLabel(world, Name::LakeNameText, hud, At(kBottom, {700.0f, 60.0f}, {0.0f, 10.0f}));
     AddLabel(world, Name::RodPowerText, hud, At(kBottomLeft, {300.0f, 50.0f}, {40.0f, 80.0f}),
              scene_values::kHudSmallTextSize);
 
     AddMark(world, Name::BattleBadge, hud, At(kBottomLeft, kBadgeSize, {60.0f, 160.0f}),
             scene_values::kBadgeColor);
+    AddHudButton(world, Name::GiftButton, hud,
+                 At(kBottomRight, kHeaderButtonSize, {-90.0f, 120.0f}), manager,
+                 &GameManagerScript::ButtonPressedDailyGift);
+    AddHudButton(world, Name::StatsButton, hud, At(kBottomLeft, kHeaderButtonSize, {90.0f, 120.0f}),
+                 manager, &GameManagerScript::ButtonPressedStats);
     ObjectHandle gift =
         AddMark(world, Name::GiftBadge, hud, At(kBottomRight, kBadgeSize, {-60.0f, 160.0f}),
                 scene_values::kBadgeColor);
+    // One beat out and back; the game manager starts the next one after a pause.
     const float pulse = scene_values::kGiftPulseScale;
     gift->AddComponent<engine::Tween>(engine::AnimatedProperty::LocalScale,
                                       glm::vec4(pulse, pulse, 1.0f, 0.0f),
                                       scene_values::kGiftPulseSeconds)
-        ->SetLoop(engine::TweenLoop::PingPong);
+        ->SetLoop(engine::TweenLoop::PingPong, 2);
 
     auto effect = world.CreateObject(Of(Name::RodButtonEffect), hud);
     auto glow = effect->AddComponent<engine::ParticleSystem>();
@@ -213,7 +232,7 @@ void BuildFishingHud(engine::World& world, const ObjectHandle& hud,
     BuildStatus(world, hud);
     BuildHeader(world, hud, manager);
     BuildSide(world, hud, manager);
-    BuildBottom(world, hud);
+    BuildBottom(world, hud, manager);
 }
 
 void BuildBackgroundBlur(engine::World& world, const ObjectHandle& canvas) {

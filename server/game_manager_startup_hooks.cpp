@@ -1,5 +1,5 @@
 // Steps of the start-up handshake that belong to features built later: the currency display,
-// the lures, the battle record, the first-catch helpers and the daily checks, and the periodic
+// the lures, the battle record, the first-catch helpers, and the periodic
 // server loops still to come. Each does nothing (a loop ends at once) until its feature lands;
 // whoever defines one in its own folder deletes it here.
 #include "core/game_manager_script.h"
@@ -19,9 +19,6 @@ bool GameManagerScript::FillBattleFromLogin(const PlayerDataReply& /*reply*/) {
 // --- Scene views: the helpers shown to a player who has caught nothing yet ---
 void GameManagerScript::RemoveFirstCatchHelpers() {}
 
-// --- The profile's daily-gift and version checks, with their notifications ---
-void GameManagerScript::DailyHousekeeping() {}
-
 // --- The periodic server loops: contests, battles, the settings refresh and the gift ---
 engine::Sequence GameManagerScript::ContestCloserLoop() {
     co_return;
@@ -33,8 +30,5 @@ engine::Sequence GameManagerScript::BattleInfoLoop() {
     co_return;
 }
 engine::Sequence GameManagerScript::BattleCloserLoop() {
-    co_return;
-}
-engine::Sequence GameManagerScript::GiftCheckLoop() {
     co_return;
 }
