@@ -36,6 +36,3 @@ bool GameManagerScript::PopupCheckForBattleResults() {
 bool GameManagerScript::PopupCheckForBattleRefund() {
     return false;
 }
-bool GameManagerScript::PopupCheckForWatchedAdForOrbs() {
-    return false;
-}

@@ -12,6 +12,7 @@
 #include "engine/ui_text.h"
 #include "engine/world.h"
 #include "profile/notification_manager.h"
+#include "profile/video_ad_network_manager.h"
 
 namespace {
 
@@ -143,6 +144,9 @@ void GameManagerScript::FindSceneReferences() {
         ambientSound = ambientSoundObject->GetComponent<engine::AudioSource>();
     }
     if (gestureHint) gestureHintHome = gestureHint->transform().localPosition();
+    if (!videoAdNetworkManager && firstAdService) {
+        videoAdNetworkManager = firstAdService->GetComponent<VideoAdNetworkManager>();
+    }
 }
 
 void GameManagerScript::BuildCatalogs() {

@@ -11,7 +11,6 @@
 #include "profile/talent_notification.h"
 #include "profile/talent_upgrade_prices.h"
 #include "ui/popup_talent_upgrades_script.h"
-#include "ui/talent_discount_video.h"
 
 namespace {
 
@@ -70,8 +69,9 @@ void PopupUpgradeCurrentTalentScript::PopupInitialize(const engine::MessageArg& 
     ShowObject(noVideoGroup, false);
 
     const bool infinite = profile && profile->infiniteHearts;
-    const bool offerVideo = gameManager && TalentDiscountVideoAvailable(gameManager->platform()) &&
-                            profile && profile->talentTutorialShown && !infinite;
+    const bool offerVideo =
+        gameManager && gameManager->RewardedAdAvailableType() != REWARDED_AD_AVAILABLE_TYPE_NONE &&
+        profile && profile->talentTutorialShown && !infinite;
     ShowObject(offerVideo ? videoOfferGroup : noVideoGroup, true);
 
     if (infinite) {
@@ -172,5 +172,6 @@ void PopupUpgradeCurrentTalentScript::StartTalentUpgrade(std::int32_t cost) {
 }
 
 void PopupUpgradeCurrentTalentScript::ShowDiscountVideo() {
-    ShowTalentDiscountVideo(*gameManager);
+    // The discount was taken off before the video plays, so how it ends grants nothing more.
+    gameManager->ShowRewardedAd(REWARDED_AD_TYPE_TALENT_DISCOUNT);
 }
