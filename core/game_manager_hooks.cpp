@@ -12,12 +12,6 @@ void GameManagerScript::BuildUpgradeTable() {}
 void GameManagerScript::GotoFullBattlePage() {}
 
 // --- Links of the popup-check chain ---
-bool GameManagerScript::PopupCheckForBonusRound() {
-    return false;
-}
-bool GameManagerScript::PopupCheckCatchemReward() {
-    return false;
-}
 bool GameManagerScript::PopupCheckFishingTripComplete() {
     return false;
 }

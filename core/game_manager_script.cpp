@@ -110,6 +110,7 @@ GameManagerScript::GameManagerScript(engine::Platform platform) : platform_(std:
     experienceTable = BuildExperienceTable();
     WireAchievements();
     WireHearts();
+    hudHooks.updateCatchemRewardsButton = [this] { UpdateCatchemRewardsButton(); };
     // The popup base reaches the main screen's stack by message, like every other screen's.
     RegisterMessage("PushScreenOntoStack", [this] { PushScreenOntoStack(); });
     RegisterMessage("PopScreenOffStack", [this] { PopScreenOffStack(); });
