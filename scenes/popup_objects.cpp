@@ -10,7 +10,9 @@
 #include "ui/popup_casts_builders.h"
 #include "ui/popup_choose_bonus_round_builder.h"
 #include "ui/popup_contest_top_players_builder.h"
+#include "ui/popup_gift_builder.h"
 #include "ui/popup_lakes_builder.h"
+#include "ui/popup_settings_builder.h"
 #include "ui/popup_tutorial_builder.h"
 #include "ui/popup_youre_on_fire_builder.h"
 #include "ui/talent_popup_builders.h"
@@ -22,32 +24,18 @@ namespace {
 // Popups whose scripts are still to come: their objects stand ready under the names the game
 // manager looks up, closed, with nothing on them yet that could take a touch.
 constexpr SceneName kPopupsToCome[] = {
-    SceneName::GiftPopup,
-    SceneName::LevelUpPopup,
-    SceneName::FirstFishTodayPopup,
-    SceneName::ContestResultsPopup,
-    SceneName::SettingsPopup,
-    SceneName::FindFriendPopup,
-    SceneName::FriendReminderPopup,
-    SceneName::BattleBeginsPopup,
-    SceneName::BattleCompletePopup,
-    SceneName::BattleResultsPopup,
-    SceneName::BattlePageDaily,
-    SceneName::BattlePageQuick,
-    SceneName::BattlePageQuickDaily,
-    SceneName::FirstBattlePageQuick,
-    SceneName::FirstBattlePageDaily,
-    SceneName::BobbingBobberBonusPopup,
-    SceneName::TargetTimeBonusPopup,
-    SceneName::SkeeterSwatBonusPopup,
-    SceneName::BigSpinBonusPopup,
-    SceneName::PressYerLuckBonusPopup,
-    SceneName::CatchemRewardsPopup,
-    SceneName::FishingTripCompletePopup,
-    SceneName::UpgradesPopup,
-    SceneName::OrbsToCoinsPopup,
-    SceneName::BuyGearPopup,
-    SceneName::OrbsStorePopup,
+    SceneName::LevelUpPopup,         SceneName::FirstFishTodayPopup,
+    SceneName::ContestResultsPopup,  SceneName::FindFriendPopup,
+    SceneName::FriendReminderPopup,  SceneName::BattleBeginsPopup,
+    SceneName::BattleCompletePopup,  SceneName::BattleResultsPopup,
+    SceneName::BattlePageDaily,      SceneName::BattlePageQuick,
+    SceneName::BattlePageQuickDaily, SceneName::FirstBattlePageQuick,
+    SceneName::FirstBattlePageDaily, SceneName::BobbingBobberBonusPopup,
+    SceneName::TargetTimeBonusPopup, SceneName::SkeeterSwatBonusPopup,
+    SceneName::BigSpinBonusPopup,    SceneName::PressYerLuckBonusPopup,
+    SceneName::CatchemRewardsPopup,  SceneName::FishingTripCompletePopup,
+    SceneName::UpgradesPopup,        SceneName::OrbsToCoinsPopup,
+    SceneName::BuyGearPopup,         SceneName::OrbsStorePopup,
     SceneName::StatsPopup,
 };
 
@@ -62,6 +50,8 @@ void BuildPopupObjects(engine::World& world, const engine::Handle<engine::SceneO
     BuildYoureOnFirePopup(*parent);
     BuildStartFishFrenzyPopup(*parent);
     BuildCancelFishFrenzyPopup(*parent);
+    // Under the nickname entry and the help pages it opens over itself.
+    BuildSettingsPopup(*parent);
     BuildEnterNicknamePopup(*parent);
     BuildHookSetResultsPopup(*parent);
     // The talents popup first: the three it opens over itself draw on top of it.
@@ -76,6 +66,7 @@ void BuildPopupObjects(engine::World& world, const engine::Handle<engine::SceneO
     BuildOutOfCastsPopup(*parent);
     // Over the out-of-casts popup: it opens as that one closes after an orb refill.
     BuildHeartsReplenishedPopup(*parent);
+    BuildGiftPopup(*parent);
     BuildChooseBonusRoundPopup(*parent);
     for (SceneName popup : kPopupsToCome) {
         AddRect(world, SceneObjectName(popup), parent, Stretch())->SetActive(false);

@@ -41,4 +41,8 @@ engine::Handle<engine::SceneObject> PopupRoot(engine::SceneObject& parent, Scene
 
 engine::Handle<engine::SceneObject> Panel(engine::SceneObject& root, glm::vec2 size);
 
+// A small square shown while an upload is awaited, in place of the button it stands for; hidden
+// at first.
+engine::Handle<engine::SceneObject> SavingIndicator(engine::SceneObject& panel, glm::vec2 offset);
+
 }  // namespace popup_parts

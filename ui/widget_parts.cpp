@@ -71,4 +71,11 @@ engine::Handle<engine::Button> MessageButton(engine::SceneObject& parent,
     return button;
 }
 
+void PinToTop(engine::SceneObject& object) {
+    engine::Handle<engine::RectTransform> rect = engine::RectTransform::Ensure(object);
+    rect->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+    rect->SetPivot({0.5f, 1.0f});
+    rect->SetAnchoredPosition({0.0f, 0.0f});
+}
+
 }  // namespace ui_parts
