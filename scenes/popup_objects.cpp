@@ -4,6 +4,7 @@
 #include "engine/world.h"
 #include "fishing/popup_hook_set_results_builder.h"
 #include "scenes/ui_parts.h"
+#include "ui/bonus_round_popup_builders.h"
 #include "ui/fish_frenzy_popup_builders.h"
 #include "ui/popup_achievements_builder.h"
 #include "ui/popup_builders.h"
@@ -24,18 +25,26 @@ namespace {
 // Popups whose scripts are still to come: their objects stand ready under the names the game
 // manager looks up, closed, with nothing on them yet that could take a touch.
 constexpr SceneName kPopupsToCome[] = {
-    SceneName::LevelUpPopup,         SceneName::FirstFishTodayPopup,
-    SceneName::ContestResultsPopup,  SceneName::FindFriendPopup,
-    SceneName::FriendReminderPopup,  SceneName::BattleBeginsPopup,
-    SceneName::BattleCompletePopup,  SceneName::BattleResultsPopup,
-    SceneName::BattlePageDaily,      SceneName::BattlePageQuick,
-    SceneName::BattlePageQuickDaily, SceneName::FirstBattlePageQuick,
-    SceneName::FirstBattlePageDaily, SceneName::BobbingBobberBonusPopup,
-    SceneName::TargetTimeBonusPopup, SceneName::SkeeterSwatBonusPopup,
-    SceneName::BigSpinBonusPopup,    SceneName::PressYerLuckBonusPopup,
-    SceneName::CatchemRewardsPopup,  SceneName::FishingTripCompletePopup,
-    SceneName::UpgradesPopup,        SceneName::OrbsToCoinsPopup,
-    SceneName::BuyGearPopup,         SceneName::OrbsStorePopup,
+    SceneName::FirstFishTodayPopup,
+    SceneName::ContestResultsPopup,
+    SceneName::FindFriendPopup,
+    SceneName::FriendReminderPopup,
+    SceneName::BattleBeginsPopup,
+    SceneName::BattleCompletePopup,
+    SceneName::BattleResultsPopup,
+    SceneName::BattlePageDaily,
+    SceneName::BattlePageQuick,
+    SceneName::BattlePageQuickDaily,
+    SceneName::FirstBattlePageQuick,
+    SceneName::FirstBattlePageDaily,
+    SceneName::BobbingBobberBonusPopup,
+    SceneName::TargetTimeBonusPopup,
+    SceneName::SkeeterSwatBonusPopup,
+    SceneName::FishingTripCompletePopup,
+    SceneName::UpgradesPopup,
+    SceneName::OrbsToCoinsPopup,
+    SceneName::BuyGearPopup,
+    SceneName::OrbsStorePopup,
     SceneName::StatsPopup,
 };
 
@@ -61,13 +70,18 @@ void BuildPopupObjects(engine::World& world, const engine::Handle<engine::SceneO
     BuildTalentUpgradeCompletePopup(*parent);
     BuildAchievementsPopup(*parent);
     BuildLakesPopup(*parent);
+    // Under the tutorial, whose help pages open over them.
+    BuildChooseBonusRoundPopup(*parent);
+    BuildBigSpinBonusPopup(*parent);
+    BuildPressYerLuckBonusPopup(*parent);
+    BuildCatchemRewardsPopup(*parent);
+    BuildLevelUpPopup(*parent);
     BuildTutorialPopup(*parent);
     BuildContestTopPlayersPopup(*parent);
     BuildOutOfCastsPopup(*parent);
     // Over the out-of-casts popup: it opens as that one closes after an orb refill.
     BuildHeartsReplenishedPopup(*parent);
     BuildGiftPopup(*parent);
-    BuildChooseBonusRoundPopup(*parent);
     for (SceneName popup : kPopupsToCome) {
         AddRect(world, SceneObjectName(popup), parent, Stretch())->SetActive(false);
     }
