@@ -166,19 +166,18 @@ Handle<PopupSettingsScript> BuildSettingsPopup(SceneObject& parent) {
     popup_parts::AddButton(*tabs, *root, "QuitButton", "X", {410.0f, 0.0f}, {110.0f, 100.0f},
                            "ButtonPressedQuit");
 
+    // One window; each tab's page is its content while that tab shows.
     Handle<SceneObject> window =
         ui_parts::Element(*panel, "ScrollViewport", {0.0f, -20.0f}, {960.0f, 1440.0f});
-    Handle<SceneObject> content = ui_parts::Element(*window, "ScrollContent", {0.0f, 0.0f}, kPage);
-    ui_parts::PinToTop(*content);
-    window->AddComponent<engine::ScrollView>()->content = content;
+    window->AddComponent<engine::ScrollView>();
     popup->scrollViewport = window->GetComponent<engine::RectTransform>();
-    popup->scrollContent = content->GetComponent<engine::RectTransform>();
-
     Handle<SceneObject> settingsPage =
-        ui_parts::Element(*content, "SettingsPage", {0.0f, 0.0f}, kPage);
+        ui_parts::Element(*window, "SettingsPage", {0.0f, 0.0f}, kPage);
+    ui_parts::PinToTop(*settingsPage);
     BuildSettingsPage(*settingsPage, *root, *popup);
     popup->settingsPage = settingsPage;
-    Handle<SceneObject> statsPage = ui_parts::Element(*content, "StatsPage", {0.0f, 0.0f}, kPage);
+    Handle<SceneObject> statsPage = ui_parts::Element(*window, "StatsPage", {0.0f, 0.0f}, kPage);
+    ui_parts::PinToTop(*statsPage);
     BuildStatsPage(*statsPage, *popup);
     popup->statsPage = statsPage;
 

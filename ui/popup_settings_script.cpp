@@ -9,6 +9,7 @@
 #include "core/trace.h"
 #include "core/tutorial_type.h"
 #include "engine/platform/platform.h"
+#include "engine/ui_scroll_view.h"
 #include "engine/world.h"
 #include "fishing/image_array_script.h"
 #include "profile/notification_manager.h"
@@ -229,6 +230,14 @@ void PopupSettingsScript::ShowCurrentTab() {
     const bool settings = currentTab == kSettingsTab;
     ShowObject(settingsPage, settings);
     ShowObject(statsPage, !settings);
+    // The window scrolls the page on show.
+    const engine::Handle<engine::SceneObject>& page = settings ? settingsPage : statsPage;
+    if (page) scrollContent = page->GetComponent<engine::RectTransform>();
+    if (scrollViewport) {
+        if (auto view = scrollViewport->gameObject().GetComponent<engine::ScrollView>()) {
+            view->content = page;
+        }
+    }
     if (settingsTabLabel) settingsTabLabel->SetColor(settings ? kHudYellow : kTabGrey);
     if (statsTabLabel) statsTabLabel->SetColor(settings ? kTabGrey : kHudYellow);
     if (!settings && scrollContent) {

@@ -78,6 +78,7 @@ class PopupSettingsScript : public GenericPopupScript {
     engine::Handle<engine::SceneObject> statsPage;
     engine::Handle<engine::Text> settingsTabLabel;
     engine::Handle<engine::Text> statsTabLabel;
+    // The window (with its scroll view) and the page it scrolls now.
     engine::Handle<engine::RectTransform> scrollViewport;
     engine::Handle<engine::RectTransform> scrollContent;
     engine::Handle<engine::SceneObject> moreBelowArrow;
