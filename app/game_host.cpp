@@ -50,8 +50,8 @@ bool GameHost::OpenSettings(std::string& error) {
                     ", and it could not be moved aside (" + why + ")";
             return false;
         }
-        settingsNotice_ = "The saved settings in " + file.string() + " " + check.damage +
-                          ". The damaged file was kept as " + kept->string() + ". ";
+        settingsNotice_ = "The settings file " + file.string() + " " + check.damage +
+                          ". It was kept as " + kept->string() + ". ";
         settingsNotice_ += check.salvaged.empty()
                                ? "A new player starts."
                                : "What could still be read was kept, so a player whose id "

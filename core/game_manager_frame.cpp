@@ -79,6 +79,7 @@ void GameManagerScript::Update() {
         UpdateHud();
     }
     WatchConnection();
+    UpdateDebugOverlay();
 }
 
 void GameManagerScript::WatchConnection() {
@@ -104,7 +105,7 @@ bool GameManagerScript::CheckForLevelUp() {
 }
 
 void GameManagerScript::ShowConnectStatusText(std::string_view text) {
-    connectStatusText = std::string(text);
+    if (connectStatusText != text) connectStatusText.assign(text);
     WriteText(loadingScreenText, text);
     // The splash's own copy goes with the splash once the game opens.
     if (session && !session->settingsReceived && splashStatusText) {

@@ -68,7 +68,10 @@ void GameManagerScript::UpdateBattleAndWeight(const std::optional<HudBattleView>
     }
     if (SetShown(battlePanel, false)) SetShown(weightText, true);
     SetTextColor(fishCaughtText, kHudWhite);
-    WriteText(fishCaughtText, "Fish Caught: " + FormatWholeNumber(profile->todaysBassCount));
+    thread_local std::string line;
+    line.assign("Fish Caught: ");
+    line += FormatWholeNumber(profile->todaysBassCount);
+    WriteText(fishCaughtText, line);
 }
 
 void GameManagerScript::UpdateCastsTexts() {
@@ -130,11 +133,14 @@ void GameManagerScript::UpdateContestCountdown(const std::optional<HudBattleView
         WriteText(contestCountdownText, "");
         return;
     }
-    const std::string label =
+    const char* label =
         battle && profile->battleJoined == 0 ? "Tournament / Battle Ends " : "Tournament Ends ";
     SetTextColor(contestCountdownText, ContestCountdownColor(session->contestSecondsLeft));
-    WriteText(contestCountdownText,
-              label + DurationFormatter::FormatDuration(session->contestSecondsLeft));
+    // Built in place each frame; WriteText leaves the label alone while the text stands.
+    thread_local std::string line;
+    line.assign(label);
+    line += DurationFormatter::FormatDuration(session->contestSecondsLeft);
+    WriteText(contestCountdownText, line);
 }
 
 void GameManagerScript::UpdateRodButtonEffect() {

@@ -218,6 +218,8 @@ void GameManagerScript::Awake() {
         session->serverStatusTicket =
             mainServer->QueueRequest(FishingMessageId::FISHING_MESSAGE_ID_GET_SERVER_STATUS,
                                      TicketRetryType::TICKET_RETRY_TYPE_RETRY_X_TIMES, 3);
+        // The splash's minimum counts from here: the request's time on the wire is part of it.
+        splashStartTime = world().time().time();
     }
     TurnBatterySaverOnOff();
     ReadScreen();
@@ -252,7 +254,9 @@ void GameManagerScript::ShowSprite(const ObjectHandle& imageObject,
 
 void GameManagerScript::WriteText(const ObjectHandle& textObject, std::string_view text) {
     if (!textObject) return;
-    if (auto label = textObject->GetComponent<engine::Text>()) label->SetText(std::string(text));
+    // The same text again changes nothing: no copy, and the front end's layout of it stands.
+    auto label = textObject->GetComponent<engine::Text>();
+    if (label && label->text() != text) label->SetText(std::string(text));
 }
 
 void GameManagerScript::StartPeriodicSave() {

@@ -30,9 +30,10 @@ namespace {
 constexpr float kArrowSpeedInRange = 3.0f;
 constexpr float kArrowSpeedIdle = 0.75f;
 
-std::vector<glm::vec3> PositionsOf(const std::vector<engine::Handle<FishSpotScript>>& fish) {
-    std::vector<glm::vec3> positions;
-    positions.reserve(fish.size());
+// Filled anew on each call into one list kept for the thread: aiming asks every frame.
+const std::vector<glm::vec3>& PositionsOf(const std::vector<engine::Handle<FishSpotScript>>& fish) {
+    thread_local std::vector<glm::vec3> positions;
+    positions.clear();
     for (const auto& one : fish) {
         positions.push_back(one ? one->gameObject().transform().position() : glm::vec3(1e30f));
     }
@@ -347,6 +348,7 @@ void GameManagerScript::ButtonPressedCast() {
     }
     castHadTarget = false;
     PushScreenOntoStack();
+    RemoveHintTexts();
     PlaySound(AUDIO_CLIP_CAST_LINE);
     float distance = 0.0f;
     targetFish = FindTargetFish(distance);
@@ -398,4 +400,11 @@ void GameManagerScript::KeepGestureHintMoving(bool upward) {
     }
     if (wanted) wanted->SetEnabled(true);
     if (other) other->SetEnabled(false);
+}
+
+void GameManagerScript::RemoveHintTexts() {
+    for (FishingScreenName name :
+         {FishingScreenName::AimHintText1, FishingScreenName::AimHintText2}) {
+        if (auto text = FindFishingScreenObject(world(), name)) world().Destroy(text);
+    }
 }

@@ -16,8 +16,6 @@ bool GameManagerScript::FillBattleFromLogin(const PlayerDataReply& /*reply*/) {
     return false;
 }
 
-// --- Scene views: the helpers shown to a player who has caught nothing yet ---
-void GameManagerScript::RemoveFirstCatchHelpers() {}
 
 // --- The periodic server loops: contests, battles, the settings refresh and the gift ---
 engine::Sequence GameManagerScript::ContestCloserLoop() {
