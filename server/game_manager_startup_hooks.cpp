@@ -16,7 +16,6 @@ bool GameManagerScript::FillBattleFromLogin(const PlayerDataReply& /*reply*/) {
     return false;
 }
 
-
 // --- The periodic server loops: contests, battles, the settings refresh and the gift ---
 engine::Sequence GameManagerScript::ContestCloserLoop() {
     co_return;
