@@ -115,6 +115,9 @@ const std::array<Reveal, kCount>& Names() {
         Hidden(engine::HiddenString("StrikeText")),
         Hidden(engine::HiddenString("EpicText")),
         Hidden(engine::HiddenString("GiantText")),
+        Hidden(engine::HiddenString("HeartsButton")),
+        Hidden(engine::HiddenString("GiftButton")),
+        Hidden(engine::HiddenString("StatsButton")),
     };
     return names;
 }

@@ -128,6 +128,10 @@ enum class FishingScreenName {
     StrikeText,
     EpicText,
     GiantText,
+    // The hearts, gift and statistics buttons of the fishing screen.
+    HeartsButton,
+    GiftButton,
+    StatsButton,
     Count,
 };
 

@@ -1,19 +1,9 @@
-// Steps of the game manager that belong to features built later: the aiming hint,
-// the rate dialog, battles and bonus rounds. Each does nothing (or
-// answers false, for a link of the popup-check chain) until its feature lands; whoever defines one
-// in its own folder deletes it here.
+// Steps of the game manager that belong to features built later: the tournament's trip-complete
+// link of the popup-check chain. It answers false until its feature lands; whoever defines it in
+// its own folder deletes it here.
 #include "core/game_manager_script.h"
 
-// --- Wake-up and scene start ---
-void GameManagerScript::BuildRateDialog() {}
-
 // --- Links of the popup-check chain ---
-bool GameManagerScript::CheckDailyGiftPopup() {
-    return false;
-}
 bool GameManagerScript::PopupCheckFishingTripComplete() {
-    return false;
-}
-bool GameManagerScript::CheckRatePrompt() {
     return false;
 }

@@ -113,6 +113,7 @@ GameManagerScript::GameManagerScript(engine::Platform platform) : platform_(std:
     ResetStatics();
     experienceTable = BuildExperienceTable();
     WireAchievements();
+    WireHearts();
     hudHooks.updateCatchemRewardsButton = [this] { UpdateCatchemRewardsButton(); };
     // The popup base reaches the main screen's stack by message, like every other screen's.
     RegisterMessage("PushScreenOntoStack", [this] { PushScreenOntoStack(); });
@@ -301,6 +302,7 @@ void GameManagerScript::Start() {
     WriteText(versionText1, version);
     WriteText(versionText2, version);
     PrepareHudAndAreas();
+    FindHeartsPulses();
 
     // Every device draws the same boosted spot on the same day of the year; after that the
     // draws differ again.

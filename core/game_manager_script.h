@@ -45,6 +45,7 @@
 #include "engine/platform/platform.h"
 #include "engine/resources.h"
 #include "engine/sequence.h"
+#include "engine/tween.h"
 #include "engine/ui_button.h"
 #include "fishing/aim_control.h"
 #include "fishing/aiming_prompts.h"
@@ -425,10 +426,8 @@ class GameManagerScript : public engine::Component {
     bool serverMessageShown = false;
     bool zoomNoticeShown = false;
 
-    // What the popups ask of the manager beyond the popup chain. The store links belong to
-    // pieces not built yet: until they land, the stand-ins in ui/game_manager_popup_hooks.cpp
-    // open the page through the platform, and the piece that builds the real one deletes its
-    // stand-in there. The screen areas are the HUD's (below).
+    // What the popups ask of the manager beyond the popup chain: the store and social pages
+    // (defined in profile/, with the mail links). The screen areas are the HUD's (below).
     void GotoGamePageInStore();
     void GotoDunkmereInStore();
     void VisitFacebookPage();
@@ -1440,6 +1439,82 @@ class GameManagerScript : public engine::Component {
     AchievementTracker achievements;
     ObjectHandle achievementsPopup;
 
+    // ---- Hearts refill and the gift button (defined in profile/) ----
+    // Twice a second at most: one cast back for each whole refill interval (shortened by the
+    // stamina talent) since heartsLostStartTime, up to the maximum; the start moves on by those
+    // whole intervals, so the part of an interval already waited still counts. A clock that went
+    // back restarts the interval now. Then the hearts display pulses while the player is down to
+    // one cast or none (never with unlimited casts or while the out-of-casts popup is up).
+    void CheckForReplenishHearts();
+    // The hearts: the out-of-casts popup, unless the casts are full or unlimited.
+    void ButtonPressedHearts();
+    // The gift button: the orbs store on its video tab, where the gift is opened. Until the
+    // store has its page, the gift itself when one is due.
+    void ButtonPressedDailyGift();
+    // What the store's open-gift button calls: the daily gift when one is due.
+    void OpenDailyGiftPopup();
+    // The gift badge's pulse ended: back to its scale, and again in 2 s while it shows.
+    void OnDailyGiftAlertTweenComplete();
+    engine::Sequence RestartDailyGiftAlertLater();
+    // Whether a daily gift may be collected now.
+    bool DailyGiftDue() const;
+
+    static constexpr float kHeartsCheckSeconds = 0.5f;
+    static constexpr float kGiftAlertPauseSeconds = 2.0f;
+    float lastHeartsCheckTime = 0.0f;
+    // On the casts text (scene-set); enabled only while it pulses.
+    engine::Handle<engine::Tween> heartsPulseEffect;
+    // The gift badge (giftBadge) is the gift button's alert; its pulse is this tween.
+    engine::Handle<engine::Tween> dailyGiftAlertTween;
+
+  private:
+    // Gives the HUD its refill step (constructor) and finds the pulses (scene start).
+    void WireHearts();
+    void FindHeartsPulses();
+    void SetHeartsPulse(bool pulse);
+
+  public:
+    // ---- Gifts: the server's, the daily and the welcome-back one (defined in server/, ui/) ----
+    // The gift the server holds for the player waits in messagePlayerData (giftAmount, giftType,
+    // giftMessage): the login and the gift request write it, the gift popup clears it when the
+    // player takes it. CheckDailyGiftPopup (the chain's link) opens the popup for it; the gift
+    // loop asks the server every giftCheckInterval seconds while none waits.
+    // The daily gift's reminder, for when the next one comes due (notifications on and allowed
+    // by the game settings); a gift already due needs no reminder.
+    void ScheduleDailyGiftNotification(std::int64_t delaySeconds);
+    // A scene value; a pause of nothing is held at one second.
+    float giftCheckInterval = 300.0f;
+    static constexpr float kGiftCheckBusyPauseSeconds = 6.0f;
+    // One day between daily gifts.
+    static constexpr std::int64_t kDailyGiftGapSeconds = 86400;
+
+    // ---- Statistics, rating, mail and links (defined in profile/) ----
+    // The statistics: the settings popup opened on its statistics page.
+    void ButtonPressedStats();
+    // A mail to the bug-report address with the player's friend code in its body.
+    void ButtonPressedEmail();
+    // Opens a "mailto:" link to `address`; subject and body are escaped (a space is %20).
+    void MyNativeEmailer(const std::string& address, const std::string& subject,
+                         const std::string& body);
+    // URL escaping as the mail links use it: "+" never stands for a space.
+    static std::string EscapeUrl(std::string_view text);
+    // The rate prompt's answers: each is told to analytics, stamps ratePromptTime and saves.
+    void OnRateYes();
+    void OnRateLater();
+    void OnRateNo();
+    // The body of a support or bug-report mail.
+    static std::string MailBody(const std::string& friendCode);
+
+    // Built once a run at scene start.
+    engine::ThreeButtonAlert ratePrompt;
+    // Three days between prompts, and at least 8 minutes of play in this run first.
+    static constexpr std::int64_t kRatePromptGapSeconds = 259200;
+    static constexpr std::int64_t kRatePromptPlaySeconds = 480;
+
+  private:
+    void AnswerRatePrompt(int answer, const char* told);
+
+  public:
     // ---- Local notifications (defined in profile/) ----
     // The welcome-back reminder, when the game settings allow it: fires giftWaitSeconds + 30
     // seconds from now. The welcome-back gift check schedules it while the gift is not due yet

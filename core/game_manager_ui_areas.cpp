@@ -200,7 +200,7 @@ void GameManagerScript::ButtonPressedCoinArea() {
 }
 
 void GameManagerScript::ButtonPressedSettings() {
-    StartPopup(settingsPopup, true, 0);
+    StartPopup(settingsPopup, false, 0);
 }
 
 void GameManagerScript::BlurBackground() {

@@ -3,14 +3,17 @@
 #include <algorithm>
 #include <cstddef>
 
-std::int64_t CastRefillWait(std::int32_t refillSeconds, std::int32_t staminaPercent,
-                            std::int64_t heartsLostStartTime, std::int64_t now) {
-    // A talent value past 100 would make the wait negative: it can at most take it all.
+std::int64_t CastRefillIntervalSeconds(std::int32_t refillSeconds, std::int32_t staminaPercent) {
+    // A talent value past 100 would make the interval negative: it can at most take it all.
     const float factor = staminaPercent < 1
                              ? 1.0f
                              : std::max(0.0f, 1.0f - static_cast<float>(staminaPercent) / 100.0f);
-    const auto interval = static_cast<std::int64_t>(static_cast<float>(refillSeconds) * factor);
-    return interval + heartsLostStartTime - now;
+    return static_cast<std::int64_t>(static_cast<float>(refillSeconds) * factor);
+}
+
+std::int64_t CastRefillWait(std::int32_t refillSeconds, std::int32_t staminaPercent,
+                            std::int64_t heartsLostStartTime, std::int64_t now) {
+    return CastRefillIntervalSeconds(refillSeconds, staminaPercent) + heartsLostStartTime - now;
 }
 
 std::int64_t ContestSecondsLeft(std::int64_t now, std::int64_t offsetHours,

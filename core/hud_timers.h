@@ -13,6 +13,12 @@ inline constexpr glm::vec4 kHudYellow{1.0f, 0.92156863f, 0.015686275f, 1.0f};
 inline constexpr glm::vec4 kHudGreen{0.0f, 1.0f, 0.0f, 1.0f};
 inline constexpr glm::vec4 kHudWhite{1.0f, 1.0f, 1.0f, 1.0f};
 
+// The refill interval in whole seconds: refillSeconds shortened by the stamina talent (a value
+// of 1 or more is a percent off, at most all of it), worked out in single precision and cut
+// toward zero. The HUD's countdown and the refill itself both use it, so they agree to the
+// second (720 s at 35 % is 467 s, not 468).
+std::int64_t CastRefillIntervalSeconds(std::int32_t refillSeconds, std::int32_t staminaPercent);
+
 // Seconds until the next cast refills: the refill interval shortened by the stamina talent (a
 // value of 1 or more is a percent off), cut to whole seconds, counted from heartsLostStartTime.
 // Negative once a refill is overdue; the HUD shows it clamped at 0.

@@ -65,7 +65,7 @@ void SessionRecord::ApplyGameSettings(const GameSettingsReply& s, std::int32_t l
     adsPerBlock = s.adsPerSession;
     // A negative pause would let hearts videos through without any wait at all.
     minutesBetweenAds = std::max(0, s.minutesBetweenAds);
-    setting23 = s.setting23;
+    dailyGiftType = s.dailyGiftType;
     giftWaitSeconds = s.giftWaitSeconds;
     gearPriceLevel1 = s.gearPriceLevel1;
     gearPriceLevel2 = s.gearPriceLevel2;

@@ -126,7 +126,7 @@ class SessionRecord {
     std::int32_t battleCostOrbs = 3;
     std::int32_t adsPerBlock = 0;
     std::int32_t minutesBetweenAds = 0;  // the pause once a block of hearts videos is used up
-    std::int32_t setting23 = 0;
+    std::int32_t dailyGiftType = 0;
     std::int32_t giftWaitSeconds = 0;
     std::int32_t gearPriceLevel1 = 5;
     std::int32_t gearPriceLevel2 = 15;

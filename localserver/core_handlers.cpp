@@ -11,6 +11,7 @@ void AddCoreHandlers(LocalServer& server) {
     AddNicknameHandler(server);
     AddPlayerLookupHandler(server);
     AddGiftHandler(server);
+    AddUpdateHeartsHandler(server);
     AddContestTopPlayersHandler(server);
     AddBattleHandler(server);
     AddBattleCloserHandler(server);

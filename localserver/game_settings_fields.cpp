@@ -43,7 +43,7 @@ constexpr Setting kSettings[] = {
     {gs::kBattleTutorialLevel, 1},
     {gs::kBattleEntryOrbs, 3},
     {gs::kAdsPerSession, 5},
-    {gs::kSetting23, 0},
+    {gs::kDailyGiftType, 0},  // coins
     {gs::kGiftWaitSeconds, 172800},
     {gs::kGearPriceLevel1, 5},
     {gs::kGearPriceLevel2, 15},
@@ -65,7 +65,7 @@ constexpr Setting kSettings[] = {
     {gs::kAdServiceStartFlags, 3},
     {gs::kTutorialTestPercent, 50},
     {gs::kEarlyLevelFlag, 1},
-    {gs::kEpicFishRollThreshold, 90},
+    {gs::kDailyGiftAmount, 500},
     {gs::kEpicChancePercent, 10},
     {gs::kFirstBattleType, 1},
     {gs::kFullBattleType, 2},

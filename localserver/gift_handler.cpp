@@ -1,4 +1,4 @@
-// The gift check: whether a gift waits for the player.
+// The gift check: the gift this server holds for the player, or none.
 #include "localserver/local_server.h"
 #include "localserver/request_handlers.h"
 #include "server/protocol/reply_text.h"
@@ -6,10 +6,15 @@
 namespace localserver {
 namespace {
 
-Reply GiftReply(const HandlerContext& /*context*/) {
-    // This server hands out no gifts of its own: none waits, and there is no message.
+// Positions of the request's values (its layout's field order).
+constexpr int kUserId = 0;
+
+Reply GiftReply(const HandlerContext& context) {
+    // No gift held: amount 0 and a blank message, which the game reads as "none waits".
+    const HeldGift gift =
+        context.server.Gifts().Waiting(context.values[kUserId]).value_or(HeldGift{"", 0, 0, " "});
     protocol::ReplyBuilder reply;
-    reply.Add(0).Add(0).Add(0).Add("");
+    reply.Add(0).Add(gift.amount).Add(gift.type).Add(gift.message);
     return {200, reply.Text()};
 }
 

@@ -40,10 +40,14 @@ LocalServer::LocalServer(LocalServerConfig config)
     fieldNames_ = protocol::BuildFormFieldNames();
     signingSalt_ = protocol::RevealFullSigningSalt(config_.settings);
     if (!players_.Open(config_.databasePath) || !progress_.CreateTable() ||
-        !contests_.CreateTable() || !battles_.CreateTable() || !tokens_.CreateTable()) {
+        !contests_.CreateTable() || !battles_.CreateTable() || !tokens_.CreateTable() ||
+        !gifts_.CreateTable()) {
         problem_ = "cannot open the database " + config_.databasePath;
     } else if (protocol::RevealReplyKey(config_.settings).size() != 16) {
         problem_ = "the reply key setting must be 16 bytes";
+    }
+    for (const HeldGift& gift : config_.gifts) {
+        if (problem_.empty() && !gifts_.Hold(gift)) problem_ = "cannot hold the gift";
     }
     AddCoreHandlers(*this);
 }

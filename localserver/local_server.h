@@ -17,6 +17,7 @@
 #include "localserver/battle_store.h"
 #include "localserver/battle_tokens.h"
 #include "localserver/contest_entries.h"
+#include "localserver/player_gifts.h"
 #include "localserver/player_progress.h"
 #include "localserver/player_store.h"
 #include "localserver/rival_anglers.h"
@@ -59,6 +60,8 @@ struct LocalServerConfig {
     std::uint64_t rivalSeed = kDefaultRivalSeed;
     // How long quick and friend battles wait and run, and when a rival takes one up.
     BattleTimes battleTimes;
+    // Gifts held for players from the start (brindlecove-server --gift).
+    std::vector<HeldGift> gifts;
 };
 
 class LocalServer;
@@ -103,6 +106,7 @@ class LocalServer {
     PlayerStore& Players() { return players_; }
     PlayerProgress& Progress() { return progress_; }
     ContestEntries& Contests() { return contests_; }
+    PlayerGifts& Gifts() { return gifts_; }
     SessionKeys& Keys() { return keys_; }
     const RivalAnglers& Rivals() const { return rivals_; }
     BattleStore& Battles() { return battles_; }
@@ -125,6 +129,7 @@ class LocalServer {
     PlayerStore players_;
     PlayerProgress progress_{players_.Database()};
     ContestEntries contests_{players_.Database()};
+    PlayerGifts gifts_{players_.Database()};
     std::string problem_;
     SessionKeys keys_;
     RivalAnglers rivals_;

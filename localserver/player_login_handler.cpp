@@ -20,8 +20,8 @@ constexpr int kNickname = 1;
 // 2 friend).
 bool AddBattle(const HandlerContext& context, std::vector<std::string>& fields) {
     bool failed = false;
-    const auto battle = context.server.Battles().Current(context.values[kUserId], context.now,
-                                                         failed);
+    const auto battle =
+        context.server.Battles().Current(context.values[kUserId], context.now, failed);
     if (failed) return false;
     if (!battle || battle->unfilled) return true;
     fields[pl::kBattleContestId] = std::to_string(battle->contestId);
@@ -46,7 +46,7 @@ Reply LoginReply(const HandlerContext& context) {
     }
 
     // What this server keeps no record of goes out as "nothing": no battle, no popup asked
-    // for, no gift waiting.
+    // for; a gift only when one is held for the player.
     std::vector<std::string> fields(pl::kFieldCount, "0");
     fields[pl::kUserId] = userId;
     fields[pl::kOpponentNickname] = "";
@@ -56,6 +56,11 @@ Reply LoginReply(const HandlerContext& context) {
     const auto columns = ProgressColumns();
     for (std::size_t i = 0; i < columns.size(); ++i) fields[columns[i].loginField] = (*row)[i];
     if (!AddBattle(context, fields)) return Refused(kRefusedStorage, "storage");
+    if (const auto gift = context.server.Gifts().Waiting(userId)) {
+        fields[pl::kGiftAmount] = std::to_string(gift->amount);
+        fields[pl::kGiftType] = std::to_string(gift->type);
+        fields[pl::kGiftMessage] = gift->message;
+    }
 
     protocol::ReplyBuilder reply;
     for (const auto& field : fields) reply.Add(field);

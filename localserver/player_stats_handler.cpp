@@ -96,6 +96,10 @@ Reply StatsReply(const HandlerContext& context) {
         !context.server.Players().Touch(userId, context.now) || !RecordEntry(context, numbers)) {
         return Refused(kRefusedStorage, "storage");
     }
+    // The gift flag says the player took the gift held for them: it is never offered again.
+    if (numbers[ps::kUpdateGift] != 0 && !context.server.Gifts().Taken(userId)) {
+        return Refused(kRefusedStorage, "storage");
+    }
     protocol::ReplyBuilder reply;
     reply.Add(0).Add(context.now);
     return {200, reply.Text()};

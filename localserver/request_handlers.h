@@ -32,8 +32,12 @@ void AddPlayerLookupHandler(LocalServer& server);
 void AddBattleHandler(LocalServer& server);
 // The battle closer: a finished battle's final weights, the same at every asking.
 void AddBattleCloserHandler(LocalServer& server);
-// The gift check: this server has no gifts, so none ever waits.
+// The gift check: the gift held for the player (brindlecove-server --gift), or none; the
+// statistics upload with the gift flag tells the server the player took it.
 void AddGiftHandler(LocalServer& server);
+// The casts the player holds now: casts left, the hearts-lost start time and the unlimited mark
+// go into the player's row; status 0.
+void AddUpdateHeartsHandler(LocalServer& server);
 
 // All of the above; the server's constructor calls it.
 void AddCoreHandlers(LocalServer& server);

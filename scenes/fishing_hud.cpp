@@ -180,7 +180,19 @@ void BuildSide(engine::World& world, const ObjectHandle& hud,
 
     // The casts sit outside the panel: a new player without the panel still sees them.
     const glm::vec2 casts{-40.0f, 420.0f};
-    AddLabel(world, Name::CastsText, hud, At(kRight, {200.0f, 60.0f}, casts));
+    // Beside the casts: a press there asks for more casts.
+    AddHudButton(world, Name::HeartsButton, hud,
+                 At(kRight, {120.0f, 120.0f}, casts + glm::vec2(-230.0f, -40.0f)), manager,
+                 &GameManagerScript::ButtonPressedHearts);
+    ObjectHandle castsLabel =
+        AddLabel(world, Name::CastsText, hud, At(kRight, {200.0f, 60.0f}, casts));
+    // The pulse while the player is down to one cast; the game manager switches it on and off.
+    const float beat = scene_values::kHeartsPulseScale;
+    castsLabel
+        ->AddComponent<engine::Tween>(engine::AnimatedProperty::LocalScale,
+                                      glm::vec4(beat, beat, 1.0f, 0.0f),
+                                      scene_values::kHeartsPulseSeconds)
+        ->SetLoop(engine::TweenLoop::PingPong);
     AddLabel(world, Name::CastsZeroText, hud, At(kRight, {200.0f, 60.0f}, casts));
     AddLabel(world, Name::CastsTimerText, hud,
              At(kRight, {200.0f, 40.0f}, casts + glm::vec2(0.0f, -50.0f)),
@@ -205,14 +217,21 @@ void BuildBottom(engine::World& world, const ObjectHandle& hud,
                                        At(kBottomLeft, kHeaderButtonSize, {40.0f, 160.0f}), manager,
                                        &GameManagerScript::ButtonPressedBattlePage);
     AddBadge(world, Name::BattleBadge, battle);
+    AddHudButton(world, Name::GiftButton, hud,
+                 At(kBottomRight, kHeaderButtonSize, {-90.0f, 120.0f}), manager,
+                 &GameManagerScript::ButtonPressedDailyGift);
+    AddHudButton(world, Name::StatsButton, hud,
+                 At(kBottomLeft, kHeaderButtonSize, {160.0f, 160.0f}), manager,
+                 &GameManagerScript::ButtonPressedStats);
     ObjectHandle gift =
         AddMark(world, Name::GiftBadge, hud, At(kBottomRight, kBadgeSize, {-60.0f, 160.0f}),
                 scene_values::kBadgeColor);
+    // One beat out and back; the game manager starts the next one after a pause.
     const float pulse = scene_values::kGiftPulseScale;
     gift->AddComponent<engine::Tween>(engine::AnimatedProperty::LocalScale,
                                       glm::vec4(pulse, pulse, 1.0f, 0.0f),
                                       scene_values::kGiftPulseSeconds)
-        ->SetLoop(engine::TweenLoop::PingPong);
+        ->SetLoop(engine::TweenLoop::PingPong, 2);
 
     // What a new player can do on the water, until the first cast takes them away.
     AddText(world, Of(Name::AimHintText1), hud, At(kBottom, {900.0f, 60.0f}, {0.0f, 330.0f}),

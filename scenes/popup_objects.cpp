@@ -14,7 +14,9 @@
 #include "ui/popup_casts_builders.h"
 #include "ui/popup_choose_bonus_round_builder.h"
 #include "ui/popup_contest_top_players_builder.h"
+#include "ui/popup_gift_builder.h"
 #include "ui/popup_lakes_builder.h"
+#include "ui/popup_settings_builder.h"
 #include "ui/popup_tutorial_builder.h"
 #include "ui/popup_youre_on_fire_builder.h"
 #include "ui/talent_popup_builders.h"
@@ -27,14 +29,9 @@ namespace {
 // Popups whose scripts are still to come: their objects stand ready under the names the game
 // manager looks up, closed, with nothing on them yet that could take a touch.
 constexpr SceneName kPopupsToCome[] = {
-    SceneName::GiftPopup,
-    SceneName::ContestResultsPopup,
-    SceneName::SettingsPopup,
-    SceneName::BobbingBobberBonusPopup,
-    SceneName::SkeeterSwatBonusPopup,
-    SceneName::FishingTripCompletePopup,
-    SceneName::UpgradesPopup,
-    SceneName::StatsPopup,
+    SceneName::ContestResultsPopup,   SceneName::BobbingBobberBonusPopup,
+    SceneName::SkeeterSwatBonusPopup, SceneName::FishingTripCompletePopup,
+    SceneName::UpgradesPopup,         SceneName::StatsPopup,
 };
 
 }  // namespace
@@ -49,6 +46,8 @@ void BuildPopupObjects(engine::World& world, const engine::Handle<engine::SceneO
     BuildYoureOnFirePopup(*parent);
     BuildStartFishFrenzyPopup(*parent);
     BuildCancelFishFrenzyPopup(*parent);
+    // Under the nickname entry and the help pages it opens over itself.
+    BuildSettingsPopup(*parent);
     BuildEnterNicknamePopup(*parent);
     BuildHookSetResultsPopup(*parent);
     // The buy-gear popup under its confirmation, which opens over it.
@@ -80,6 +79,7 @@ void BuildPopupObjects(engine::World& world, const engine::Handle<engine::SceneO
     BuildUseOrbsPopup(*parent);
     // Over every page that opens it while up (the buy-gear, talents and lakes popups).
     BuildWatchedAdForOrbsPopup(*parent);
+    BuildGiftPopup(*parent);
     for (SceneName popup : kPopupsToCome) {
         AddRect(world, SceneObjectName(popup), parent, Stretch())->SetActive(false);
     }

@@ -64,6 +64,8 @@ inline constexpr float kRodEffectParticlesPerSecond = 30.0f;
 // The gift badge pulses to this scale and back, once a cycle.
 inline constexpr float kGiftPulseScale = 1.25f;
 inline constexpr float kGiftPulseSeconds = 0.5f;
+inline constexpr float kHeartsPulseScale = 1.2f;
+inline constexpr float kHeartsPulseSeconds = 0.4f;
 
 // The fish seen on the line at the strike: how many looks there are, and where it hangs in front
 // of the angler.

@@ -47,7 +47,7 @@ struct GameSettingsReply : ServerReplyRecord {
     std::int32_t battleTutorialLevel = 0;                 // 20: -1 means no battles
     std::int32_t battleEntryOrbs = 0;                     // 21
     std::int32_t adsPerSession = 0;                       // 22
-    std::int32_t setting23 = 0;                           // 23
+    std::int32_t dailyGiftType = 0;                       // 23: the daily gift's kind (gift kinds)
     std::int32_t giftWaitSeconds = 0;                     // 24: the welcome-back gift's wait
     std::int32_t gearPriceLevel1 = 0;                     // 25
     std::int32_t gearPriceLevel2 = 0;                     // 26
@@ -69,7 +69,7 @@ struct GameSettingsReply : ServerReplyRecord {
     std::int32_t adServiceStartFlags = 0;                 // 42
     std::int32_t tutorialTestPercent = 0;                 // 43
     std::int32_t earlyLevelFlag = 0;                      // 44: beginner distance assist
-    std::int32_t epicFishRollThreshold = 0;               // 45
+    std::int32_t dailyGiftAmount = 0;                     // 45: the daily gift's amount
     std::int32_t epicChancePercent = 0;                   // 46
     std::int32_t firstBattleType = 0;                     // 47: FirstBattleType
     std::int32_t fullBattleType = 0;                      // 48: FullBattleType

@@ -17,6 +17,7 @@
 #include "server/protocol/protocol_secrets.h"
 #include "server/protocol/protocol_signing.h"
 #include "server/server_status_request.h"
+#include "server/update_hearts_request.h"
 
 namespace {
 using enum TicketStatus;
@@ -42,6 +43,7 @@ ServerScript::ServerScript() {
     }
     ServerRegisterRequest(FISHING_MESSAGE_ID_GET_BATTLE_INFO, BattleInfoRequestKind());
     ServerRegisterRequest(FISHING_MESSAGE_ID_SEND_BATTLE_CLOSER, BattleCloserRequestKind());
+    ServerRegisterRequest(FISHING_MESSAGE_ID_SEND_UPDATE_HEARTS, UpdateHeartsRequestKind());
     for (const auto id : {FISHING_MESSAGE_ID_SEND_PLAYER_STATS,
                           FISHING_MESSAGE_ID_SEND_PLAYER_STATS_UPDATE_CONTEST_DATA,
                           FISHING_MESSAGE_ID_SEND_PLAYER_STATS_UPDATE_BRACKET,

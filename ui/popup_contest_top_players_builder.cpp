@@ -52,14 +52,6 @@ Handle<SceneObject> Mark(SceneObject& parent, std::string name, glm::vec2 offset
     return object;
 }
 
-// Hangs `object` from the top middle of its parent, so that growing it adds room below.
-void PinToTop(SceneObject& object) {
-    Handle<engine::RectTransform> rect = engine::RectTransform::Ensure(object);
-    rect->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
-    rect->SetPivot({0.5f, 1.0f});
-    rect->SetAnchoredPosition({0.0f, 0.0f});
-}
-
 // One line of a list: its place, name and weight, and in the tournament the prize marks.
 void FillRow(SceneObject& row, Area area) {
     Handle<engine::RectTransform> rect = engine::RectTransform::Ensure(row);
@@ -95,10 +87,10 @@ void OwnRow(SceneObject& area, PopupContestTopPlayersScript::AreaView& view, flo
 void List(SceneObject& area, Area which, PopupContestTopPlayersScript::AreaView& view, float y) {
     view.scrollView = Element(area, "ScrollView", {0.0f, y}, kListWindow);
     view.listContent = Element(*view.scrollView, "ListContent", {0.0f, 0.0f}, kRowSize);
-    PinToTop(*view.listContent);
+    ui_parts::PinToTop(*view.listContent);
     view.rowTemplate = Element(*view.listContent, "RowTemplate", {0.0f, 0.0f}, kRowSize);
     FillRow(*view.rowTemplate, which);
-    PinToTop(*view.rowTemplate);
+    ui_parts::PinToTop(*view.rowTemplate);
     view.rowTemplatePath = LeaderboardRowTemplatePath(which);
     view.scrollView->AddComponent<engine::ScrollView>()->content = view.listContent;
     view.moreBelowArrow = Mark(area, "MoreBelowArrow", {0.0f, y - kListWindow.y / 2.0f - 30.0f},

@@ -77,4 +77,11 @@ std::shared_ptr<const engine::Sprite> IconSprite(const std::string& icon) {
         engine::Sprite{"Icons/" + icon, kIconSpritePixels, kIconSpritePixels, std::nullopt});
 }
 
+void PinToTop(engine::SceneObject& object) {
+    engine::Handle<engine::RectTransform> rect = engine::RectTransform::Ensure(object);
+    rect->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+    rect->SetPivot({0.5f, 1.0f});
+    rect->SetAnchoredPosition({0.0f, 0.0f});
+}
+
 }  // namespace ui_parts

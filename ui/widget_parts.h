@@ -50,4 +50,8 @@ std::shared_ptr<const engine::Sprite> IconSprite(const std::string& icon);
 engine::Handle<engine::SceneObject> Cover(engine::SceneObject& parent, std::string name,
                                           glm::vec4 color);
 
+// Hangs the rectangle from the top middle of its parent (anchors and pivot there, at offset 0),
+// as a scroll view's content and its rows are laid.
+void PinToTop(engine::SceneObject& object);
+
 }  // namespace ui_parts

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <iostream>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/sqlite_settings_store.h"
 #include "localserver/local_server.h"
@@ -29,7 +31,20 @@ int main(int argc, char** argv) {
                    "Seed of the rival anglers' paces and catches (the same seed, the same rivals)")
         ->capture_default_str();
     app.add_flag("--quiet", quiet, "Print nothing per request");
+    std::vector<std::string> gifts;
+    app.add_option("--gift", gifts,
+                   "Hold a gift for a player until they take it: USERID:TYPE:AMOUNT:MESSAGE "
+                   "(type 0 coins, 1 blue orbs, 2 orbs, 3 unlimited casts; repeatable)");
     CLI11_PARSE(app, argc, argv);
+    for (const std::string& text : gifts) {
+        const auto gift = localserver::ParseHeldGift(text);
+        if (!gift) {
+            std::cerr << "brindlecove-server: --gift wants USERID:TYPE:AMOUNT:MESSAGE with a type "
+                         "from 0 to 3 and an amount from 1 to 1000000\n";
+            return 1;
+        }
+        config.gifts.push_back(*gift);
+    }
 
     if (!quiet) {
         config.log = [](std::string_view line) { std::cout << line << std::endl; };

@@ -32,7 +32,7 @@ constexpr auto kPathPieces = std::tuple{
     HiddenString("bc/v"), HiddenString("."), HiddenString("/contest/closer"),   // 4
     HiddenString("bc/v"), HiddenString("."), HiddenString("/nickname"),         // 5
     HiddenString("bc/v"), HiddenString("."), HiddenString("/stats"),            // 6
-    HiddenString("bc/v"), HiddenString("."), HiddenString("/x07"),              // 7
+    HiddenString("bc/v"), HiddenString("."), HiddenString("/hearts"),           // 7
     HiddenString("bc/v"), HiddenString("."), HiddenString("/login"),            // 8
     HiddenString("bc/v"), HiddenString("."), HiddenString("/settings"),         // 9
     HiddenString("bc/v"), HiddenString("."), HiddenString("/status"),           // 10

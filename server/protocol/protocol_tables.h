@@ -27,6 +27,7 @@ inline constexpr int kContestResults = 3;
 inline constexpr int kContestCloser = 4;
 inline constexpr int kNickname = 5;
 inline constexpr int kPlayerStats = 6;
+inline constexpr int kUpdateHearts = 7;
 inline constexpr int kPlayerLogin = 8;
 inline constexpr int kGameSettings = 9;
 inline constexpr int kServerStatus = 10;

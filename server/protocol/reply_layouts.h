@@ -44,7 +44,7 @@ inline constexpr int kOrbsPerFifteenCasts = 19;
 inline constexpr int kBattleTutorialLevel = 20;
 inline constexpr int kBattleEntryOrbs = 21;
 inline constexpr int kAdsPerSession = 22;
-inline constexpr int kSetting23 = 23;
+inline constexpr int kDailyGiftType = 23;
 inline constexpr int kGiftWaitSeconds = 24;
 inline constexpr int kGearPriceLevel1 = 25;
 inline constexpr int kGearPriceLevel2 = 26;
@@ -66,7 +66,7 @@ inline constexpr int kRandomEventOneIn = 41;
 inline constexpr int kAdServiceStartFlags = 42;
 inline constexpr int kTutorialTestPercent = 43;
 inline constexpr int kEarlyLevelFlag = 44;
-inline constexpr int kEpicFishRollThreshold = 45;
+inline constexpr int kDailyGiftAmount = 45;
 inline constexpr int kEpicChancePercent = 46;
 inline constexpr int kFirstBattleType = 47;
 inline constexpr int kFullBattleType = 48;
@@ -88,6 +88,11 @@ inline constexpr int kStatusCode = 0;
 inline constexpr int kUniqueId = 1;
 inline constexpr int kFieldCount = 2;
 }  // namespace nickname
+
+namespace update_hearts {
+inline constexpr int kStatusCode = 0;
+inline constexpr int kFieldCount = 1;
+}  // namespace update_hearts
 
 namespace player_lookup {
 inline constexpr int kStatusCode = 0;

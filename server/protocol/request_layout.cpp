@@ -117,6 +117,20 @@ const RequestLayout& BattleCloserLayout() {
     return layout;
 }
 
+const RequestLayout& UpdateHeartsLayout() {
+    namespace ps = player_stats;
+    static const RequestLayout layout = [] {
+        const RequestLayout& stats = PlayerStatsLayout();
+        RequestLayout l{path::kUpdateHearts, {}, {0, 1, 2, 3}, SignatureEnd::kSessionKey};
+        for (int position :
+             {ps::kUserId, ps::kCastsRemaining, ps::kHeartsLostStartTime, ps::kInfiniteHearts}) {
+            l.fields.push_back(stats.fields[static_cast<std::size_t>(position)]);
+        }
+        return l;
+    }();
+    return layout;
+}
+
 const RequestLayout& PlayerStatsLayout() {
     namespace ps = player_stats;
     // The name-table entry of each value, by position.

@@ -43,6 +43,9 @@ const RequestLayout& NicknameLayout();
 const RequestLayout& PlayerLookupLayout();
 // Whether a gift waits for the player: the user id and the nickname.
 const RequestLayout& GiftLayout();
+// The casts the player holds now: the user id, the casts left, the hearts-lost start time and
+// the unlimited-casts mark, under the names the statistics upload sends them by.
+const RequestLayout& UpdateHeartsLayout();
 // The contest top players: the user id, the bracket id, the contest id and the leaderboard
 // kind (contest_fields.h), one path for the three leaderboards.
 const RequestLayout& ContestTopPlayersLayout();

@@ -183,6 +183,9 @@ TEST(FishingHud, EachObjectCarriesWhatTheGameReads) {
         {Name::StrikeText, IsExclamation},
         {Name::EpicText, IsExclamation},
         {Name::GiantText, IsExclamation},
+        {Name::HeartsButton, IsButton},
+        {Name::GiftButton, IsButton},
+        {Name::StatsButton, IsButton},
     };
     static_assert(std::size(cases) == static_cast<std::size_t>(Name::Count),
                   "one case for every name the scene builds");

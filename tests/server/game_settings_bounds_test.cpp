@@ -47,7 +47,7 @@ TEST(GameSettingsBounds, TheLocalServersOwnValuesStandAsTheyAre) {
     r.notificationFlags = 15;
     r.giftWaitSeconds = 172800;
     r.talentUpgradeScale = 1.25f;
-    r.setting23 = kMin32;  // passed on, never used in sums
+    r.dailyGiftType = kMin32;  // passed on; the gift popup grants nothing for an unknown kind
     const GameSettingsReply before = r;
     BoundGameSettings(r);
     EXPECT_EQ(r.contestLengthSeconds, before.contestLengthSeconds);
@@ -57,7 +57,7 @@ TEST(GameSettingsBounds, TheLocalServersOwnValuesStandAsTheyAre) {
     EXPECT_EQ(r.notificationFlags, 15);
     EXPECT_EQ(r.giftWaitSeconds, before.giftWaitSeconds);
     EXPECT_EQ(r.talentUpgradeScale, 1.25f);
-    EXPECT_EQ(r.setting23, kMin32);
+    EXPECT_EQ(r.dailyGiftType, kMin32);
 }
 
 }  // namespace
