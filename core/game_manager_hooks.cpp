@@ -25,9 +25,6 @@ bool GameManagerScript::CheckDailyGiftPopup() {
 bool GameManagerScript::PopupCheckCatchemReward() {
     return false;
 }
-bool GameManagerScript::PopupCheckFishingTripComplete() {
-    return false;
-}
 bool GameManagerScript::PopupCheckForBattleBegins() {
     return false;
 }

@@ -117,7 +117,7 @@ void GameManagerScript::UpdateTimers() {
 
 void GameManagerScript::UpdateContestCountdown(const std::optional<HudBattleView>& battle) {
     const std::int64_t now = session->serverTimeNow;
-    session->contestSecondsLeft =
+    session->tournamentSecondsLeft =
         ContestSecondsLeft(now, session->contestPeriodOffsetHours, session->contestPeriodSeconds);
     if (battle && (profile->battleJoined == 1 || profile->battleJoined == 2)) {
         SetTextColor(contestCountdownText, kHudWhite);
@@ -132,9 +132,9 @@ void GameManagerScript::UpdateContestCountdown(const std::optional<HudBattleView
     }
     const std::string label =
         battle && profile->battleJoined == 0 ? "Tournament / Battle Ends " : "Tournament Ends ";
-    SetTextColor(contestCountdownText, ContestCountdownColor(session->contestSecondsLeft));
+    SetTextColor(contestCountdownText, ContestCountdownColor(session->tournamentSecondsLeft));
     WriteText(contestCountdownText,
-              label + DurationFormatter::FormatDuration(session->contestSecondsLeft));
+              label + DurationFormatter::FormatDuration(session->tournamentSecondsLeft));
 }
 
 void GameManagerScript::UpdateRodButtonEffect() {

@@ -10,6 +10,7 @@
 #include "ui/popup_casts_builders.h"
 #include "ui/popup_contest_top_players_builder.h"
 #include "ui/popup_lakes_builder.h"
+#include "ui/popup_tournament_builders.h"
 #include "ui/popup_tutorial_builder.h"
 #include "ui/popup_youre_on_fire_builder.h"
 #include "ui/talent_popup_builders.h"
@@ -24,7 +25,6 @@ constexpr SceneName kPopupsToCome[] = {
     SceneName::GiftPopup,
     SceneName::LevelUpPopup,
     SceneName::FirstFishTodayPopup,
-    SceneName::ContestResultsPopup,
     SceneName::SettingsPopup,
     SceneName::FindFriendPopup,
     SceneName::FriendReminderPopup,
@@ -43,7 +43,6 @@ constexpr SceneName kPopupsToCome[] = {
     SceneName::BigSpinBonusPopup,
     SceneName::PressYerLuckBonusPopup,
     SceneName::CatchemRewardsPopup,
-    SceneName::FishingTripCompletePopup,
     SceneName::UpgradesPopup,
     SceneName::OrbsToCoinsPopup,
     SceneName::BuyGearPopup,
@@ -73,6 +72,8 @@ void BuildPopupObjects(engine::World& world, const engine::Handle<engine::SceneO
     BuildLakesPopup(*parent);
     BuildTutorialPopup(*parent);
     BuildContestTopPlayersPopup(*parent);
+    BuildContestResultsPopup(*parent);
+    BuildFishingTripCompletePopup(*parent);
     BuildOutOfCastsPopup(*parent);
     // Over the out-of-casts popup: it opens as that one closes after an orb refill.
     BuildHeartsReplenishedPopup(*parent);

@@ -22,13 +22,7 @@ void GameManagerScript::RemoveFirstCatchHelpers() {}
 // --- The profile's daily-gift and version checks, with their notifications ---
 void GameManagerScript::DailyHousekeeping() {}
 
-// --- The periodic server loops: contests, battles, the settings refresh and the gift ---
-engine::Sequence GameManagerScript::ContestCloserLoop() {
-    co_return;
-}
-engine::Sequence GameManagerScript::ContestResultsLoop() {
-    co_return;
-}
+// --- The periodic server loops: battles and the gift ---
 engine::Sequence GameManagerScript::BattleInfoLoop() {
     co_return;
 }

@@ -17,19 +17,11 @@ using engine::SceneObject;
 
 using popup_parts::AddButton;
 using popup_parts::AddText;
-using popup_parts::kButton;
 using popup_parts::kButtonSize;
 using popup_parts::Panel;
 using popup_parts::PopupRoot;
+using popup_parts::SavingIndicator;
 using ui_parts::Element;
-
-// A small spinner-like square shown while something is awaited, hidden at first.
-Handle<SceneObject> SavingIndicator(SceneObject& panel, glm::vec2 offset) {
-    Handle<SceneObject> saving = Element(panel, "SavingIndicator", offset, {110.0f, 110.0f});
-    saving->AddComponent<engine::Image>()->SetColor(kButton);
-    saving->SetActive(false);
-    return saving;
-}
 
 Handle<SceneObject> Decoration(SceneObject& panel, const char* name, glm::vec2 offset) {
     Handle<SceneObject> object = Element(panel, name, offset, {80.0f, 80.0f});

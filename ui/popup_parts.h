@@ -41,4 +41,7 @@ engine::Handle<engine::SceneObject> PopupRoot(engine::SceneObject& parent, Scene
 
 engine::Handle<engine::SceneObject> Panel(engine::SceneObject& root, glm::vec2 size);
 
+// A small square shown while an upload is awaited, hidden at first.
+engine::Handle<engine::SceneObject> SavingIndicator(engine::SceneObject& panel, glm::vec2 offset);
+
 }  // namespace popup_parts

@@ -46,6 +46,10 @@ const RequestLayout& GiftLayout();
 // The contest top players: the user id, the bracket id, the contest id and the leaderboard
 // kind (contest_fields.h), one path for the three leaderboards.
 const RequestLayout& ContestTopPlayersLayout();
+// The results of one finished tournament: the user id and the contest id.
+const RequestLayout& ContestResultsLayout();
+// The notice that closes the player's finished tournaments: the user id alone.
+const RequestLayout& ContestCloserLayout();
 
 // The signed values joined without separators, then the terminator (salt or session key).
 std::string SignatureText(const RequestLayout& layout, const std::vector<std::string>& values,
