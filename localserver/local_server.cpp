@@ -35,7 +35,8 @@ Reply Refused(int status, std::string_view reason) {
 LocalServer::LocalServer(LocalServerConfig config)
     : config_(std::move(config)),
       keys_(players_, protocol::RevealReplyKey(config_.settings),
-            protocol::RevealSessionKeyMiddle(config_.settings)) {
+            protocol::RevealSessionKeyMiddle(config_.settings)),
+      rivals_(config_.rivalSeed) {
     const auto prefixes = protocol::BuildServerTypePrefixes();
     prefixes_.assign(prefixes.begin(), prefixes.end());
     requestPaths_ = protocol::BuildRequestPaths();

@@ -17,6 +17,7 @@
 #include "localserver/contest_entries.h"
 #include "localserver/player_progress.h"
 #include "localserver/player_store.h"
+#include "localserver/rival_anglers.h"
 #include "localserver/session_keys.h"
 #include "server/protocol/request_layout.h"
 
@@ -52,6 +53,8 @@ struct LocalServerConfig {
     std::function<std::int64_t()> clock;
     // One line per request answered (path and outcome, never a value); silent when empty.
     std::function<void(std::string_view)> log;
+    // Where the rival anglers' paces and catches come from; the same seed gives the same rivals.
+    std::uint64_t rivalSeed = kDefaultRivalSeed;
 };
 
 class LocalServer;
@@ -97,6 +100,7 @@ class LocalServer {
     PlayerProgress& Progress() { return progress_; }
     ContestEntries& Contests() { return contests_; }
     SessionKeys& Keys() { return keys_; }
+    const RivalAnglers& Rivals() const { return rivals_; }
 
   private:
     struct Route {
@@ -116,6 +120,7 @@ class LocalServer {
     ContestEntries contests_{players_.Database()};
     std::string problem_;
     SessionKeys keys_;
+    RivalAnglers rivals_;
     std::map<std::string, Route, std::less<>> routes_;
 
     std::mutex mutex_;  // one request at a time, whether from the listener or a direct call

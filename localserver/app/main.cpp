@@ -25,6 +25,9 @@ int main(int argc, char** argv) {
                    "Settings file (the game's SQLite settings store) whose protocol.* entries "
                    "replace the built-in secrets")
         ->check(CLI::ExistingFile);
+    app.add_option("--rival-seed", config.rivalSeed,
+                   "Seed of the rival anglers' paces and catches (the same seed, the same rivals)")
+        ->capture_default_str();
     app.add_flag("--quiet", quiet, "Print nothing per request");
     CLI11_PARSE(app, argc, argv);
 
