@@ -48,6 +48,11 @@ bool GameHost::Start(std::string& error) {
         local.databasePath = (config_.dataDir / kLocalServerFile).string();
         // The same replacements of the protocol's secrets as the game reads.
         local.settings = settings_.get();
+        if (localContestLength_) local.contestLengthSeconds = *localContestLength_;
+        serverClockBase_ = std::chrono::duration_cast<std::chrono::seconds>(
+                               std::chrono::system_clock::now().time_since_epoch())
+                               .count();
+        local.clock = [this] { return serverClockBase_ + gameSeconds_.load(); };
         localServer_ = std::make_unique<localserver::LocalServer>(local);
         if (!localServer_->Ready()) {
             error = "the local server cannot start: " + localServer_->Problem();
@@ -80,6 +85,7 @@ bool GameHost::Start(std::string& error) {
 
 void GameHost::Step() {
     world_->Step();
+    gameSeconds_ = static_cast<std::int64_t>(world_->time().unscaledTimeAsDouble());
     if (platform_) platform_->platform.Tick(world_->time().deltaTime());
     WaitForPostsInFlight();
 }

@@ -52,6 +52,7 @@ int main(int argc, char** argv) {
     if (options.trace) SetTraceSink(&std::cout);
 
     app::GameHost host({dataDir, options.serverUrl});
+    if (options.contestLengthSeconds) host.SetLocalContestLength(*options.contestLengthSeconds);
     if (!host.Start(error)) return Fail(error);
 
     std::signal(SIGINT, OnStopSignal);

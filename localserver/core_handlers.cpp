@@ -12,6 +12,8 @@ void AddCoreHandlers(LocalServer& server) {
     AddPlayerLookupHandler(server);
     AddGiftHandler(server);
     AddContestTopPlayersHandler(server);
+    AddContestResultsHandler(server);
+    AddContestCloserHandler(server);
 }
 
 }  // namespace localserver

@@ -14,7 +14,9 @@
 #include <thread>
 #include <vector>
 
+#include "localserver/contest_calendar.h"
 #include "localserver/contest_entries.h"
+#include "localserver/contest_results.h"
 #include "localserver/player_progress.h"
 #include "localserver/player_store.h"
 #include "localserver/rival_anglers.h"
@@ -55,6 +57,9 @@ struct LocalServerConfig {
     std::function<void(std::string_view)> log;
     // Where the rival anglers' paces and catches come from; the same seed gives the same rivals.
     std::uint64_t rivalSeed = kDefaultRivalSeed;
+    // How long a tournament lasts, in seconds; the game settings tell the game the same. A
+    // test plays a short one. Tournaments start at kContestStartHour, as the game counts them.
+    std::int64_t contestLengthSeconds = kDefaultContestLengthSeconds;
 };
 
 class LocalServer;
@@ -99,6 +104,9 @@ class LocalServer {
     PlayerStore& Players() { return players_; }
     PlayerProgress& Progress() { return progress_; }
     ContestEntries& Contests() { return contests_; }
+    ContestResults& Results() { return results_; }
+    // The configured tournament length; a length that is not positive means no tournaments.
+    std::int64_t ContestLength() const { return config_.contestLengthSeconds; }
     SessionKeys& Keys() { return keys_; }
     const RivalAnglers& Rivals() const { return rivals_; }
 
@@ -118,6 +126,7 @@ class LocalServer {
     PlayerStore players_;
     PlayerProgress progress_{players_.Database()};
     ContestEntries contests_{players_.Database()};
+    ContestResults results_{players_.Database()};
     std::string problem_;
     SessionKeys keys_;
     RivalAnglers rivals_;

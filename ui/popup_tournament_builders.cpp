@@ -3,6 +3,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
+#include "core/game_manager_script.h"
 #include "core/scene_names.h"
 #include "engine/ui_button.h"
 #include "engine/ui_image.h"
@@ -47,16 +48,14 @@ Handle<PopupContestResultsScript> BuildContestResultsPopup(SceneObject& parent) 
         Mark(*panel, "Celebration1", {-380.0f, 480.0f}, {90.0f, 90.0f}, kSparkleColor);
     Handle<SceneObject> sparkle2 =
         Mark(*panel, "Celebration2", {380.0f, 480.0f}, {90.0f, 90.0f}, kSparkleColor);
-    Handle<engine::Text> title =
-        AddText(*panel, "Title", "", {0.0f, 490.0f}, {700.0f, 90.0f}, 46);
+    Handle<engine::Text> title = AddText(*panel, "Title", "", {0.0f, 490.0f}, {700.0f, 90.0f}, 46);
     AddText(*panel, "RankLabel", "You placed", {0.0f, 390.0f}, {700.0f, 60.0f}, 34);
     Handle<engine::Text> rank = AddText(*panel, "Rank", "", {0.0f, 300.0f}, {700.0f, 120.0f}, 96);
-    Handle<SceneObject> coin = Mark(*panel, "CoinPrize", {-200.0f, 170.0f}, {80.0f, 80.0f},
-                                    kCoinColor);
-    Handle<SceneObject> orb = Mark(*panel, "OrbPrize", {-200.0f, 170.0f}, {80.0f, 80.0f},
-                                   kOrbColor);
-    Handle<engine::Text> prize =
-        AddText(*panel, "Prize", "", {40.0f, 170.0f}, {400.0f, 90.0f}, 60);
+    Handle<SceneObject> coin =
+        Mark(*panel, "CoinPrize", {-200.0f, 170.0f}, {80.0f, 80.0f}, kCoinColor);
+    Handle<SceneObject> orb =
+        Mark(*panel, "OrbPrize", {-200.0f, 170.0f}, {80.0f, 80.0f}, kOrbColor);
+    Handle<engine::Text> prize = AddText(*panel, "Prize", "", {40.0f, 170.0f}, {400.0f, 90.0f}, 60);
     Handle<SceneObject> doubled =
         Mark(*panel, "DoubledBadge", {300.0f, 200.0f}, {120.0f, 60.0f}, kBadgeColor);
     AddText(*doubled, "DoubledLabel", "x2", {0.0f, 0.0f}, {120.0f, 60.0f}, 34);
@@ -73,9 +72,9 @@ Handle<PopupContestResultsScript> BuildContestResultsPopup(SceneObject& parent) 
     Handle<engine::Text> featuredCount =
         AddText(*panel, "FeaturedCount", "", {220.0f, -90.0f}, {400.0f, 60.0f}, 34);
 
-    Handle<engine::Button> watchAd = AddButton(*panel, *root, "WatchAdButton", "Double it!",
-                                               {0.0f, -260.0f}, {420.0f, 110.0f},
-                                               "ButtonPressedWatchAd");
+    Handle<engine::Button> watchAd =
+        AddButton(*panel, *root, "WatchAdButton", "Double it!", {0.0f, -260.0f}, {420.0f, 110.0f},
+                  "ButtonPressedWatchAd");
     Handle<engine::Button> collect = AddButton(*panel, *root, "QuitButton", "Collect",
                                                {0.0f, -440.0f}, kButtonSize, "ButtonPressedQuit");
     Handle<SceneObject> saving = SavingIndicator(*panel, {0.0f, -440.0f});
@@ -114,8 +113,8 @@ Handle<PopupFishingTripCompleteScript> BuildFishingTripCompletePopup(SceneObject
         AddText(*panel, "Weight", "", {200.0f, 40.0f}, {380.0f, 80.0f}, 46);
     Handle<engine::Text> message =
         AddText(*panel, "Message", "", {0.0f, -100.0f}, {820.0f, 90.0f}, 40);
-    Handle<engine::Button> next = AddButton(*panel, *root, "NextButton", "Next",
-                                            {0.0f, -320.0f}, kButtonSize, "ButtonPressedNext");
+    Handle<engine::Button> next = AddButton(*panel, *root, "NextButton", "Next", {0.0f, -320.0f},
+                                            kButtonSize, "ButtonPressedNext");
     Handle<SceneObject> saving = SavingIndicator(*panel, {0.0f, -320.0f});
 
     Handle<PopupFishingTripCompleteScript> popup =
