@@ -57,6 +57,8 @@ struct ScriptedServer {
     std::string login;
     std::string settings;
     std::string stats = "0\t1700000100";
+    std::string results;
+    std::string closer = "0";
 };
 
 inline std::string StatusReply(const std::string& userId, int serverStatus = 0,
@@ -142,6 +144,8 @@ class HandshakeScene : public core_test::GameScene {
         if (path == "login") return &script.login;
         if (path == "settings") return &script.settings;
         if (path == "stats") return &script.stats;
+        if (path == "results") return &script.results;
+        if (path == "closer") return &script.closer;
         return nullptr;
     }
 };
