@@ -37,9 +37,6 @@ bool GameManagerScript::PopupCheckForBattleResults() {
 bool GameManagerScript::PopupCheckForBattleRefund() {
     return false;
 }
-bool GameManagerScript::PopupCheckForWatchedAdForOrbs() {
-    return false;
-}
 bool GameManagerScript::CheckRatePrompt() {
     return false;
 }

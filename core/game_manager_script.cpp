@@ -11,6 +11,8 @@
 #include "engine/ui_image.h"
 #include "engine/ui_text.h"
 #include "engine/world.h"
+#include "profile/notification_manager.h"
+#include "profile/video_ad_network_manager.h"
 
 namespace {
 
@@ -129,6 +131,7 @@ void GameManagerScript::ResetStatics() {
     androidMarketPlace = AndroidMarketPlace::Unknown;
     systemZoomEnabled = false;
     marketplace = MarketplaceType::MARKETPLACE_UNKNOWN;
+    NotificationManager::notificationsInitialized = false;
 }
 
 void GameManagerScript::FindSceneReferences() {
@@ -140,6 +143,9 @@ void GameManagerScript::FindSceneReferences() {
         ambientSound = ambientSoundObject->GetComponent<engine::AudioSource>();
     }
     if (gestureHint) gestureHintHome = gestureHint->transform().localPosition();
+    if (!videoAdNetworkManager && firstAdService) {
+        videoAdNetworkManager = firstAdService->GetComponent<VideoAdNetworkManager>();
+    }
 }
 
 void GameManagerScript::BuildCatalogs() {
@@ -191,6 +197,7 @@ void GameManagerScript::Awake() {
     session = std::make_shared<SessionRecord>();
     BuildCatalogs();
     ConnectServerComponent();
+    ConnectNotificationManager();
     StartPeriodicSave();
 
     session->restartPending = true;

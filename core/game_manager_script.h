@@ -62,8 +62,12 @@
 #include "fishing/run_scene_pieces.h"
 #include "fishing/strike_rush.h"
 #include "profile/achievement_tracker.h"
+#include "profile/notification_manager.h"
 #include "profile/player_profile.h"
+#include "profile/rewarded_ad_types.h"
+#include "profile/rewarded_video_hooks.h"
 #include "profile/talent_definition.h"
+#include "profile/video_ad_network_manager.h"
 #include "server/server_enums.h"
 #include "server/server_script.h"
 #include "ui/catch_streak.h"
@@ -260,7 +264,6 @@ class GameManagerScript : public engine::Component {
     // Other components.
     engine::Handle<ServerScript> mainServer;
     // Held as components until their classes exist; read them with .As<T>().
-    engine::Handle<engine::Component> notificationManager;
     engine::Handle<engine::Component> input;
     engine::Handle<engine::Component> rodTargetScript;
     // The aiming hint's two movements and the hook-set result's icon and scale effect.
@@ -668,10 +671,6 @@ class GameManagerScript : public engine::Component {
     // The frenzy button opens the start popup; the frenzy panel's handler opens the cancel one.
     void ButtonPressedStartFishFrenzy();
     void ShowCancelFishFrenzyPopup();
-    // The kind of rewarded video that could play now, 0 for none; and the request to play one
-    // for a REWARDED_AD_TYPE, false when none could start.
-    int RewardedAdAvailableType() const;
-    bool ShowRewardedAd(int adType);
     void UpdateAlertBadges();
 
     bool headerAreaShown = false;
@@ -743,6 +742,48 @@ class GameManagerScript : public engine::Component {
     void SetTextColor(const ObjectHandle& textObject, glm::vec4 color);
     // casts, coins, orbs, shown level as the HUD trace last reported them.
     std::optional<std::array<std::int64_t, 4>> tracedHud_;
+
+    // ---- Rewarded videos (defined in profile/) ----
+  public:
+    // Which service would play a video now (REWARDED_AD_AVAILABLE_TYPE_NONE for none). With
+    // adProviderPercent above 0 the mediation service goes first that share of the time. The
+    // placement is the phone's name for the offer; neither service reads it.
+    REWARDED_AD_AVAILABLE_TYPE RewardedAdAvailableType(std::string_view placement = {});
+    // Plays a video of `adType` with the game's sound muted; its On...VideoDone handler grants
+    // the reward once when it ends and brings the sound back. False, with nothing muted or
+    // paused, when no service could start one.
+    bool ShowRewardedAd(REWARDED_AD_TYPE adType);
+    // Whether a hearts video may be offered now (the out-of-casts popup asks).
+    bool CanPlayerWatchAdThisSession();
+    // Counts a completed hearts video against the block; saves when the block runs out.
+    void WatchedAdForHearts();
+    // The ad layer's end of the double-winnings offer: the round-complete music comes back, the
+    // contest results popup's hook does its part, and analytics hears how it went.
+    void WatchedAdForDoubleWinnings(bool watched);
+    // A link of the popup-check chain: opens the orbs popup after a watched orbs video. The
+    // talents and lakes popups run it too, while they are up.
+    bool PopupCheckForWatchedAdForOrbs();
+    // How a video of each kind ended on the mediation service.
+    void OnHeartsVideoDone(bool completed);
+    void OnOrbsVideoDone(bool completed);
+    void OnTalentDiscountVideoDone(bool completed);
+    void OnFreeSpinVideoDone(bool completed);
+    void OnDoubleWinningsVideoDone(bool completed);
+    void OnFishFrenzyVideoDone(bool completed);
+    // The one place a video's end is turned into its reward, for both services.
+    void RewardedVideoEnded(REWARDED_AD_TYPE adType, bool completed,
+                            REWARDED_AD_AVAILABLE_TYPE source);
+
+    // The popups that own a reward fill these (see profile/rewarded_video_hooks.h).
+    RewardedVideoHooks rewardedVideoHooks;
+    // On firstAdService's object; found at wake-up.
+    engine::Handle<VideoAdNetworkManager> videoAdNetworkManager;
+    ObjectHandle watchedAdForOrbsPopup;
+    bool pendingWatchedAdForOrbsPopup = false;
+
+  private:
+    bool StartVideoOn(REWARDED_AD_AVAILABLE_TYPE source, REWARDED_AD_TYPE adType);
+    void PauseOfferMusic(REWARDED_AD_TYPE adType, bool pause);
 
     // ---- Scene views, fog and light ----
   public:
@@ -1266,8 +1307,6 @@ class GameManagerScript : public engine::Component {
     // GAME_STATE_FISHING_RUN, once the running upgrade's time is up (or it was finished early),
     // opens the completion popup. Answers whether it did.
     bool PopupCheckTalentUpgradeComplete();
-    // The link that opens the watched-video-for-orbs popup; the talents popup runs it too.
-    bool PopupCheckForWatchedAdForOrbs();
     // Seconds left in the running upgrade; none when none runs or the profile names a talent or
     // level the table does not hold.
     std::optional<std::int64_t> TalentUpgradeSecondsLeftNow() const;
@@ -1318,6 +1357,22 @@ class GameManagerScript : public engine::Component {
     bool ContestCloserDue() const;
     // The live tournament the trace last reported.
     std::int64_t tracedLiveContestID_ = -1;
+
+  public:
+    // ---- Local notifications (defined in profile/) ----
+    // The welcome-back reminder, when the game settings allow it: fires giftWaitSeconds + 30
+    // seconds from now. The welcome-back gift check schedules it while the gift is not due yet
+    // and cancels it when it gives the gift.
+    void ScheduleWelcomeBackNotification();
+    void CancelWelcomeBackNotification();
+
+    // On the manager's object: the scene builder puts it there, or the wake-up adds one on the
+    // phone's notification service. Every reminder of the game goes through it.
+    engine::Handle<NotificationManager> notificationManager;
+
+  private:
+    // Finds or adds the notification manager and sets it up (permission, the one channel).
+    void ConnectNotificationManager();
 
   public:
     // ---- Bonus-round requests ----

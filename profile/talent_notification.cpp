@@ -1,38 +1,17 @@
 #include "profile/talent_notification.h"
 
 #include "core/game_manager_script.h"
-#include "engine/platform/local_notifications.h"
+#include "profile/notification_manager.h"
 
-namespace {
-
-engine::NotificationChannel GameChannel() {
-    engine::NotificationChannel channel;
-    channel.id = "default_channel_id";
-    channel.name = "Default Channel Name";
-    channel.description = "Notification Channel Description";
-    channel.importance = 3;
-    return channel;
-}
-
-}  // namespace
-
-void ScheduleTalentUpgradeNotification(engine::LocalNotifications* notifications,
-                                       const std::string& title, std::int64_t delaySeconds) {
+void ScheduleTalentUpgradeNotification(NotificationManager* notifications, const std::string& title,
+                                       std::int64_t delaySeconds) {
     if (!notifications) return;
-    const engine::NotificationChannel channel = GameChannel();
-    notifications->RegisterChannel(channel);
-    notifications->Cancel(kTalentUpgradeNotificationId);
-    engine::LocalNotification reminder;
-    reminder.id = kTalentUpgradeNotificationId;
-    reminder.title = title;
-    reminder.text = "Your Upgrade is Complete!";
-    reminder.delaySeconds = delaySeconds;
-    reminder.channelId = channel.id;
-    notifications->Schedule(reminder);
+    notifications->ScheduleLocalNotification(NOTIFICATION_TYPE_UPGRADE, title,
+                                             "Your Upgrade is Complete!", delaySeconds);
 }
 
-void CancelTalentUpgradeNotification(engine::LocalNotifications* notifications) {
-    if (notifications) notifications->Cancel(kTalentUpgradeNotificationId);
+void CancelTalentUpgradeNotification(NotificationManager* notifications) {
+    if (notifications) notifications->CancelLocalNotification(NOTIFICATION_TYPE_UPGRADE);
 }
 
 bool TalentUpgradeWantsNotification(std::int64_t upgradeSeconds, std::int32_t minHours) {

@@ -16,6 +16,7 @@
 #include "fishing/camera_script.h"
 #include "fishing/lake_definition.h"
 #include "fishing/water_script.h"
+#include "profile/video_ad_network_manager.h"
 #include "scenes/scene_values.h"
 
 namespace scenes {
@@ -177,7 +178,9 @@ LakeObjects BuildLakeObjects(engine::World& world) {
 
     BuildGameAudio(world);
     // Switched on by the game settings when the server lets the first ad service run.
-    world.CreateObject(Name(SceneName::FirstAdService))->SetActive(false);
+    auto adService = world.CreateObject(Name(SceneName::FirstAdService));
+    adService->SetActive(false);
+    adService->AddComponent<VideoAdNetworkManager>();
     return made;
 }
 

@@ -1,6 +1,5 @@
 // The periodic statistics upload and the welcome-back gift check.
 #include "core/game_manager_script.h"
-#include "engine/platform/local_notifications.h"
 #include "engine/world.h"
 
 namespace {
@@ -9,10 +8,6 @@ using enum TicketStatus;
 constexpr auto kRetry = TicketRetryType::TICKET_RETRY_TYPE_RETRY_X_TIMES;
 constexpr std::int32_t kUploadRetries = 5;
 
-// The welcome-back reminder: its id, text and how long after the gift's wait it comes.
-constexpr int kWelcomeBackNotification = 4;
-constexpr std::int64_t kWelcomeBackExtraSeconds = 30;
-constexpr const char* kNotificationChannel = "default_channel_id";
 // Below this level index (shown as level 3 and below) there is no welcome-back gift.
 constexpr std::int32_t kWelcomeBackGiftLevel = 3;
 
@@ -75,26 +70,15 @@ void GameManagerScript::CheckWelcomeBackGift() {
     }
     const std::int64_t away = now - giftTimerBase;
     const bool giftPopupOpen = giftPopup && giftPopup->activeInHierarchy();
-    const auto* notifications = platform().notifications.get();
 
     if (p.giftGiven != 0 || p.curLevel < kWelcomeBackGiftLevel || giftPopupOpen) {
         if (!giftPopupOpen) p.lastGameSaved = now;
     } else if (need < away) {
-        if (notifications) platform().notifications->Cancel(kWelcomeBackNotification);
+        CancelWelcomeBackNotification();
         pendingOpenGiftPopup = true;
     } else {
         p.lastGameSaved = now;
-        const std::int32_t flags =
-            mainServer ? mainServer->messageGameSettings.notificationFlags : 0;
-        if (notifications && (flags & NOTIFICATION_FLAG_PLAYER_AWAY_GIFT_ON) != 0) {
-            engine::LocalNotification reminder;
-            reminder.id = kWelcomeBackNotification;
-            reminder.title = gameTitle;
-            reminder.text = "A Gift Just For You - Play Now to Collect!";
-            reminder.delaySeconds = p.giftWaitSeconds + kWelcomeBackExtraSeconds;
-            reminder.channelId = kNotificationChannel;
-            platform().notifications->Schedule(reminder);
-        }
+        ScheduleWelcomeBackNotification();
     }
     if (!giftPopupOpen) SaveUserID();
 }

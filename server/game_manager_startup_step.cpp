@@ -7,6 +7,7 @@
 #include "engine/scene_manager.h"
 #include "engine/ui_image.h"
 #include "engine/world.h"
+#include "profile/video_ad_network_manager.h"
 #include "server/gear_price_settings.h"
 
 namespace {
@@ -253,10 +254,12 @@ void GameManagerScript::StartupSettingsStep(ServerScript& server) {
 
 void GameManagerScript::StartAdServices(std::int32_t startFlags) {
     const engine::SettingsStore* settings = world().settings();
-    if ((startFlags & kStartAdNetwork) != 0) {
-        if (firstAdService) firstAdService->SetActive(true);
-        if (platform().adNetwork)
-            platform().adNetwork->Initialise(engine::AdNetworkAppKey(settings));
+    // The network's manager starts it when its object first becomes active.
+    if ((startFlags & kStartAdNetwork) != 0 && firstAdService) {
+        if (!videoAdNetworkManager) {
+            videoAdNetworkManager = firstAdService->GetComponent<VideoAdNetworkManager>();
+        }
+        firstAdService->SetActive(true);
     }
     if ((startFlags & kStartAdMediation) != 0 && platform().adMediation) {
         platform().adMediation->Initialise(engine::AdMediationAppKey(settings));

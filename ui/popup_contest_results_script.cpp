@@ -11,6 +11,7 @@
 #include "core/trace.h"
 #include "engine/hidden_string.h"
 #include "profile/player_profile.h"
+#include "profile/rewarded_ad_types.h"
 #include "server/protocol/contest_fields.h"
 #include "server/server_reply_records.h"
 #include "server/server_script.h"
@@ -30,6 +31,15 @@ const char* CurrencyName(std::int32_t code) {
 PopupContestResultsScript::PopupContestResultsScript() {
     RegisterMessage("ButtonPressedWatchAd", [this] { ButtonPressedWatchAd(); });
     RegisterMessage("ButtonPressedQuit", [this] { ButtonPressedQuit(); });
+}
+
+void PopupContestResultsScript::Awake() {
+    GenericPopupScript::Awake();
+    if (!gameManager) return;
+    engine::Handle<PopupContestResultsScript> self(this);
+    gameManager->rewardedVideoHooks.doubleWinningsEnded = [self](bool watched) {
+        if (self) self->DoubleWinningsVideoEnded(watched);
+    };
 }
 
 std::string PopupContestResultsScript::RankToString(int rank) {
@@ -59,8 +69,8 @@ std::int32_t PopupContestResultsScript::PrizeNow() const {
     const ContestResultsReply* results = Results();
     if (!results) return 0;
     const std::int64_t prize = std::int64_t{results->prizeAmount} * prizeMultiplier;
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
-        prize, 0, std::numeric_limits<std::int32_t>::max()));
+    return static_cast<std::int32_t>(
+        std::clamp<std::int64_t>(prize, 0, std::numeric_limits<std::int32_t>::max()));
 }
 
 void PopupContestResultsScript::SetPrizeAmountText() {
@@ -89,7 +99,8 @@ void PopupContestResultsScript::PopupInitialize(const engine::MessageArg& launch
     const ContestResultsReply& r = Results() ? *Results() : empty;
     const bool coins = r.prizeCurrency == cr::kPrizeCoins;
     ShowObject(watchAdButtonObject,
-               coins && gameManager && gameManager->RewardedAdAvailableType() != 0);
+               coins && gameManager &&
+                   gameManager->RewardedAdAvailableType() != REWARDED_AD_AVAILABLE_TYPE_NONE);
     SetText(titleText, engine::HiddenString("Daily Tournament: ").Reveal() +
                            std::to_string(r.tournamentNumber));
     SetText(rankText, RankToString(r.playerRank));
@@ -103,10 +114,9 @@ void PopupContestResultsScript::PopupInitialize(const engine::MessageArg& launch
             r.featuredFishCount > 0 ? std::to_string(r.featuredFishCount) + " Fish" : "");
     SetText(featuredNameText, r.featuredName);
     SetText(featuredWeightText, GameManagerScript::OuncesToString(r.featuredOunces, true));
-    Trace("contest result", {
-                      {"rank", std::to_string(r.playerRank)},
-                      {"prize", std::to_string(PrizeNow())},
-                      {"currency", CurrencyName(r.prizeCurrency)}});
+    Trace("contest result", {{"rank", std::to_string(r.playerRank)},
+                             {"prize", std::to_string(PrizeNow())},
+                             {"currency", CurrencyName(r.prizeCurrency)}});
 
     ScalePopup(false, 1.0f);
     PopupInitializePost(launch);
@@ -150,13 +160,13 @@ void PopupContestResultsScript::ButtonPressedQuit() {
         if (results) {
             const std::int32_t prize = PrizeNow();
             if (results->prizeCurrency == cr::kPrizeCoins) {
-                profile->SetCoins(static_cast<std::int32_t>(std::clamp<std::int64_t>(
-                    std::int64_t{profile->GetCoins()} + prize, 0,
-                    std::numeric_limits<std::int32_t>::max())));
+                profile->SetCoins(static_cast<std::int32_t>(
+                    std::clamp<std::int64_t>(std::int64_t{profile->GetCoins()} + prize, 0,
+                                             std::numeric_limits<std::int32_t>::max())));
             } else if (results->prizeCurrency == cr::kPrizeOrbs) {
-                profile->SetOrbs(static_cast<std::int32_t>(std::clamp<std::int64_t>(
-                    std::int64_t{profile->GetOrbs()} + prize, 0,
-                    std::numeric_limits<std::int32_t>::max())));
+                profile->SetOrbs(static_cast<std::int32_t>(
+                    std::clamp<std::int64_t>(std::int64_t{profile->GetOrbs()} + prize, 0,
+                                             std::numeric_limits<std::int32_t>::max())));
             }
             profile->bracketID = results->newBracketID;
             profile->bracketName = results->newBracketName;

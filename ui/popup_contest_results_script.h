@@ -13,10 +13,11 @@ struct ContestResultsReply;
 
 class PopupContestResultsScript : public GenericPopupScript {
   public:
-    // The rewarded-video kind that doubles the winnings.
-    static constexpr int REWARDED_AD_TYPE_DOUBLE_WINNINGS = 4;
-
     PopupContestResultsScript();
+
+    // Wakes as every popup does, then takes the double-winnings video's end from the video
+    // layer.
+    void Awake() override;
 
     using GenericPopupScript::PopupInitialize;
     void PopupInitialize(const engine::MessageArg& launch) override;
@@ -30,8 +31,8 @@ class PopupContestResultsScript : public GenericPopupScript {
     void ButtonPressedWatchAd();
     // Collect: credits the prize and the new bracket once, then waits for the upload.
     void ButtonPressedQuit();
-    // How the double-winnings video ended: watched doubles the prize; otherwise the offer shows
-    // again.
+    // How the double-winnings video ended (the video layer calls it): watched doubles the
+    // prize; otherwise the offer shows again.
     void DoubleWinningsVideoEnded(bool watched);
 
     // ===== Scene values =====

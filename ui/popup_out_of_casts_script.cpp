@@ -13,8 +13,6 @@
 #include "profile/player_profile.h"
 #include "profile/talent_definition.h"
 #include "profile/talent_upgrade_prices.h"
-#include "ui/hearts_video.h"
-#include "ui/rewarded_video.h"
 
 namespace {
 
@@ -82,8 +80,8 @@ void PopupOutOfCastsScript::PopupInitialize(const engine::MessageArg& launch) {
     if (const std::shared_ptr<PlayerProfile> profile = GameManagerScript::profile) {
         ShowPrices(profile->GetMaxCasts() - profile->GetCastsRemaining());
     }
-    adAvailability = gameManager ? RewardedAdAvailableType(gameManager->platform())
-                                 : REWARDED_AD_AVAILABLE_TYPE_NONE;
+    adAvailability =
+        gameManager ? gameManager->RewardedAdAvailableType() : REWARDED_AD_AVAILABLE_TYPE_NONE;
     RefreshAdButtons();
 
     if (gameManager && gameManager->IsDeviceSuperHighDef()) {
@@ -144,7 +142,7 @@ void PopupOutOfCastsScript::useOrbsButtonPressed() {
 
 void PopupOutOfCastsScript::watchAdButtonPressed() {
     if (AnyButtonTaken() || !gameManager) return;
-    if (!ShowHeartsVideo(*gameManager)) return;
+    if (!gameManager->ShowRewardedAd(REWARDED_AD_TYPE_OUT_OF_CASTS_GAIN_HEARTS)) return;
     PlayClickSound();
     adStarted = true;
 }
@@ -173,10 +171,8 @@ std::string PopupOutOfCastsScript::RefillCountdownText() const {
 
 void PopupOutOfCastsScript::RefreshAdButtons() {
     bool offer = false;
-    if (adAvailability != REWARDED_AD_AVAILABLE_TYPE_NONE && GameManagerScript::profile &&
-        GameManagerScript::session) {
-        offer =
-            CanPlayerWatchAdThisSession(*GameManagerScript::profile, *GameManagerScript::session);
+    if (adAvailability != REWARDED_AD_AVAILABLE_TYPE_NONE && gameManager) {
+        offer = gameManager->CanPlayerWatchAdThisSession();
     }
     ShowObject(watchAdArea, offer);
     ShowObject(noAdArea, !offer);

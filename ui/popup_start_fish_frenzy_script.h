@@ -12,8 +12,6 @@
 // Every button sets `closing`, and the next frame closes the popup.
 class PopupStartFishFrenzyScript : public GenericPopupScript {
   public:
-    static constexpr int REWARDED_AD_TYPE_START_FISH_FRENZY = 5;
-
     PopupStartFishFrenzyScript();
 
     using GenericPopupScript::PopupInitialize;

@@ -7,6 +7,7 @@
 #include "core/tutorial_type.h"
 #include "engine/hidden_string.h"
 #include "fishing/image_array_script.h"
+#include "profile/notification_manager.h"
 #include "profile/talent_catalog.h"
 #include "profile/talent_notification.h"
 #include "ui/popup_tutorial_main.h"
@@ -57,7 +58,7 @@ void PopupTalentUpgradeCompleteScript::PopupInitialize(const engine::MessageArg&
         // The first Hearty Fisherman level takes minutes and never had a reminder to cancel.
         const bool firstHeartyLevel = t == TALENT_TYPE_HEARTY_FISHERMAN && level < 2;
         if (!firstHeartyLevel) {
-            CancelTalentUpgradeNotification(gameManager->platform().notifications.get());
+            CancelTalentUpgradeNotification(gameManager->notificationManager.get());
         }
     }
     if (profile) {

@@ -6,11 +6,11 @@
 #include "core/audio_clip_ids.h"
 #include "core/game_manager_script.h"
 #include "engine/hidden_string.h"
+#include "profile/notification_manager.h"
 #include "profile/talent_catalog.h"
 #include "profile/talent_notification.h"
 #include "profile/talent_upgrade_prices.h"
 #include "ui/popup_talent_upgrades_script.h"
-#include "ui/talent_discount_video.h"
 
 namespace {
 
@@ -69,8 +69,9 @@ void PopupUpgradeCurrentTalentScript::PopupInitialize(const engine::MessageArg& 
     ShowObject(noVideoGroup, false);
 
     const bool infinite = profile && profile->infiniteHearts;
-    const bool offerVideo = gameManager && TalentDiscountVideoAvailable(gameManager->platform()) &&
-                            profile && profile->talentTutorialShown && !infinite;
+    const bool offerVideo =
+        gameManager && gameManager->RewardedAdAvailableType() != REWARDED_AD_AVAILABLE_TYPE_NONE &&
+        profile && profile->talentTutorialShown && !infinite;
     ShowObject(offerVideo ? videoOfferGroup : noVideoGroup, true);
 
     if (infinite) {
@@ -163,7 +164,7 @@ void PopupUpgradeCurrentTalentScript::StartTalentUpgrade(std::int32_t cost) {
         if (TalentUpgradeWantsNotification(
                 seconds, gameManager->GameSettings().talentNotificationMinHours)) {
             ScheduleTalentUpgradeNotification(
-                gameManager->platform().notifications.get(), GameManagerScript::gameTitle,
+                gameManager->notificationManager.get(), GameManagerScript::gameTitle,
                 GameManagerScript::notificationExtraSeconds + seconds);
         }
     }
@@ -171,5 +172,6 @@ void PopupUpgradeCurrentTalentScript::StartTalentUpgrade(std::int32_t cost) {
 }
 
 void PopupUpgradeCurrentTalentScript::ShowDiscountVideo() {
-    ShowTalentDiscountVideo(*gameManager);
+    // The discount was taken off before the video plays, so how it ends grants nothing more.
+    gameManager->ShowRewardedAd(REWARDED_AD_TYPE_TALENT_DISCOUNT);
 }

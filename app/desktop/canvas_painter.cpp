@@ -7,8 +7,11 @@
 #include <numbers>
 #include <vector>
 
-#include "app/desktop/sdl_colour.h"
+#include "app/desktop/art_store.h"
+#include "app/desktop/draw_batch.h"
 #include "app/desktop/text_cache.h"
+#include "engine/scene_object.h"
+#include "engine/ui_button.h"
 #include "engine/ui_graphic.h"
 #include "engine/ui_image.h"
 #include "engine/ui_raycast.h"
@@ -22,6 +25,15 @@ namespace {
 
 constexpr int kRadialSteps = 32;
 constexpr float kLabelAlpha = 0.6f;
+// A button's plate: corner radius by its short side, and how much lighter its top is than its
+// bottom.
+constexpr float kPlateRounding = 0.2f;
+constexpr float kPlateShade = 0.18f;
+// The icon's share of a bare button's short side, and of a labelled one's height.
+constexpr float kIconShare = 0.62f;
+constexpr float kLabelledIconShare = 0.5f;
+// Wider than this many heights, a labelled button has room for its icon beside the label.
+constexpr float kWideButton = 1.8f;
 
 // A point of the image by its fractions across (u) and up (v), from the world corners.
 struct Corners {
@@ -35,25 +47,6 @@ struct Corners {
         return {p.x, screenHeight - p.y};
     }
 };
-
-SDL_Vertex Vertex(glm::vec2 p, SDL_Color colour) {
-    SDL_Vertex v{};
-    v.position = {p.x, p.y};
-    v.color = colour;
-    return v;
-}
-
-void FillPolygon(SDL_Renderer* renderer, const std::vector<glm::vec2>& points, SDL_Color colour) {
-    if (points.size() < 3) return;
-    std::vector<SDL_Vertex> vertices;
-    for (std::size_t i = 1; i + 1 < points.size(); ++i) {
-        vertices.push_back(Vertex(points[0], colour));
-        vertices.push_back(Vertex(points[i], colour));
-        vertices.push_back(Vertex(points[i + 1], colour));
-    }
-    SDL_RenderGeometry(renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()),
-                       nullptr, 0);
-}
 
 // The part of the unit square a filled image shows, as a polygon in (u, v).
 std::vector<glm::vec2> FilledArea(const engine::Image& image) {
@@ -97,45 +90,128 @@ float CanvasScale(const engine::RectTransform& rect) {
     return rect.screenRect().height() / local;
 }
 
-void PaintImage(SDL_Renderer* renderer, const engine::Image& image,
-                const engine::RectTransform& rect, glm::ivec2 pixels, TextCache& text) {
-    glm::vec4 colour = image.drawnColor();
-    const auto& sprite = image.sprite();
-    if (sprite && sprite->color) colour *= *sprite->color;
-    const Corners corners{rect.GetWorldCorners(), static_cast<float>(pixels.y)};
-    std::vector<glm::vec2> points;
-    for (glm::vec2 uv : FilledArea(image)) points.push_back(corners.At(uv.x, uv.y));
-    FillPolygon(renderer, points, ToSdlColour(colour));
-    if (sprite && !sprite->color && !sprite->name.empty()) {
-        const SDL_FRect box = Bounds(rect, static_cast<float>(pixels.y));
-        const int size = std::max(static_cast<int>(std::min(box.h * 0.3f, 14.0f)), 6);
-        const float alpha = image.drawnColor().a * kLabelAlpha;
-        text.Draw(renderer, sprite->name, size, engine::FontStyle::Normal, box,
-                  engine::TextAlignment::MiddleCenter, ToSdlColour({0.1f, 0.1f, 0.1f, alpha}));
+// The button an image is the face of, if any.
+const engine::Button* ButtonOf(const engine::Image& image) {
+    const engine::Handle<engine::Button> button = image.gameObject().GetComponent<engine::Button>();
+    if (!button || button->targetGraphic().get() != &image) return nullptr;
+    return button.get();
+}
+
+// The text written on a button: its first text among its children.
+std::string LabelOf(const engine::SceneObject& button) {
+    for (std::size_t i = 0; i < button.childCount(); ++i) {
+        const engine::Handle<engine::SceneObject> child = button.GetChild(i);
+        if (!child) continue;
+        if (const auto text = child->GetComponent<engine::Text>()) return text->text();
+    }
+    return {};
+}
+
+// Where a button's icon goes: centred on a bare or square button, at the left of a wide
+// labelled one.
+SDL_FRect IconBox(const SDL_FRect& box, bool labelled) {
+    const float side = std::min(box.w, box.h);
+    if (!labelled) {
+        const float s = side * kIconShare;
+        return {box.x + (box.w - s) * 0.5f, box.y + (box.h - s) * 0.5f, s, s};
+    }
+    const float s = box.h * kLabelledIconShare;
+    if (box.w > box.h * kWideButton)
+        return {box.x + box.h * 0.25f, box.y + (box.h - s) * 0.5f, s, s};
+    return {box.x + (box.w - s) * 0.5f, box.y + box.h * 0.1f, s, s};
+}
+
+void PaintButton(DrawBatch& batch, const engine::Image& image, const SDL_FRect& box,
+                 glm::vec4 colour, ArtStore& art) {
+    const glm::vec4 top(glm::min(glm::vec3(colour) * (1.0f + kPlateShade), glm::vec3(1.0f)),
+                        colour.a);
+    const glm::vec4 bottom(glm::vec3(colour) * (1.0f - kPlateShade), colour.a);
+    const float radius = std::min(box.w, box.h) * kPlateRounding;
+    // A darker rim under the plate, so that it stands off what lies behind it.
+    batch.RoundedRect({box.x, box.y + 2.0f, box.w, box.h}, radius,
+                      glm::vec4(0.0f, 0.0f, 0.0f, colour.a * 0.35f),
+                      glm::vec4(0.0f, 0.0f, 0.0f, colour.a * 0.35f));
+    batch.RoundedRect(box, radius, top, bottom);
+    const std::string label = LabelOf(image.gameObject());
+    if (const GpuTexture* icon = art.Icon(image.gameObject().name(), label)) {
+        const glm::vec4 ink(1.0f, 1.0f, 1.0f, image.drawnColor().a);
+        batch.Picture(icon->id(), IconBox(box, !label.empty()), ink);
     }
 }
 
-void PaintText(SDL_Renderer* renderer, const engine::Text& label, const engine::RectTransform& rect,
-               glm::ivec2 pixels, TextCache& text) {
+void PaintImage(DrawBatch& batch, const engine::Image& image, const engine::RectTransform& rect,
+                glm::ivec2 pixels, TextCache& text, ArtStore& art) {
+    glm::vec4 colour = image.drawnColor();
+    const auto& sprite = image.sprite();
+    if (sprite && sprite->color) colour *= *sprite->color;
+    if (!(colour.a > 0.0f)) return;
+    const SDL_FRect box = Bounds(rect, static_cast<float>(pixels.y));
+    if (!sprite && image.type() != engine::ImageType::Filled) {
+        if (ButtonOf(image)) {
+            PaintButton(batch, image, box, colour, art);
+            return;
+        }
+    }
+    const Corners corners{rect.GetWorldCorners(), static_cast<float>(pixels.y)};
+    const GpuTexture* picture =
+        sprite && !sprite->color && !sprite->name.empty() ? art.Sprite(sprite->name) : nullptr;
+    const std::vector<glm::vec2> area = FilledArea(image);
+    if (picture) {
+        std::vector<art::Vertex> corner;
+        for (glm::vec2 uv : area) {
+            const glm::vec2 p = corners.At(uv.x, uv.y);
+            corner.push_back({{p.x, p.y, 0.0f}, {0, 0, 1}, {uv.x, 1.0f - uv.y}, colour});
+        }
+        for (std::size_t i = 1; i + 1 < corner.size(); ++i) {
+            batch.Triangle(picture->id(), corner[0], corner[i], corner[i + 1]);
+        }
+        return;
+    }
+    std::vector<glm::vec2> points;
+    for (glm::vec2 uv : area) points.push_back(corners.At(uv.x, uv.y));
+    batch.Polygon(points, colour);
+    if (sprite && !sprite->color && !sprite->name.empty()) {
+        const int size = std::max(static_cast<int>(std::min(box.h * 0.3f, 14.0f)), 6);
+        const float alpha = image.drawnColor().a * kLabelAlpha;
+        text.Draw(batch, sprite->name, size, engine::FontStyle::Normal, box,
+                  engine::TextAlignment::MiddleCenter, {0.1f, 0.1f, 0.1f, alpha});
+    }
+}
+
+// A label on a square button that shows an icon goes under the icon.
+engine::TextAlignment PlacedAlignment(const engine::Text& label, ArtStore& art) {
+    const engine::SceneObject* parent = label.gameObject().parentObject();
+    if (!parent) return label.alignment();
+    const auto image = parent->GetComponent<engine::Image>();
+    const auto parentRect = parent->GetComponent<engine::RectTransform>();
+    if (!image || !parentRect || image->sprite() || !ButtonOf(*image)) return label.alignment();
+    const engine::Rect r = parentRect->screenRect();
+    if (r.width() > r.height() * kWideButton) return label.alignment();
+    if (!art.catalog().IconFor(parent->name(), label.text())) return label.alignment();
+    return engine::TextAlignment::LowerCenter;
+}
+
+void PaintText(DrawBatch& batch, const engine::Text& label, const engine::RectTransform& rect,
+               glm::ivec2 pixels, TextCache& text, ArtStore& art) {
     const float scale = CanvasScale(rect);
     const int size = static_cast<int>(std::lround(static_cast<float>(label.fontSize()) * scale));
-    text.Draw(renderer, label.text(), size, label.fontStyle(),
-              Bounds(rect, static_cast<float>(pixels.y)), label.alignment(),
-              ToSdlColour(label.drawnColor()));
+    text.Draw(batch, label.text(), size, label.fontStyle(),
+              Bounds(rect, static_cast<float>(pixels.y)), PlacedAlignment(label, art),
+              label.drawnColor());
 }
 
 }  // namespace
 
-void PaintCanvases(SDL_Renderer* renderer, const engine::World& world, glm::ivec2 pixels,
-                   TextCache& text) {
+void PaintCanvases(DrawBatch& batch, const engine::World& world, glm::ivec2 pixels, TextCache& text,
+                   ArtStore& art) {
     engine::ForEachGraphicInDrawOrder(
         world, [&](engine::Graphic& graphic, const engine::CanvasGroupState&) {
             const engine::Handle<engine::RectTransform> rect = graphic.rectTransform();
             if (!rect) return;
             if (const auto* image = dynamic_cast<const engine::Image*>(&graphic)) {
-                PaintImage(renderer, *image, *rect, pixels, text);
+                PaintImage(batch, *image, *rect, pixels, text, art);
             } else if (const auto* label = dynamic_cast<const engine::Text*>(&graphic)) {
-                PaintText(renderer, *label, *rect, pixels, text);
+                PaintText(batch, *label, *rect, pixels, text, art);
             }
         });
 }

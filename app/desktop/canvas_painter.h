@@ -1,7 +1,6 @@
-// Draws the canvases over the world: images as coloured rectangles, texts, sprite names as labels.
+// Draws the canvases over the world: images (art, colours, fills), buttons as plates with their
+// icons, and texts.
 #pragma once
-
-#include <SDL2/SDL.h>
 
 #include <glm/vec2.hpp>
 
@@ -11,11 +10,14 @@ class World;
 
 namespace desktop {
 
+class ArtStore;
+class DrawBatch;
 class TextCache;
 
-// There is no art on the desktop: a sprite that carries a colour is that colour, any other
-// sprite is shown by its name written small inside the image.
-void PaintCanvases(SDL_Renderer* renderer, const engine::World& world, glm::ivec2 pixels,
-                   TextCache& text);
+// A sprite that carries a colour is that colour; a named sprite shows its art, and a sprite with
+// neither is shown by its name written small inside the image. A button's image is its plate,
+// with the icon its name or label calls for.
+void PaintCanvases(DrawBatch& batch, const engine::World& world, glm::ivec2 pixels, TextCache& text,
+                   ArtStore& art);
 
 }  // namespace desktop

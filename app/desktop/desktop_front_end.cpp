@@ -1,14 +1,19 @@
 #include "app/desktop/desktop_front_end.h"
 
 #include <SDL2/SDL_ttf.h>
+#include <epoxy/gl.h>
 
 #include <algorithm>
+#include <cstdlib>
 
+#include "app/desktop/art/art_catalog.h"
+#include "app/desktop/art_store.h"
 #include "app/desktop/canvas_painter.h"
+#include "app/desktop/draw_batch.h"
 #include "app/desktop/mouse_mapping.h"
 #include "app/desktop/platform_overlays.h"
 #include "app/desktop/text_cache.h"
-#include "app/desktop/world_painter.h"
+#include "app/desktop/world_renderer.h"
 #include "engine/platform/desktop_platform.h"
 #include "engine/ui_canvas.h"
 #include "engine/world.h"
@@ -38,8 +43,13 @@ DesktopFrontEnd::DesktopFrontEnd(engine::World& world, DesktopOptions options)
 DesktopFrontEnd::~DesktopFrontEnd() {
     if (current == this) current = nullptr;
     if (clockSet_) world_.SetClockSource(nullptr);
-    text_.reset();  // its textures and fonts go before the renderer and the font library
-    if (renderer_) SDL_DestroyRenderer(renderer_);
+    // GL objects go while their context is current, before it and the font library.
+    if (context_) SDL_GL_MakeCurrent(window_, context_);
+    text_.reset();
+    batch_.reset();
+    worldRenderer_.reset();
+    art_.reset();
+    if (context_) SDL_GL_DeleteContext(context_);
     if (window_) SDL_DestroyWindow(window_);
     if (ttfInit_) TTF_Quit();
     if (videoInit_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -47,12 +57,9 @@ DesktopFrontEnd::~DesktopFrontEnd() {
 
 bool DesktopFrontEnd::Open() {
     if (window_) return true;
-    if (!options_.renderDriver.empty()) {
-        SDL_SetHint(SDL_HINT_RENDER_DRIVER, options_.renderDriver.c_str());
-    }
-    // Drawing in software, the finished picture goes straight to the window: sending it through
-    // a GL texture first costs a quarter of the frame on a machine without a GPU.
-    if (options_.renderDriver == "software") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // Mesa's software driver draws where there is no GPU (Xvfb in the tests); a setting the
+    // user made stays.
+    if (options_.renderDriver == "software") setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
     // SDL drops a click that comes with the window's focus (on X11, within 10 ms of it): the
     // player's click on PLAY or on the hook-set meter, right after coming back to the window,
     // would be lost. On the phone every touch counts, so here every click does.
@@ -67,20 +74,7 @@ bool DesktopFrontEnd::Open() {
         return false;
     }
     ttfInit_ = true;
-    window_ =
-        SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                         std::max(options_.width, 1), std::max(options_.height, 1),
-                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (!window_) {
-        error_ = SDL_GetError();
-        return false;
-    }
-    renderer_ = SDL_CreateRenderer(window_, -1, 0);
-    if (!renderer_) {
-        error_ = SDL_GetError();
-        return false;
-    }
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    if (!OpenGl()) return false;
     text_ = std::make_unique<TextCache>(options_.fontPath);
     SDL_StartTextInput();
     if (options_.realTimeClock) {
@@ -92,9 +86,41 @@ bool DesktopFrontEnd::Open() {
     return true;
 }
 
+bool DesktopFrontEnd::OpenGl() {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    window_ =
+        SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         std::max(options_.width, 1), std::max(options_.height, 1),
+                         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) {
+        error_ = SDL_GetError();
+        return false;
+    }
+    context_ = SDL_GL_CreateContext(window_);
+    if (!context_) {
+        error_ = SDL_GetError();
+        return false;
+    }
+    SDL_GL_MakeCurrent(window_, context_);
+    if (epoxy_gl_version() < 33) {
+        error_ = "OpenGL 3.3 core is not available";
+        return false;
+    }
+    // The frame pacer keeps the time; waiting for the display as well would count it twice.
+    SDL_GL_SetSwapInterval(0);
+    art_ = std::make_unique<ArtStore>(art::Catalog::Game());
+    worldRenderer_ = std::make_unique<WorldRenderer>();
+    batch_ = std::make_unique<DrawBatch>();
+    return worldRenderer_->Init(error_) && batch_->Init(error_);
+}
+
 glm::ivec2 DesktopFrontEnd::pixelSize() const {
     glm::ivec2 size(0);
-    if (renderer_) SDL_GetRendererOutputSize(renderer_, &size.x, &size.y);
+    if (window_ && context_) SDL_GL_GetDrawableSize(window_, &size.x, &size.y);
     return size;
 }
 
@@ -159,7 +185,7 @@ bool DesktopFrontEnd::RunFrame() {
     }
     if (!minimised_) {
         Draw();
-        SDL_RenderPresent(renderer_);
+        SDL_GL_SwapWindow(window_);
     }
     text_->EndFrame();
     if (options_.pace) Pace(frameStart);
@@ -168,26 +194,31 @@ bool DesktopFrontEnd::RunFrame() {
 
 void DesktopFrontEnd::Draw() {
     const glm::ivec2 pixels = pixelSize();
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    PaintWorld(renderer_, world_, pixels);
-    PaintCanvases(renderer_, world_, pixels, *text_);
+    SDL_GL_MakeCurrent(window_, context_);
+    glViewport(0, 0, pixels.x, pixels.y);
+    glDepthMask(GL_TRUE);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    worldRenderer_->Draw(world_, pixels, *art_);
+    batch_->Begin(pixels);
+    PaintCanvases(*batch_, world_, pixels, *text_, *art_);
     if (const engine::DesktopPlatform* platform = options_.platform) {
         if (platform->adOverlay) {
             if (const auto ad = platform->adOverlay->Current()) {
-                PaintAdOverlay(renderer_, *ad, pixels, *text_);
+                PaintAdOverlay(*batch_, *ad, pixels, *text_);
             }
         }
         if (platform->alert && platform->alert->Current()) {
-            PaintAlert(renderer_, *platform->alert->Current(), pixels, *text_);
+            PaintAlert(*batch_, *platform->alert->Current(), pixels, *text_);
         }
     }
+    batch_->End();
 }
 
 std::optional<CapturedFrame> DesktopFrontEnd::CaptureFrame() {
-    if (!renderer_) return std::nullopt;
+    if (!context_) return std::nullopt;
     Draw();
-    return ReadFrame(renderer_);
+    return ReadFrame(pixelSize());
 }
 
 bool DesktopFrontEnd::CaptureFrameToPng(const std::string& path) {

@@ -19,7 +19,10 @@ class World;
 
 namespace desktop {
 
+class ArtStore;
+class DrawBatch;
 class TextCache;
+class WorldRenderer;
 
 // A view of the world: it reads the scene to draw it and writes only touches, typed keys, the
 // back button, the screen size and the application's focus, pause and quit. The mouse is finger
@@ -34,8 +37,10 @@ class DesktopFrontEnd {
     DesktopFrontEnd(const DesktopFrontEnd&) = delete;
     DesktopFrontEnd& operator=(const DesktopFrontEnd&) = delete;
 
-    // Opens the window; false (with error()) when there is no display or no renderer.
+    // Opens the window with its GL context; false (with error()) when there is no display or no
+    // OpenGL 3.3 core.
     bool Open();
+    bool OpenGl();
     const std::string& error() const { return error_; }
 
     // One frame: events, the world's step, drawing, pacing. False once the window was closed or
@@ -49,7 +54,6 @@ class DesktopFrontEnd {
     bool CaptureFrameToPng(const std::string& path);
 
     SDL_Window* window() const { return window_; }
-    SDL_Renderer* renderer() const { return renderer_; }
     // The drawn size in pixels (the world's screen size).
     glm::ivec2 pixelSize() const;
     int targetFrameRate() const;
@@ -74,7 +78,10 @@ class DesktopFrontEnd {
     engine::World& world_;
     DesktopOptions options_;
     SDL_Window* window_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
+    SDL_GLContext context_ = nullptr;
+    std::unique_ptr<ArtStore> art_;
+    std::unique_ptr<WorldRenderer> worldRenderer_;
+    std::unique_ptr<DrawBatch> batch_;
     std::unique_ptr<TextCache> text_;
     engine::SystemClock clock_;
     bool clockSet_ = false;

@@ -1,9 +1,8 @@
 // Screen capture: the drawn frame's pixels, and writing them as a PNG file.
 #pragma once
 
-#include <SDL2/SDL.h>
-
 #include <cstdint>
+#include <glm/vec2.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,8 +19,8 @@ struct CapturedFrame {
     std::vector<std::uint8_t> rgba;  // rows from the top, four bytes a pixel
 };
 
-// What the renderer's target holds now; empty when it cannot be read.
-std::optional<CapturedFrame> ReadFrame(SDL_Renderer* renderer);
+// What the current GL context has drawn into a target of `size`; empty when it cannot be read.
+std::optional<CapturedFrame> ReadFrame(glm::ivec2 size);
 // False for an empty frame or a file that cannot be written.
 bool WritePng(const CapturedFrame& frame, const std::string& path);
 // The share path: the picture is written to `path` and only then handed to `sharing`; a picture

@@ -4,19 +4,21 @@
 #include <cmath>
 #include <string>
 
+#include "app/desktop/draw_batch.h"
 #include "app/desktop/text_cache.h"
 
 namespace desktop {
 
 namespace {
 
-constexpr SDL_Color kInk{255, 255, 255, 255};
-constexpr SDL_Color kDarkInk{20, 20, 30, 255};
+constexpr glm::vec4 kInk{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr glm::vec4 kDarkInk{0.08f, 0.08f, 0.12f, 1.0f};
 
-void Fill(SDL_Renderer* renderer, const SDL_FRect& rect, SDL_Color colour) {
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer, colour.r, colour.g, colour.b, colour.a);
-    SDL_RenderFillRectF(renderer, &rect);
+// Colours written as bytes, as the platform's own screens are specified.
+glm::vec4 Rgba(int r, int g, int b, int a) {
+    return glm::vec4(static_cast<float>(r), static_cast<float>(g), static_cast<float>(b),
+                     static_cast<float>(a)) /
+           255.0f;
 }
 
 float Unit(glm::ivec2 pixels) {
@@ -62,39 +64,38 @@ int AlertButtonAt(const engine::ThreeButtonAlert& alert, glm::ivec2 pixels, glm:
     return -1;
 }
 
-void PaintAdOverlay(SDL_Renderer* renderer, const engine::AdOverlayView& ad, glm::ivec2 pixels,
+void PaintAdOverlay(DrawBatch& batch, const engine::AdOverlayView& ad, glm::ivec2 pixels,
                     TextCache& text) {
     const float u = Unit(pixels);
     const SDL_FRect screen{0, 0, static_cast<float>(pixels.x), static_cast<float>(pixels.y)};
-    Fill(renderer, screen, {10, 10, 20, 230});
+    batch.Fill(screen, Rgba(10, 10, 20, 230));
     const int seconds = static_cast<int>(std::ceil(std::max(ad.secondsLeft, 0.0)));
-    text.Draw(renderer, "Ad: " + ad.placement + "\n" + std::to_string(seconds),
+    text.Draw(batch, "Ad: " + ad.placement + "\n" + std::to_string(seconds),
               static_cast<int>(u * 1.2f), engine::FontStyle::Bold, screen,
               engine::TextAlignment::MiddleCenter, kInk);
     const SDL_FRect skip = AdSkipButton(pixels);
-    Fill(renderer, skip, {230, 230, 235, 255});
-    text.Draw(renderer, "Skip", static_cast<int>(u), engine::FontStyle::Normal, skip,
+    batch.Fill(skip, Rgba(230, 230, 235, 255));
+    text.Draw(batch, "Skip", static_cast<int>(u), engine::FontStyle::Normal, skip,
               engine::TextAlignment::MiddleCenter, kDarkInk);
 }
 
-void PaintAlert(SDL_Renderer* renderer, const engine::ThreeButtonAlert& alert, glm::ivec2 pixels,
+void PaintAlert(DrawBatch& batch, const engine::ThreeButtonAlert& alert, glm::ivec2 pixels,
                 TextCache& text) {
     const float u = Unit(pixels);
-    Fill(renderer, {0, 0, static_cast<float>(pixels.x), static_cast<float>(pixels.y)},
-         {0, 0, 0, 140});
+    batch.Fill({0, 0, static_cast<float>(pixels.x), static_cast<float>(pixels.y)}, {0, 0, 0, 140});
     const SDL_FRect panel = AlertPanel(pixels);
-    Fill(renderer, panel, {245, 245, 248, 255});
+    batch.Fill(panel, Rgba(245, 245, 248, 255));
     const SDL_FRect inner{panel.x + u, panel.y + u * 0.6f, panel.w - 2 * u, panel.h - 2 * u};
-    text.Draw(renderer, alert.title, static_cast<int>(u * 1.1f), engine::FontStyle::Bold, inner,
+    text.Draw(batch, alert.title, static_cast<int>(u * 1.1f), engine::FontStyle::Bold, inner,
               engine::TextAlignment::UpperCenter, kDarkInk);
     const SDL_FRect body{inner.x, inner.y + u * 2.0f, inner.w, inner.h};
-    text.Draw(renderer, alert.message, static_cast<int>(u * 0.8f), engine::FontStyle::Normal, body,
+    text.Draw(batch, alert.message, static_cast<int>(u * 0.8f), engine::FontStyle::Normal, body,
               engine::TextAlignment::UpperCenter, kDarkInk);
     const std::array<SDL_FRect, 3> buttons = AlertButtons(pixels);
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         if (alert.buttons[i].empty()) continue;
-        Fill(renderer, buttons[i], {60, 110, 200, 255});
-        text.Draw(renderer, alert.buttons[i], static_cast<int>(u * 0.8f), engine::FontStyle::Normal,
+        batch.Fill(buttons[i], Rgba(60, 110, 200, 255));
+        text.Draw(batch, alert.buttons[i], static_cast<int>(u * 0.8f), engine::FontStyle::Normal,
                   buttons[i], engine::TextAlignment::MiddleCenter, kInk);
     }
 }

@@ -11,6 +11,7 @@
 
 namespace desktop {
 
+class DrawBatch;
 class TextCache;
 
 // Positions are window pixels, rows from the top, for a window of `pixels`.
@@ -19,9 +20,9 @@ SDL_FRect AdSkipButton(glm::ivec2 pixels);
 int AlertButtonAt(const engine::ThreeButtonAlert& alert, glm::ivec2 pixels, glm::vec2 point);
 bool Contains(const SDL_FRect& rect, glm::vec2 point);
 
-void PaintAdOverlay(SDL_Renderer* renderer, const engine::AdOverlayView& ad, glm::ivec2 pixels,
+void PaintAdOverlay(DrawBatch& batch, const engine::AdOverlayView& ad, glm::ivec2 pixels,
                     TextCache& text);
-void PaintAlert(SDL_Renderer* renderer, const engine::ThreeButtonAlert& alert, glm::ivec2 pixels,
+void PaintAlert(DrawBatch& batch, const engine::ThreeButtonAlert& alert, glm::ivec2 pixels,
                 TextCache& text);
 
 }  // namespace desktop

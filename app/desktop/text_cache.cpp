@@ -1,6 +1,9 @@
 #include "app/desktop/text_cache.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
 
 namespace desktop {
 
@@ -28,7 +31,6 @@ int TtfStyle(engine::FontStyle style) {
 }  // namespace
 
 TextCache::~TextCache() {
-    for (auto& [key, rendered] : texts_) SDL_DestroyTexture(rendered.texture);
     for (auto& [key, font] : fonts_) {
         if (font) TTF_CloseFont(font);
     }
@@ -43,10 +45,10 @@ TTF_Font* TextCache::FontFor(int pixelSize, engine::FontStyle style) {
     return font;
 }
 
-void TextCache::Draw(SDL_Renderer* renderer, const std::string& text, int pixelSize,
+void TextCache::Draw(DrawBatch& batch, const std::string& text, int pixelSize,
                      engine::FontStyle style, SDL_FRect box, engine::TextAlignment alignment,
-                     SDL_Color colour) {
-    if (text.empty() || colour.a == 0) return;
+                     glm::vec4 colour) {
+    if (text.empty() || !(colour.a > 0.0f)) return;
     pixelSize = std::clamp(pixelSize, kMinPixelSize, kMaxPixelSize);
     const int wrap = std::max(static_cast<int>(box.w), 1);
     const auto key = std::make_tuple(text, pixelSize, TtfStyle(style), wrap);
@@ -57,32 +59,39 @@ void TextCache::Draw(SDL_Renderer* renderer, const std::string& text, int pixelS
         SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(
             font, text.c_str(), SDL_Color{255, 255, 255, 255}, static_cast<Uint32>(wrap));
         if (!surface) return;
-        Rendered r;
-        r.texture = SDL_CreateTextureFromSurface(renderer, surface);
-        r.width = surface->w;
-        r.height = surface->h;
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
         SDL_FreeSurface(surface);
-        if (!r.texture) return;
-        SDL_SetTextureBlendMode(r.texture, SDL_BLENDMODE_BLEND);
-        it = texts_.emplace(key, r).first;
+        if (!rgba) return;
+        Rendered r;
+        // One row after another, as GL reads them: a surface's rows may be padded.
+        std::vector<std::uint8_t> pixels(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
+        for (int y = 0; y < rgba->h; ++y) {
+            std::memcpy(&pixels[static_cast<std::size_t>(y) * rgba->w * 4],
+                        static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch,
+                        static_cast<std::size_t>(rgba->w) * 4);
+        }
+        r.texture = GpuTexture(rgba->w, rgba->h, pixels.data(), false);
+        SDL_FreeSurface(rgba);
+        it = texts_.emplace(key, std::move(r)).first;
     }
     Rendered& r = it->second;
     r.lastUsed = frame_;
     const int column = static_cast<int>(alignment) % 3;  // left, centre, right
     const int row = static_cast<int>(alignment) / 3;     // upper, middle, lower
-    SDL_FRect target{box.x, box.y, static_cast<float>(r.width), static_cast<float>(r.height)};
+    SDL_FRect target{box.x, box.y, static_cast<float>(r.texture.width()),
+                     static_cast<float>(r.texture.height())};
     target.x += (box.w - target.w) * 0.5f * static_cast<float>(column);
     target.y += (box.h - target.h) * 0.5f * static_cast<float>(row);
-    SDL_SetTextureColorMod(r.texture, colour.r, colour.g, colour.b);
-    SDL_SetTextureAlphaMod(r.texture, colour.a);
-    SDL_RenderCopyF(renderer, r.texture, nullptr, &target);
+    // Whole pixels keep the glyphs sharp.
+    target.x = std::round(target.x);
+    target.y = std::round(target.y);
+    batch.Picture(r.texture.id(), target, colour);
 }
 
 void TextCache::EndFrame() {
     ++frame_;
     for (auto it = texts_.begin(); it != texts_.end();) {
         if (frame_ - it->second.lastUsed > kKeepFrames) {
-            SDL_DestroyTexture(it->second.texture);
             it = texts_.erase(it);
         } else {
             ++it;

@@ -1,4 +1,5 @@
-// Text drawn with SDL2_ttf: fonts by size and style, rendered lines kept while they are shown.
+// Text drawn with SDL2_ttf into GL textures: fonts by size and style, rendered lines kept while
+// they are shown.
 #pragma once
 
 #include <SDL2/SDL.h>
@@ -9,6 +10,8 @@
 #include <string>
 #include <tuple>
 
+#include "app/desktop/draw_batch.h"
+#include "app/desktop/gpu_resources.h"
 #include "engine/ui_text.h"
 
 namespace desktop {
@@ -22,18 +25,15 @@ class TextCache {
 
     // Writes `text` wrapped to the box's width, placed in `box` (window pixels) by `alignment`.
     // Nothing is drawn when the font cannot be opened or the text is empty.
-    void Draw(SDL_Renderer* renderer, const std::string& text, int pixelSize,
-              engine::FontStyle style, SDL_FRect box, engine::TextAlignment alignment,
-              SDL_Color colour);
+    void Draw(DrawBatch& batch, const std::string& text, int pixelSize, engine::FontStyle style,
+              SDL_FRect box, engine::TextAlignment alignment, glm::vec4 colour);
     // Lets go of texts not drawn for a while.
     void EndFrame();
     std::size_t cachedTexts() const { return texts_.size(); }
 
   private:
     struct Rendered {
-        SDL_Texture* texture = nullptr;
-        int width = 0;
-        int height = 0;
+        GpuTexture texture;
         std::uint64_t lastUsed = 0;
     };
     TTF_Font* FontFor(int pixelSize, engine::FontStyle style);

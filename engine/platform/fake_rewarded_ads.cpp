@@ -26,6 +26,12 @@ void FakeRewardedAds::Tick(double) {
 
 bool FakeRewardedAds::Finish(AdResult result) {
     if (!Playing()) return false;
+    // As a network it tells its listener first, as the desktop's and the phone's networks do.
+    if (listener_) {
+        EmitEvent(std::string(result == AdResult::Watched ? ad_events::kRewardApproved
+                                                          : ad_events::kUserClosedEarly));
+        EmitEvent(std::string(ad_events::kHiddenRewarded));
+    }
     TakeAndCall(pending_, result);
     return true;
 }

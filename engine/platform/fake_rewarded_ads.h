@@ -29,7 +29,8 @@ class FakeRewardedAds : public AdNetwork {
 
     // With `autoFinish`, a playing video ends on the next tick with `nextResult`.
     void Tick(double deltaSeconds) override;
-    // Ends the playing video now with `result`; false when none plays.
+    // Ends the playing video now with `result`; false when none plays. With a listener set it
+    // first reports the reward (or the early close) and the hidden video, as a network does.
     bool Finish(AdResult result);
     bool Playing() const { return static_cast<bool>(pending_); }
     // Delivers a network event text to the listener, as the network would.

@@ -55,7 +55,9 @@ TEST_F(ContestResultsTest, AsksForTheOldestContestAndFillsTheRecordInOrder) {
     EXPECT_TRUE(run.markedSent);
     ASSERT_EQ(run.posts.size(), 1u);
     const auto names = protocol::BuildFormFieldNames();
-    EXPECT_NE(run.posts[0].url.find("live/bc/v0.72/contest/results"), std::string::npos);
+    // Read from the table: the path itself must not stand in the program as text.
+    EXPECT_NE(run.posts[0].url.find(protocol::BuildRequestPaths()[protocol::path::kContestResults]),
+              std::string::npos);
     EXPECT_EQ(run.posts[0].Field(names[protocol::field::kContestId]), "41");
     EXPECT_EQ(run.posts[0].Field(names[protocol::field::kSignature]),
               protocol::ServerHash("u-1410123456789abcdef"));
@@ -166,7 +168,8 @@ TEST_F(ContestResultsTest, TheCloserPostsTheUserIdOnceAndCallsBackWhileStillSent
     const auto posts = w.http.Posts();
     ASSERT_EQ(posts.size(), 1u);
     const auto names = protocol::BuildFormFieldNames();
-    EXPECT_NE(posts[0].url.find("live/bc/v0.72/contest/closer"), std::string::npos);
+    EXPECT_NE(posts[0].url.find(protocol::BuildRequestPaths()[protocol::path::kContestCloser]),
+              std::string::npos);
     EXPECT_EQ(posts[0].Field(names[protocol::field::kUserId]), "u-1");
     EXPECT_EQ(posts[0].Field(names[protocol::field::kSignature]),
               protocol::ServerHash("u-10123456789abcdef"));

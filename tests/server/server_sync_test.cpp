@@ -141,8 +141,9 @@ TEST_F(OpenedHandshake, WelcomeBackGiftComesOnlyWhenDueAndEarned) {
         EXPECT_EQ(g.manager->pendingOpenGiftPopup, c.gift) << c.what;
         EXPECT_EQ(p.lastGameSaved, c.lastGameSaved) << c.what;
         EXPECT_EQ(p.giftWaitSeconds, kWait) << c.what;
+        // A new reminder replaces the earlier one, so it cancels id 4 first as the gift does.
         EXPECT_EQ(g.fake.notifications->cancelled,
-                  c.gift ? std::vector<int>{4} : std::vector<int>{})
+                  c.gift || c.reminder ? std::vector<int>{4} : std::vector<int>{})
             << c.what;
         ASSERT_EQ(g.fake.notifications->scheduled.size(), c.reminder ? 1u : 0u) << c.what;
         if (c.reminder) {
@@ -150,6 +151,9 @@ TEST_F(OpenedHandshake, WelcomeBackGiftComesOnlyWhenDueAndEarned) {
             EXPECT_EQ(g.fake.notifications->scheduled[0].delaySeconds, kWait + 30);
             EXPECT_EQ(g.fake.notifications->scheduled[0].text,
                       "A Gift Just For You - Play Now to Collect!");
+            // The channel was set up at start-up: no earlier reminder had to register it.
+            EXPECT_EQ(g.fake.notifications->Pending().size(), 1u) << c.what;
+            EXPECT_EQ(g.fake.notifications->channelRegistrations.size(), 1u);
         }
     }
     g.Popup(SceneName::GiftPopup)->SetActive(false);

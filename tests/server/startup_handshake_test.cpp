@@ -3,6 +3,7 @@
 #include "handshake_scene.h"
 #include "profile/profile_keys.h"
 #include "profile/profile_store.h"
+#include "profile/video_ad_network_manager.h"
 
 namespace {
 
@@ -20,6 +21,7 @@ TEST(StartupHandshake, AGoodServerOpensTheGame) {
     g.world.resources().RegisterTemplate("Landscape\\Landscape1", [](engine::SceneObject&) {});
     auto adObject = g.world.CreateObject("AdService");
     adObject->SetActive(false);
+    g.manager->videoAdNetworkManager = adObject->AddComponent<VideoAdNetworkManager>();
     g.manager->firstAdService = adObject;
     g.RunUntilSettled();
 

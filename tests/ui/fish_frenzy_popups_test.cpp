@@ -19,9 +19,12 @@ using ui_test::TraceLog;
 constexpr std::int64_t kNow = 80000;
 
 // The popup world with both frenzy popups where the manager looks, a calendar the test moves,
-// settings with a price of 10 orbs and no cooldown, and a player with 100 orbs.
+// settings with a price of 10 orbs and no cooldown, a player with 100 orbs, and no video to
+// watch until a test makes one available.
 struct FrenzyWorld {
     FrenzyWorld() {
+        w.fake.adMediation->available = false;
+        w.fake.adNetwork->available = false;
         w.world.SetDateSource(&date);
         start = BuildStartFishFrenzyPopup(*w.popups);
         cancel = BuildCancelFishFrenzyPopup(*w.popups);

@@ -4,9 +4,9 @@
 #include <limits>
 #include <string>
 
+#include "profile/hearts_ad_ration.h"
 #include "profile/talent_definition.h"
 #include "tests/ui/casts_popup_world.h"
-#include "ui/hearts_video.h"
 #include "ui/popup_out_of_casts_script.h"
 
 namespace {

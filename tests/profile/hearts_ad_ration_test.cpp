@@ -1,4 +1,4 @@
-#include "ui/hearts_video.h"
+#include "profile/hearts_ad_ration.h"
 
 #include <gtest/gtest.h>
 

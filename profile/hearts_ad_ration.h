@@ -1,7 +1,6 @@
-// The hearts video the out-of-casts popup offers: the per-session ration and the reward.
+// The ration of hearts videos: how many a block holds and the pause once a block is used up.
 #pragma once
 
-class GameManagerScript;
 class PlayerProfile;
 class SessionRecord;
 
@@ -14,7 +13,3 @@ bool CanPlayerWatchAdThisSession(PlayerProfile& profile, const SessionRecord& se
 // whether the block ran out now (the caller saves the profile then, so the pause outlives a
 // restart).
 bool WatchedAdForHearts(PlayerProfile& profile, const SessionRecord& session);
-
-// Plays a hearts video. A completed one asks the popup chain for the hearts-replenished popup,
-// which adds the casts; a skipped or failed one grants nothing. Answers whether one started.
-bool ShowHeartsVideo(GameManagerScript& manager);

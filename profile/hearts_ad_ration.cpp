@@ -1,10 +1,9 @@
-#include "ui/hearts_video.h"
+#include "profile/hearts_ad_ration.h"
 
-#include "core/game_manager_script.h"
+#include <cstdint>
+
 #include "core/session_record.h"
-#include "engine/hidden_string.h"
 #include "profile/player_profile.h"
-#include "ui/rewarded_video.h"
 
 namespace {
 
@@ -27,18 +26,4 @@ bool WatchedAdForHearts(PlayerProfile& profile, const SessionRecord& session) {
     if (profile.adsLeftInBlock > 0) return false;
     profile.adsExhaustedTime = session.serverTimeNow;
     return true;
-}
-
-bool ShowHeartsVideo(GameManagerScript& manager) {
-    engine::Handle<GameManagerScript> self(&manager);
-    return ShowRewardedVideo(
-        manager, engine::HiddenString("OutOfCastsGainHearts").Reveal(),
-        [self](engine::AdResult result) {
-            if (!self || result != engine::AdResult::Watched) return;
-            self->pendingHeartsRefilledPopup = true;
-            if (GameManagerScript::profile && GameManagerScript::session &&
-                WatchedAdForHearts(*GameManagerScript::profile, *GameManagerScript::session)) {
-                self->SaveUserID();
-            }
-        });
 }
