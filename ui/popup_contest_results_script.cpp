@@ -116,7 +116,8 @@ void PopupContestResultsScript::PopupInitialize(const engine::MessageArg& launch
     SetText(featuredWeightText, GameManagerScript::OuncesToString(r.featuredOunces, true));
     Trace("contest result", {{"rank", std::to_string(r.playerRank)},
                              {"prize", std::to_string(PrizeNow())},
-                             {"currency", CurrencyName(r.prizeCurrency)}});
+                             {"currency", CurrencyName(r.prizeCurrency)},
+                             {"tournament", std::to_string(r.tournamentNumber)}});
 
     ScalePopup(false, 1.0f);
     PopupInitializePost(launch);
