@@ -15,27 +15,6 @@ namespace {
 
 constexpr double kFramesPerSecond = 60.0;
 
-const char* ConnectionStateName(SessionRecord::CONNECTION_STATE state) {
-    using enum SessionRecord::CONNECTION_STATE;
-    switch (state) {
-        case STATE_NOT_CONNECTED:
-            return "STATE_NOT_CONNECTED";
-        case STATE_CONNECTING_TO_SERVER:
-            return "STATE_CONNECTING_TO_SERVER";
-        case STATE_LOGGING_PLAYER_IN:
-            return "STATE_LOGGING_PLAYER_IN";
-        case STATE_RETRIEVING_GAME_SETTINGS:
-            return "STATE_RETRIEVING_GAME_SETTINGS";
-        case STATE_CONNECTED_WAITING_FOR_SPLASH_SCREEN_TO_END:
-            return "STATE_CONNECTED_WAITING_FOR_SPLASH_SCREEN_TO_END";
-        case STATE_CONNECTED_AND_LOGGED_IN:
-            return "STATE_CONNECTED_AND_LOGGED_IN";
-        case STATE_BAD_CONNECTION:
-            return "STATE_BAD_CONNECTION";
-    }
-    return "STATE_UNKNOWN";
-}
-
 }  // namespace
 
 std::optional<std::int64_t> FrameLimit(const RunLimits& limits) {
@@ -81,8 +60,9 @@ RunOutcome RunHeadless(GameHost& host, const RunLimits& limits, const std::atomi
 
 std::string SummaryLine(const GameHost& host, const RunOutcome& outcome) {
     const SessionRecord* session = host.session();
-    const char* state =
-        session != nullptr ? ConnectionStateName(session->connectionState) : "no game yet";
+    const char* state = session != nullptr
+                            ? SessionRecord::ConnectionStateName(session->connectionState)
+                            : "no game yet";
     const bool loggedIn = session != nullptr && session->loggedIn;
     char line[256];
     std::snprintf(

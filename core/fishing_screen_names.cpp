@@ -72,6 +72,8 @@ const std::array<Reveal, kCount>& Names() {
         Hidden(engine::HiddenString("RodTip")),
         Hidden(engine::HiddenString("Lure")),
         Hidden(engine::HiddenString("CastLine")),
+        Hidden(engine::HiddenString("CastingRig")),
+        Hidden(engine::HiddenString("RodTargetMarker")),
         Hidden(engine::HiddenString("DiveLeftMarker")),
         Hidden(engine::HiddenString("DiveRightMarker")),
         Hidden(engine::HiddenString("UnderwaterFish")),

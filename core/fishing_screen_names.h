@@ -72,6 +72,10 @@ enum class FishingScreenName {
     RodTip,
     Lure,
     CastLine,
+    // The rod held before the camera while the lure flies.
+    CastingRig,
+    // Flashes over the rod target when the rod button changes the range.
+    RodTargetMarker,
     // Below the water: the two markers the dive is placed between, the fish with its three
     // bodies and its trail, the hook point, the end of the strike line and the two lines.
     DiveLeftMarker,

@@ -8,11 +8,10 @@
 #include "core/game_manager_script.h"
 #include "core/weight_text.h"
 #include "engine/platform/device_info.h"
+#include "engine/ui_event_system.h"
 
 namespace {
 
-// The event system's own drag threshold, in pixels, before the dpi adjustment.
-constexpr int kEventSystemDragThreshold = 10;
 // The density the UI was laid out for.
 constexpr float kReferenceDpi = 160.0f;
 
@@ -77,9 +76,16 @@ int GameManagerScript::DragThresholdForDpi(int defaultPixels, float dpi) {
 }
 
 void GameManagerScript::AdjustDragThresholdForDpi() {
-    if (dragThresholdDefault < 0) dragThresholdDefault = kEventSystemDragThreshold;
+    const engine::Handle<engine::EventSystem> events = engine::EventSystem::Current(world());
+    // The event system's own threshold is the base, read once: later calls must not scale an
+    // already scaled value again.
+    if (dragThresholdDefault < 0) {
+        dragThresholdDefault =
+            events ? events->pixelDragThreshold() : engine::EventSystem::kDefaultPixelDragThreshold;
+    }
     const float dpi = platform_.device ? platform_.device->Dpi() : kReferenceDpi;
     dragThresholdPixels = DragThresholdForDpi(dragThresholdDefault, dpi);
+    if (events) events->SetPixelDragThreshold(dragThresholdPixels);
 }
 
 float GameManagerScript::AimTurnSpeedForScreen(int widthPixels, int heightPixels, float dpi) {
@@ -104,10 +110,9 @@ void GameManagerScript::ReadScreen() {
 }
 
 bool GameManagerScript::IsDeviceSuperHighDef() const {
-    // Tall in either orientation: the long side over the short one.
-    if (!(screenAspectRatio > 0.0f)) return false;
-    const float longOverShort = std::max(screenAspectRatio, 1.0f / screenAspectRatio);
-    return longOverShort > 1.8f;
+    // Width over height, as the tall-screen layouts were drawn for: a portrait window (the
+    // desktop's) is never "super high def", whatever its height.
+    return screenAspectRatio > 1.8f;
 }
 
 void GameManagerScript::TurnBatterySaverOnOff() {

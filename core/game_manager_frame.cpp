@@ -91,7 +91,9 @@ void GameManagerScript::WatchConnection() {
     if (status != tracedConnectionStatus_ || state != tracedConnectionState_) {
         tracedConnectionStatus_ = status;
         tracedConnectionState_ = state;
-        Trace("connection", {{"state", std::to_string(state)}, {"status", std::to_string(status)}});
+        Trace("connection",
+              {{"state", SessionRecord::ConnectionStateName(session->connectionState)},
+               {"status", SessionRecord::ConnectionStatusName(session->connectionStatus)}});
     }
     TraceGameStateChange();
 }

@@ -9,13 +9,10 @@ void GameManagerScript::CreateBattleRecord() {}
 void GameManagerScript::BuildRateDialog() {}
 void GameManagerScript::BuildUpgradeTable() {}
 
-// --- Handlers handed to popups: the aiming hint ---
-void GameManagerScript::ShowAimHintNoText(engine::Transform& /*popup*/) {}
+// --- The full battle page, which the server's forced popup may ask for ---
+void GameManagerScript::GotoFullBattlePage() {}
 
 // --- Links of the popup-check chain ---
-bool GameManagerScript::CheckServerForcedPopup() {
-    return false;
-}
 bool GameManagerScript::PopupCheckForBonusRound() {
     return false;
 }

@@ -69,6 +69,29 @@ bool GameManagerScript::CheckServerMessagePopup() {
     return true;
 }
 
+bool GameManagerScript::CheckServerForcedPopup() {
+    if (gameState != GAME_STATE_FISHING_RUN || !mainServer) return false;
+    std::int32_t& forced = mainServer->messagePlayerData.forcedPopup;
+    const std::int32_t value = forced;
+    // Whatever the server asked for is asked once: an unknown value is dropped like a known one.
+    forced = static_cast<std::int32_t>(ForcePopup::FORCE_POPUP_NONE);
+    switch (static_cast<ForcePopup>(value)) {
+        case ForcePopup::FORCE_POPUP_BATTLE:
+            GotoFullBattlePage();
+            return true;
+        case ForcePopup::FORCE_POPUP_GEAR:
+            PlaySound(AUDIO_CLIP_HIT_02);
+            StartPopup(buyGearPopup, false, 0);
+            return true;
+        case ForcePopup::FORCE_POPUP_DAILY_GIFT_AND_MOVIE:
+            PlaySound(AUDIO_CLIP_HIT_02);
+            StartPopup(orbsStorePopup, true, 1);
+            return true;
+        default:
+            return false;
+    }
+}
+
 bool GameManagerScript::CheckSystemZoomNotice() {
     if (!systemZoomEnabled || zoomNoticeShown) return false;
     if (platform_.analytics) {

@@ -34,6 +34,11 @@ void GameManagerScript::PopScreenOffStack() {
     }
     --buttonStackCount;
     if (buttonStackCount == 0) {
+        if (reconnectPending) {
+            reconnectPending = false;
+            // The reconnect lays its own screen over the game; the buttons stay off under it.
+            if (ReconnectToServer()) return;
+        }
         if (rodTarget) rodTarget->SetActive(true);
         SetMainButtonsInteractable(true);
     }

@@ -308,9 +308,14 @@ void GameManagerScript::Start() {
 
 void GameManagerScript::OnApplicationFocus(bool hasFocus) {
     if (!hasFocus || !mainServer || !session) return;
-    if (session->connectionStatus == SessionRecord::CONNECTION_STATUS::STATUS_CONNECTED) {
-        ReconnectToServer();
+    if (session->connectionStatus != SessionRecord::CONNECTION_STATUS::STATUS_CONNECTED) return;
+    // Under a layered screen (a popup, the first lesson) the reconnect waits for the main screen
+    // to come back, so the overlay never cuts into a page the player is answering.
+    if (buttonStackCount > 0) {
+        reconnectPending = true;
+        return;
     }
+    ReconnectToServer();
 }
 
 void GameManagerScript::OnApplicationPause(bool /*paused*/) {}

@@ -311,6 +311,9 @@ class GameManagerScript : public engine::Component {
 
     int buttonStackCount = 0;
     int openPopupCount = 0;
+    // Focus came back while a screen was layered over the game: the reconnect runs when the
+    // stack is back at 0.
+    bool reconnectPending = false;
 
   private:
     void SetMainButtonsInteractable(bool interactable);
@@ -349,6 +352,8 @@ class GameManagerScript : public engine::Component {
     void RestoreCameraPosition(engine::Transform& popup);
     void ShowAimHintNoText(engine::Transform& popup);
     void HideObjectOfTarget(engine::Transform& target);
+    // Hides the object of `target`: the end of an effect that shows something only briefly.
+    void HideObjectOf(engine::Transform& target) { HideObjectOfTarget(target); }
     // For the openers that want nothing done on close.
     static PopupClosedHandler NoCloseHandler() { return {}; }
     // A close handler that runs `method` on this manager while it lives.
@@ -423,6 +428,8 @@ class GameManagerScript : public engine::Component {
     void GotoDunkmereInStore();
     void VisitFacebookPage();
     void VisitTwitterPage();
+    // The battle page in full, for the server's forced popup and the battle button.
+    void GotoFullBattlePage();
     // The leaderboards button of the fishing screen: opens the leaderboards page (defined in
     // server/, with the tournament's other steps).
     void ButtonPressedContestScores();
@@ -889,6 +896,13 @@ class GameManagerScript : public engine::Component {
     // The anchored position on `canvasRect` that shows `worldPoint` as `camera` sees it.
     static glm::vec2 WorldToCanvasPosition(const engine::RectTransform& canvasRect,
                                            const engine::Camera& camera, glm::vec3 worldPoint);
+    // The same place under the name the aiming code and the bobber round know it by.
+    static glm::vec2 WorldToCanvasPoint(const engine::RectTransform& canvasRect,
+                                        const engine::Camera& camera, glm::vec3 worldPoint) {
+        return WorldToCanvasPosition(canvasRect, camera, worldPoint);
+    }
+    // The fishing camera found at wake-up.
+    ObjectHandle GetMainCamera() const { return mainCamera; }
     // The input component on this object, taken the first time it is asked for.
     engine::Handle<InputScript> GetInput();
     engine::Handle<CameraScript> GetUnderwaterCameraScript() const;
@@ -1017,6 +1031,15 @@ class GameManagerScript : public engine::Component {
     // Degrees between the rod target and the first live fish; found is false without one.
     float AngleToNearestFish(bool& found) const;
     void PlaceRodTarget();
+    // The marker that grows and fades over the rod target after a press of the rod button.
+    void FlashRodTargetMarker();
+    ObjectHandle rodTargetMarker;
+    // The rig at its rest offset from the camera, turned with the camera's heading and given the
+    // camera's rotation.
+    void PlaceCastingRig();
+    // Back at the lake the rig is put away; at a cast it is shown with the current lure.
+    void HideCastingRig();
+    void ShowCastingRig();
     // The highest lake the player has unlocked (0 when the record is empty).
     int HighestUnlockedLakeIndex() const;
     // The best lake the player may fish: the highest one the level reaches and (unless
@@ -1032,18 +1055,34 @@ class GameManagerScript : public engine::Component {
     float aimYawOffset = 0.0f;
     AimDrag aimDrag;
     CastProgress castProgress;
+    // Degrees a frame that the lure turns while it flies, drawn at each launch.
+    glm::vec3 lureSpin{0.0f};
+    // Seconds the following camera takes to close in on the lure: loose at the launch, tight a
+    // couple of seconds on; its pitch has a smoothing of its own.
+    float cameraFollowSmoothMin = 0.2f;
+    float cameraFollowSmoothMax = 0.8f;
+    float cameraPitchSmooth = 0.3f;
+    // The rod held before the camera during a cast, and its place relative to the camera.
+    ObjectHandle castingRig;
+    // The splash made where the lure lands (scene-set; empty: none).
+    std::string lureSplashTemplate;
+    glm::vec3 castingRigRestOffset{0.0f};
     float waterHeight = 0.0f;
     ObjectHandle rodPivot;
     ObjectHandle lure;
 
   private:
     void FishingRunStep();
+    // The aiming hint shown with its upward (cast) or sideways (slide) movement.
+    void KeepGestureHintMoving(bool upward);
     void AimWithTouch();
     void TraceAim() const;
     void RunAimingPrompts();
     void OpenAimingPage(TUTORIAL_TYPE page, PopupClosedHandler onClose = {});
     void CastInitStep();
     bool CastRunStep();
+    void FollowLure(float dt, float now);
+    void ShowLureSplash(glm::vec3 where);
     void DrawCastLine();
     void TraceMissed(MISS_FISH_REASON reason);
 
@@ -1139,6 +1178,10 @@ class GameManagerScript : public engine::Component {
     void SwimAwayEscapedFish();
     void StartFishJump();
     void FishJumpComplete();
+    // A fresh strike fish model is also the fish that may leap: its jump script takes the water,
+    // and its flights are laid out where the jump cameras look.
+    void TakeStrikeFishModel(const ObjectHandle& model);
+    void LayJumpFlights();
     // Every fight starts with its one jump still to come; StartFightSwim calls it.
     void ResetFightJumps() { fightJumpCount = 0; }
     // The free-swim target for a draw from [MAX_NUM_FISH_WAY_POINT_TYPES, count - 1): a repeat
@@ -1158,6 +1201,7 @@ class GameManagerScript : public engine::Component {
     RotateOverTimeRecord fishTurnSequence;
     bool headingToCatchSpot = false;
     int fightJumpCount = 0;
+    int fishJumpChanceBase = 10;
     int fishJumpChance = 0;
     float phaseStartTime = 0.0f;
     float phaseStartDelay = 0.0f;

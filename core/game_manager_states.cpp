@@ -105,7 +105,7 @@ void GameManagerScript::RunStateMachine(GAME_STATE state) {
 void GameManagerScript::TraceGameStateChange() {
     if (gameState == tracedGameState_) return;
     tracedGameState_ = gameState;
-    Trace("game_state", {{"state", std::to_string(gameState)}});
+    Trace("game_state", {{"state", GameStateName(gameState)}});
 }
 
 void GameManagerScript::FishingInitState() {

@@ -35,3 +35,6 @@ enum MISS_FISH_REASON : std::int32_t {
     REASON_FIGHT_FISH = 4,
     MAX_NUM_MISS_FISH_REASONS = 5,
 };
+
+// The enumerator's own spelling, for the trace; "GAME_STATE_UNKNOWN" outside the enumeration.
+const char* GameStateName(int state);

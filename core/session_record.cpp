@@ -3,6 +3,44 @@
 
 #include <algorithm>
 
+const char* SessionRecord::ConnectionStateName(CONNECTION_STATE state) {
+    using enum CONNECTION_STATE;
+    switch (state) {
+        case STATE_NOT_CONNECTED:
+            return "STATE_NOT_CONNECTED";
+        case STATE_CONNECTING_TO_SERVER:
+            return "STATE_CONNECTING_TO_SERVER";
+        case STATE_LOGGING_PLAYER_IN:
+            return "STATE_LOGGING_PLAYER_IN";
+        case STATE_RETRIEVING_GAME_SETTINGS:
+            return "STATE_RETRIEVING_GAME_SETTINGS";
+        case STATE_CONNECTED_WAITING_FOR_SPLASH_SCREEN_TO_END:
+            return "STATE_CONNECTED_WAITING_FOR_SPLASH_SCREEN_TO_END";
+        case STATE_CONNECTED_AND_LOGGED_IN:
+            return "STATE_CONNECTED_AND_LOGGED_IN";
+        case STATE_BAD_CONNECTION:
+            return "STATE_BAD_CONNECTION";
+    }
+    return "STATE_UNKNOWN";
+}
+
+const char* SessionRecord::ConnectionStatusName(CONNECTION_STATUS status) {
+    using enum CONNECTION_STATUS;
+    switch (status) {
+        case STATUS_NOT_CONNECTED:
+            return "STATUS_NOT_CONNECTED";
+        case STATUS_TRYING_TO_CONNECT:
+            return "STATUS_TRYING_TO_CONNECT";
+        case STATUS_CONNECTED:
+            return "STATUS_CONNECTED";
+        case STATUS_SERVER_CONNECT_FAILED:
+            return "STATUS_SERVER_CONNECT_FAILED";
+        case MAX_NUM_CONNECTION_STATUS:
+            break;
+    }
+    return "STATUS_UNKNOWN";
+}
+
 void SessionRecord::ApplyGameSettings(const GameSettingsReply& s, std::int32_t levelIndex) {
     contestPeriodSeconds = s.contestLengthSeconds;
     castRefillSeconds = s.castRefillSeconds;

@@ -52,6 +52,11 @@ class SessionRecord {
         STATE_BAD_CONNECTION = 6,
     };
 
+    // The enumerators' own spellings, for the trace and the run's summary; "..._UNKNOWN" for a
+    // value outside the enumeration.
+    static const char* ConnectionStateName(CONNECTION_STATE state);
+    static const char* ConnectionStatusName(CONNECTION_STATUS status);
+
     // From level index 11 on, an ad's casts come from the second casts-per-ad setting.
     static constexpr std::int32_t kLevelForLateCastsPerAd = 11;
 

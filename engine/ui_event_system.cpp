@@ -169,6 +169,12 @@ void EventSystem::DragPress(const Touch& touch) {
     const auto it = std::find_if(presses_.begin(), presses_.end(),
                                  [&touch](const Press& p) { return p.fingerId == touch.fingerId; });
     if (it == presses_.end() || !it->dragReceiver) return;
+    if (!it->dragging) {
+        const glm::vec2 moved = touch.position - it->pressPosition;
+        const float threshold = static_cast<float>(pixelDragThreshold_);
+        if (moved.x * moved.x + moved.y * moved.y < threshold * threshold) return;
+        it->dragging = true;
+    }
     const PointerEventData data = DataFor(touch, *it);
     const Handle<SceneObject> receiver = it->dragReceiver;  // `it` may not survive the handlers
     Notify<PointerDragReceiver>(receiver, [&data](PointerDragReceiver& r) { r.OnDrag(data); });

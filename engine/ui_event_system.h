@@ -40,6 +40,12 @@ class EventSystem : public Component {
     // The old selection hears OnDeselect, the new one OnSelect.
     void SetSelectedObject(Handle<SceneObject> object);
 
+    // How far, in pixels, a press must move from where it went down before it counts as a drag:
+    // a finger that wobbles on a button still clicks and never drags. Negative values count as 0.
+    int pixelDragThreshold() const { return pixelDragThreshold_; }
+    void SetPixelDragThreshold(int pixels) { pixelDragThreshold_ = pixels < 0 ? 0 : pixels; }
+    static constexpr int kDefaultPixelDragThreshold = 10;
+
     void OnEnable() override;
     void OnDisable() override;
 
@@ -47,6 +53,8 @@ class EventSystem : public Component {
     struct Press {
         int fingerId = -1;
         glm::vec2 pressPosition{0.0f};
+        // Past the drag threshold once; from then on every move is a drag.
+        bool dragging = false;
         Handle<SceneObject> hit;
         Handle<SceneObject> downReceiver;
         Handle<SceneObject> clickReceiver;
@@ -63,6 +71,7 @@ class EventSystem : public Component {
     World::HookId hook_ = 0;
     std::vector<Press> presses_;
     Handle<SceneObject> selected_;
+    int pixelDragThreshold_ = kDefaultPixelDragThreshold;
 };
 
 }  // namespace engine

@@ -46,6 +46,13 @@ class FishJumpScript : public engine::Component {
 
     // How far above the water the fixed ripples sit, so they are not lost in the surface.
     static constexpr float kRippleHeight = 0.14f;
+    // The two variants' names under the jumping fish, and the jaw bone of each body, where the
+    // line meets the fish.
+    static constexpr const char* kBassModelName = "Fish Bass 1 1";
+    static constexpr const char* kPeacockModelName = "PeacockBass";
+    static constexpr const char* kBassJawName = "Jaw";
+    static constexpr const char* kPeacockJawName = "bone_8";
+    static constexpr const char* kStripedJawName = "Bone01";
 
     void Awake() override;
     void Start() override;

@@ -6,19 +6,29 @@
 #include <string>
 #include <utility>
 
+#include "core/fishing_screen_names.h"
 #include "core/fishing_tutorial_type.h"
 #include "core/game_manager_script.h"
 #include "core/scene_toggle.h"
 #include "core/trace.h"
+#include "engine/camera.h"
 #include "engine/scene_object.h"
 #include "engine/ui_button.h"
+#include "engine/ui_rect_transform.h"
 #include "engine/world.h"
 #include "fishing/aim_control.h"
 #include "fishing/cast_fish_roll.h"
 #include "fishing/fish_spot_script.h"
+#include "fishing/rod_target_script.h"
+#include "fishing/ui_effect_color_over_time.h"
+#include "fishing/ui_effect_scale_over_time.h"
 #include "ui/tutorial_access.h"
 
 namespace {
+
+// The arrow's speeds as the aiming code hands them to the rod target (its bobbing keeps its own).
+constexpr float kArrowSpeedInRange = 3.0f;
+constexpr float kArrowSpeedIdle = 0.75f;
 
 std::vector<glm::vec3> PositionsOf(const std::vector<engine::Handle<FishSpotScript>>& fish) {
     std::vector<glm::vec3> positions;
@@ -66,7 +76,16 @@ void GameManagerScript::WireFishingRun() {
     fishingRun.strikeCleanup = bind(&GameManagerScript::StrikeCleanupStep);
     fishingRun.landing = bind(&GameManagerScript::LandingStep);
     fishingRun.resetMeters = bind(&GameManagerScript::PutMetersAway);
-    fishingRun.placeLureAndRig = bind(&GameManagerScript::PutLureAtRest);
+    fishingRun.placeLureAndRig = [self] {
+        if (!self) return;
+        self->PutLureAtRest();
+        self->PlaceCastingRig();
+    };
+    fishingRun.resetCastingRig = bind(&GameManagerScript::HideCastingRig);
+    fishingRun.showCastingRig = bind(&GameManagerScript::ShowCastingRig);
+    fishingRun.strikeFishModelMade = [self](const ObjectHandle& model) {
+        if (self) self->TakeStrikeFishModel(model);
+    };
     fishingRun.retrySameFish = bind(&GameManagerScript::PutFishBackOnTheHook);
     fishingRun.fightCleanup = [self] {
         if (self) self->PlayMusic(AUDIO_MUSIC_PLAY_TYPE_STOP, self->fightMusicTrack);
@@ -105,7 +124,9 @@ void GameManagerScript::RunAimingPrompts() {
         if (auto button = rodButton->GetComponent<engine::Button>()) button->SetInteractable(true);
     }
     engine::Handle<GameManagerScript> self(this);
-    switch (NextAimingPrompt(facts, aimingTutorial)) {
+    const AimingPrompt prompt = NextAimingPrompt(facts, aimingTutorial);
+    if (PromptPlacesCastingRig(prompt)) PlaceCastingRig();
+    switch (prompt) {
         case AimingPrompt::OpenRodButtonPage:
             OpenAimingPage(TUTORIAL_TYPE_PRESS_ROD_BUTTON_PRE, [self](engine::Transform&) {
                 if (!self) return;
@@ -123,9 +144,8 @@ void GameManagerScript::RunAimingPrompts() {
                            CloseHandler(&GameManagerScript::FindAFishClosed));
             break;
         case AimingPrompt::OpenHowToCastPage:
-            OpenAimingPage(TUTORIAL_TYPE_HOW_TO_CAST, [self](engine::Transform&) {
-                if (self) SetShown(self->gestureHint, true);
-            });
+            OpenAimingPage(TUTORIAL_TYPE_HOW_TO_CAST,
+                           CloseHandler(&GameManagerScript::ShowAimHintNoText));
             break;
         case AimingPrompt::FishCameIntoView:
             SetShown(rodHint, false);
@@ -133,8 +153,10 @@ void GameManagerScript::RunAimingPrompts() {
             SetShown(gestureHint, false);
             break;
         case AimingPrompt::ShowUpwardHint:
+            KeepGestureHintMoving(true);
+            break;
         case AimingPrompt::ShowSidewaysHint:
-            SetShown(gestureHint, true);
+            KeepGestureHintMoving(false);
             break;
         case AimingPrompt::ShowPressPrompt:
             SetShown(rodHint, true);
@@ -249,9 +271,39 @@ void GameManagerScript::PlaceRodTarget() {
         place.y = rodTarget->transform().position().y;
         rodTarget->transform().SetPosition(place);
     }
-    rodPressFeedback = false;
+    if (rodPressFeedback) {
+        rodPressFeedback = false;
+        FlashRodTargetMarker();
+    }
     float distance = 0.0f;
     targetFish = FindTargetFish(distance);
+    if (!rodTargetScript && rodTarget) rodTargetScript = rodTarget->GetComponent<RodTargetScript>();
+    if (auto script = rodTargetScript.As<RodTargetScript>()) {
+        const bool inRange = static_cast<bool>(targetFish);
+        script->SetArrowSpeed(inRange, inRange ? kArrowSpeedInRange : kArrowSpeedIdle);
+        script->ShowShadow(!inRange);
+    }
+}
+
+void GameManagerScript::FlashRodTargetMarker() {
+    if (!rodTargetMarker)
+        rodTargetMarker = FindFishingScreenObject(world(), FishingScreenName::RodTargetMarker);
+    if (!rodTargetMarker || !rodTarget || !mainCamera || !canvasObject) return;
+    auto rect = rodTargetMarker->GetComponent<engine::RectTransform>();
+    auto canvasRect = canvasObject->GetComponent<engine::RectTransform>();
+    auto camera = mainCamera->GetComponent<engine::Camera>();
+    if (!rect || !canvasRect || !camera) return;
+    rodTargetMarker->SetActive(true);
+    rect->SetAnchoredPosition(
+        WorldToCanvasPoint(*canvasRect, *camera, rodTarget->transform().position()));
+    if (auto grow = rodTargetMarker->GetComponent<UIEffectScaleOverTime>()) {
+        grow->SetEnabled(true);
+        grow->Reset(CloseHandler(&GameManagerScript::HideObjectOf));
+    }
+    if (auto fade = rodTargetMarker->GetComponent<UIEffectColorOverTime>()) {
+        fade->SetEnabled(true);
+        fade->Reset();
+    }
 }
 
 void GameManagerScript::ButtonPressedRod() {
@@ -325,4 +377,28 @@ void GameManagerScript::ButtonPressedCast() {
     Trace("cast",
           {{"target", castHadTarget ? "1" : "0"}, {"power", std::to_string(rodPowerIndex)}});
     gameState = GAME_STATE_FISHING_CLEANUP;
+}
+
+void GameManagerScript::ShowAimHintNoText(engine::Transform& /*popup*/) {
+    if (gestureHint) {
+        gestureHint->SetActive(true);
+        gestureHint->transform().SetLocalPosition(gestureHintHome);
+    }
+    SetShown(gestureHintText, false);
+    if (gestureHintMoveEffect1) gestureHintMoveEffect1->SetEnabled(false);
+    if (gestureHintMoveEffect2) gestureHintMoveEffect2->SetEnabled(true);
+}
+
+void GameManagerScript::KeepGestureHintMoving(bool upward) {
+    // The prompts ask every frame: a hint already moving the asked way is left alone, since
+    // putting it back home each frame would freeze its movement.
+    const auto& wanted = upward ? gestureHintMoveEffect2 : gestureHintMoveEffect1;
+    const auto& other = upward ? gestureHintMoveEffect1 : gestureHintMoveEffect2;
+    const bool moving = IsShown(gestureHint) && (!wanted || wanted->enabled());
+    if (!moving && gestureHint) {
+        gestureHint->SetActive(true);
+        gestureHint->transform().SetLocalPosition(gestureHintHome);
+    }
+    if (wanted) wanted->SetEnabled(true);
+    if (other) other->SetEnabled(false);
 }

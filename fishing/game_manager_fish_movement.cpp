@@ -24,8 +24,6 @@ constexpr float kJumpAtLegFraction = 0.7f;
 constexpr int kJumpChanceStep = 5;
 // The line leaves the underwater view a little left of the camera, where the rod would be.
 constexpr glm::vec3 kLineStartOffset{-0.5f, 0.0f, 0.0f};
-constexpr const char* kPeacockModelName = "PeacockBass";
-constexpr const char* kBassModelName = "Fish Bass 1 1";
 
 bool CameraIsOn(const engine::Handle<engine::SceneObject>& cameraObject) {
     if (!cameraObject || !cameraObject->activeInHierarchy()) return false;
@@ -148,9 +146,13 @@ void GameManagerScript::StartNextLeg(float fightClock) {
         PrepareJumpCameras();
         return;
     }
-    // Each leg without a jump makes the next likelier, up to the debug ceiling.
-    fishJumpChance = std::max(
-        0, std::min(fishJumpChance + kJumpChanceStep, debugVariables.fishJumpPercentageMax));
+    // Each leg without a jump makes the next likelier, up to the debug ceiling. The leg to the
+    // start spot can never end in a jump, so it leaves the chance as the hook set primed it: a
+    // sure jump would otherwise be cut to the ceiling before it could ever be drawn.
+    if (currentFishWaypoint != FISH_WAY_POINT_START) {
+        fishJumpChance = std::max(
+            0, std::min(fishJumpChance + kJumpChanceStep, debugVariables.fishJumpPercentageMax));
+    }
     swimTo = GetNextFishWaypoint(FISH_WAY_POINT_TYPE_RANDOM);
     swimDuration = world().random().Range(swimDurationMin, swimDurationMax);
 }
@@ -169,7 +171,8 @@ void GameManagerScript::PrepareJumpCameras() {
                              currentFishType == SessionRecord::FISH_TYPE::FISH_TYPE_STRIPED_BASS;
     ObjectHandle model;
     if (jumpingFishObject) {
-        model = jumpingFishObject->Find(peacockBody ? kPeacockModelName : kBassModelName);
+        model = jumpingFishObject->Find(peacockBody ? FishJumpScript::kPeacockModelName
+                                                    : FishJumpScript::kBassModelName);
     }
     for (const ObjectHandle& cameraObject : jumpCameras) {
         if (!cameraObject) continue;

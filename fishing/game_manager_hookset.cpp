@@ -8,6 +8,7 @@
 #include "core/trace.h"
 #include "engine/world.h"
 #include "fishing/fish_spot_script.h"
+#include "fishing/jump_chance.h"
 #include "fishing/ui_effect_color_over_time.h"
 #include "fishing/ui_effect_scale_over_time.h"
 
@@ -56,6 +57,9 @@ void GameManagerScript::SetHookInitStep() {
     phaseStartTime = world().time().time();
     phaseStartDelay = profile->curLevel >= 6 ? 0.5f : 1.0f;
     barMoving = false;
+    const JumpChance jump = PrimedJumpChance(profile->totalBassCount);
+    fishJumpChanceBase = jump.base;
+    fishJumpChance = jump.start;
     perfectAnglerAward = false;
     albinoTreasureAward = false;
     phaseSucceeded = false;

@@ -13,6 +13,14 @@ void GameManagerScript::FindRunScenePieces() {
     runPieces.Find(scene);
     FindUnset(scene, rodPivot, Name::RodPivot);
     FindUnset(scene, lure, Name::Lure);
+    if (!castingRig) {
+        FindUnset(scene, castingRig, Name::CastingRig);
+        // Where the scene put the rig beside its camera is where it rests.
+        if (castingRig && mainCamera) {
+            castingRigRestOffset =
+                castingRig->transform().localPosition() - mainCamera->transform().localPosition();
+        }
+    }
     FindUnset(scene, reelHintText, Name::ReelHintText);
     FindUnset(scene, underwaterFish, Name::UnderwaterFish);
     FindUnset(scene, fishRestMarker, Name::FishRestMarker);

@@ -22,6 +22,9 @@ struct CastProgress {
     float startTime = 0.0f;
     float fallSpeed = 0.0f;
     bool splashed = false;
+    // The following camera's damping state, zero at each launch.
+    glm::vec3 cameraVelocity{0.0f};
+    float pitchVelocity = 0.0f;
 };
 
 // How long a cast may fly before it counts as down: a lure thrown from under the water or

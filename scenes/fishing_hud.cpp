@@ -7,6 +7,8 @@
 #include "engine/particle_system.h"
 #include "engine/tween.h"
 #include "engine/world.h"
+#include "fishing/ui_effect_color_over_time.h"
+#include "fishing/ui_effect_scale_over_time.h"
 #include "scenes/run_panels.h"
 #include "scenes/scene_values.h"
 
@@ -22,6 +24,9 @@ const glm::vec2 kHeaderButtonSize{105.0f, 105.0f};
 const glm::vec2 kHeaderRowStart{200.0f, -110.0f};
 constexpr float kHeaderRowStep = 115.0f;
 const glm::vec2 kBadgeSize{44.0f, 44.0f};
+const glm::vec2 kRodMarkerSize{90.0f, 90.0f};
+constexpr glm::vec4 kRodMarkerColor{1.0f, 0.85f, 0.1f, 0.9f};
+constexpr float kRodMarkerSeconds = 0.5f;
 
 std::string Of(Name name) {
     return FishingScreenObjectName(name);
@@ -203,6 +208,16 @@ void BuildRunAreas(engine::World& world, const ObjectHandle& hud) {
     ObjectHandle wait = AddMark(world, Name::UploadWaitIndicator, hud,
                                 At(kCentre, {120.0f, 120.0f}), scene_values::kHudItemColor);
     wait->SetActive(false);
+    // Grows and fades over the rod target, then hides itself (the manager's handler).
+    ObjectHandle marker =
+        AddMark(world, Name::RodTargetMarker, hud, At(kCentre, kRodMarkerSize), kRodMarkerColor);
+    auto grow = marker->AddComponent<UIEffectScaleOverTime>();
+    grow->scaleSteps = {
+        {{0.6f, 0.6f}, {1.6f, 1.6f}, kRodMarkerSeconds, AUDIO_CLIP_NONE, AUDIO_CLIP_NONE}};
+    auto fade = marker->AddComponent<UIEffectColorOverTime>();
+    fade->colorSteps = {{kRodMarkerColor, glm::vec4(glm::vec3(kRodMarkerColor), 0.0f),
+                         kRodMarkerSeconds, AUDIO_CLIP_NONE, AUDIO_CLIP_NONE}};
+    marker->SetActive(false);
 }
 
 }  // namespace

@@ -14,10 +14,13 @@
 #include "engine/world.h"
 #include "fishing/blur_effect.h"
 #include "fishing/camera_script.h"
+#include "fishing/jump_camera_script.h"
 #include "fishing/lake_definition.h"
+#include "fishing/rod_target_script.h"
 #include "fishing/water_script.h"
 #include "profile/video_ad_network_manager.h"
 #include "scenes/scene_values.h"
+#include "scenes/world_parts.h"
 
 namespace scenes {
 
@@ -32,6 +35,9 @@ constexpr glm::vec3 kUnderwaterCameraPosition{0.0f, -6.0f, 10.0f};
 constexpr glm::vec3 kRodTargetPosition{0.0f, 0.0f, 30.0f};
 constexpr float kRodTargetSize = 1.5f;
 constexpr glm::vec4 kRodTargetColor{1.0f, 0.35f, 0.2f, 1.0f};
+constexpr glm::vec4 kRodTargetActiveColor{1.0f, 0.85f, 0.1f, 1.0f};
+constexpr glm::vec4 kRodTargetShadowColor{0.05f, 0.1f, 0.12f, 0.5f};
+constexpr glm::vec3 kRodTargetArrowPlace{0.0f, 1.5f, 0.0f};
 constexpr float kSunPitchDegrees = 50.0f;
 constexpr glm::vec4 kUnderwaterLightColor{0.55f, 0.7f, 0.6f, 1.0f};
 constexpr glm::vec4 kWaterExtraColor{0.8f, 0.9f, 1.0f, 0.15f};
@@ -100,12 +106,27 @@ ObjectHandle AddAngler(engine::World& world, const ObjectHandle& root) {
     drops->SetRateOverTime(scene_values::kRainDropsPerSecond);
     rain->SetActive(false);
 
+    // The rod target: a ring on the water, a bobbing arrow over it that turns gold while a fish
+    // is in range, a second ring that shows then, and a shadow shown while none is.
     auto target = world.CreateObject(Name(SceneName::RodTarget), anchor);
     target->transform().SetLocalPosition(kRodTargetPosition);
-    target->transform().SetLocalScale(glm::vec3(kRodTargetSize));
-    auto renderer = target->AddComponent<engine::Renderer>();
-    renderer->SetShape(engine::RenderShape::Sphere);
-    renderer->material().color = kRodTargetColor;
+    AddBox(*target, "Ring", glm::vec3(0.0f, 0.02f, 0.0f), glm::vec3(kRodTargetSize),
+           kRodTargetColor, engine::RenderShape::Plane);
+    auto arrow = AddBox(*target, "Arrow", kRodTargetArrowPlace, glm::vec3(kRodTargetSize * 0.5f),
+                        kRodTargetColor, engine::RenderShape::Sphere);
+    auto shadow =
+        AddBox(*target, "Shadow", glm::vec3(0.0f, 0.01f, 0.0f), glm::vec3(kRodTargetSize * 0.6f),
+               kRodTargetShadowColor, engine::RenderShape::Plane);
+    auto inRange =
+        AddBox(*target, "InRange", glm::vec3(0.0f, 0.03f, 0.0f), glm::vec3(kRodTargetSize * 1.6f),
+               kRodTargetActiveColor, engine::RenderShape::Plane);
+    inRange->SetActive(false);
+    auto script = target->AddComponent<RodTargetScript>();
+    script->arrow = arrow;
+    script->shadow = shadow;
+    script->inRangeIndicator = inRange;
+    script->idleColor = kRodTargetColor;
+    script->activeColor = kRodTargetActiveColor;
     return anchor;
 }
 
@@ -140,6 +161,7 @@ void AddViewCameras(engine::World& world, const ObjectHandle& root) {
         camera->transform().SetLocalPosition(position);
         camera->transform().SetLocalRotation(
             Turn(-side * kJumpCameraYaw, glm::vec3(0.0f, 1.0f, 0.0f)));
+        camera->AddComponent<JumpCameraScript>();
         side = -side;
     }
 }

@@ -31,6 +31,7 @@ void BuildMainScene(engine::World& world, const engine::Platform& platform,
     manager->WireFishingRun();
     manager->splashMinimumSeconds = scene_values::kSplashMinimumSeconds;
     manager->fishTemplate = FishSpotTemplatePath();
+    manager->lureSplashTemplate = SplashTemplatePath();
     manager->rodRanges.assign(scene_values::kRodRanges.begin(), scene_values::kRodRanges.end());
 
     manager->strikeFishModelTemplates = StrikeFishModelTemplatePaths();

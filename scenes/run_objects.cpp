@@ -1,5 +1,7 @@
 #include "scenes/run_objects.h"
 
+#include <glm/gtc/quaternion.hpp>
+#include <glm/trigonometric.hpp>
 #include <string>
 
 #include "core/fishing_screen_names.h"
@@ -22,6 +24,12 @@ using ObjectHandle = engine::Handle<engine::SceneObject>;
 // little right of and below the camera, and the lure hangs from it.
 constexpr glm::vec3 kRodTipOnCamera{0.8f, -1.2f, 2.5f};
 constexpr glm::vec3 kLureRest{0.8f, 6.3f, -17.0f};
+// The casting rig's place from the camera, and its rod: a long thin pole raised toward the lake.
+constexpr glm::vec3 kCastingRigOffset{0.8f, -1.6f, 2.6f};
+constexpr glm::vec3 kRodPlace{0.0f, 0.4f, 1.2f};
+constexpr glm::vec3 kRodSize{0.06f, 0.06f, 2.8f};
+constexpr glm::vec4 kRodColor{0.22f, 0.16f, 0.1f, 1.0f};
+constexpr float kRodLiftDegrees = 25.0f;
 constexpr glm::vec3 kLureSize{0.3f, 0.3f, 0.5f};
 constexpr glm::vec4 kLureColor{0.95f, 0.3f, 0.15f, 1.0f};
 constexpr glm::vec4 kLineColor{0.92f, 0.92f, 0.85f, 0.9f};
@@ -84,6 +92,13 @@ void AddAboveWater(engine::World& world, const RunObjectParents& parents) {
     AddPoint(world, Name::RodTip, parents.mainCamera, kRodTipOnCamera);
     AddBox(*parents.spotAnchor, Of(Name::Lure), kLureRest, kLureSize, kLureColor);
     AddLine(world, Name::CastLine, parents.spotAnchor);
+    // Hidden until a cast; the game puts it before the camera wherever the view turns.
+    auto rig = AddPoint(world, Name::CastingRig, parents.spotAnchor,
+                        parents.mainCamera->transform().localPosition() + kCastingRigOffset);
+    auto rod = AddBox(*rig, "Rod", kRodPlace, kRodSize, kRodColor);
+    rod->transform().SetLocalRotation(
+        glm::angleAxis(glm::radians(kRodLiftDegrees), glm::vec3(-1.0f, 0.0f, 0.0f)));
+    rig->SetActive(false);
 }
 
 void AddUnderwaterFish(engine::World& world, const ObjectHandle& root) {

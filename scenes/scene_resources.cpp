@@ -14,9 +14,12 @@
 #include "engine/resources.h"
 #include "engine/scene_object.h"
 #include "engine/world.h"
+#include "fishing/fish_jump_path.h"
+#include "fishing/fish_jump_script.h"
 #include "fishing/fish_spot_script.h"
 #include "fishing/lake_definition.h"
 #include "fishing/landscape_script.h"
+#include "fishing/particle_system_auto_kill.h"
 #include "scenes/scene_values.h"
 #include "scenes/world_parts.h"
 
@@ -129,14 +132,64 @@ constexpr struct {
     {{0.28f, 0.36f, 0.26f, 1.0f}, {0.7f, 0.8f, 2.2f}},
 };
 
+constexpr glm::vec4 kPeacockLook{0.75f, 0.62f, 0.15f, 1.0f};
+constexpr glm::vec3 kPeacockBuild{0.55f, 0.7f, 1.8f};
+constexpr int kSplashParticles = 24;
+constexpr float kSplashSeconds = 0.6f;
+
+// One variant of the leaping fish: its body (bent by its skinned mesh), the jaw where the line
+// meets it, and the flight the game lays out before every jump.
+engine::Handle<engine::SceneObject> AddJumpVariant(engine::SceneObject& root, const char* name,
+                                                   const char* jawName, glm::vec3 build,
+                                                   glm::vec4 color) {
+    engine::World& world = root.world();
+    auto model = world.CreateObject(name, &root);
+    auto body = world.CreateObject("Body", model);
+    body->transform().SetLocalScale(build);
+    auto skin = body->AddComponent<engine::SkinnedMeshRenderer>();
+    skin->SetShape(engine::RenderShape::Box);
+    skin->material().color = color;
+    world.CreateObject(jawName, model)->transform().SetLocalPosition({0.0f, 0.0f, build.z * 0.5f});
+    model->AddComponent<FishJumpPath>();
+    return model;
+}
+
+// The strike fish is also the fish that may leap in the fight: a bass and a peacock variant
+// under a FishJumpScript, wired here before it wakes.
 void RegisterStrikeFishModels(engine::Resources& resources) {
     const std::vector<std::string> paths = StrikeFishModelTemplatePaths();
     for (std::size_t i = 0; i < paths.size(); ++i) {
         const auto look = kStrikeFishLooks[i];
         resources.RegisterTemplate(paths[i], [look](engine::SceneObject& root) {
-            AddBox(root, "Body", glm::vec3(0.0f), look.size, look.color);
+            auto bass = AddJumpVariant(root, FishJumpScript::kBassModelName,
+                                       FishJumpScript::kBassJawName, look.size, look.color);
+            auto peacock =
+                AddJumpVariant(root, FishJumpScript::kPeacockModelName,
+                               FishJumpScript::kPeacockJawName, kPeacockBuild, kPeacockLook);
+            auto jump = root.AddComponent<FishJumpScript>();
+            jump->bassModel = bass;
+            jump->peacockModel = peacock;
+            jump->bassLinePoint = bass->Find(FishJumpScript::kBassJawName);
+            jump->peacockLinePoint = peacock->Find(FishJumpScript::kPeacockJawName);
+            jump->splashOut = SplashTemplatePath();
+            jump->jumpOutSounds = {AUDIO_CLIP_SPLASH_JUMP_OUT};
+            jump->jumpInSounds = {AUDIO_CLIP_SPLASH_JUMP_IN_1, AUDIO_CLIP_SPLASH_JUMP_IN_2};
         });
     }
+}
+
+// A short burst of spray that goes away by itself: where the lure lands, and where a leaping
+// fish leaves and enters the water.
+void RegisterSplash(engine::Resources& resources) {
+    resources.RegisterTemplate(SplashTemplatePath(), [](engine::SceneObject& root) {
+        auto spray = root.AddComponent<engine::ParticleSystem>();
+        spray->SetLoop(false);
+        spray->SetBurstCount(kSplashParticles);
+        spray->SetStartColor(kSplashColor);
+        spray->SetDuration(kSplashSeconds);
+        spray->SetStartLifetime(kSplashSeconds);
+        root.AddComponent<ParticleSystemAutoKill>();
+    });
 }
 
 engine::Sprite PlainSprite(std::string name, int width, int height, glm::vec4 color) {
@@ -144,6 +197,10 @@ engine::Sprite PlainSprite(std::string name, int width, int height, glm::vec4 co
 }
 
 }  // namespace
+
+std::string SplashTemplatePath() {
+    return "Effects\\Splash";
+}
 
 std::string FishSpotTemplatePath() {
     return "Fish\\FishSpot";
@@ -174,6 +231,7 @@ void RegisterSceneResources(engine::Resources& resources) {
     }
     RegisterFishSpot(resources);
     RegisterStrikeFishModels(resources);
+    RegisterSplash(resources);
 }
 
 }  // namespace scenes

@@ -14,6 +14,9 @@ namespace scenes {
 // the game places a copy under the landscape parent when the lake is shown.
 std::string LandscapeTemplatePath(int lakeIndex);
 
+// A short burst of spray: where the lure lands and where a leaping fish crosses the water.
+std::string SplashTemplatePath();
+
 // The template of a fish spot, made under the angler's anchor for every fish on the lake.
 std::string FishSpotTemplatePath();
 

@@ -69,11 +69,13 @@ class TraceCapture {
     // The states the machine passed through, as the trace reported them.
     std::vector<int> States() const {
         std::vector<int> states;
-        static const std::regex kLine("game_state state=(\\d+)");
+        static const std::regex kLine("game_state state=(\\w+)");
         const std::string all = out_.str();
         for (auto it = std::sregex_iterator(all.begin(), all.end(), kLine);
              it != std::sregex_iterator(); ++it) {
-            states.push_back(std::stoi((*it)[1]));
+            for (int s = 0; s <= MAX_NUM_GAME_STATES; ++s) {
+                if ((*it)[1] == GameStateName(s)) states.push_back(s);
+            }
         }
         return states;
     }

@@ -31,8 +31,9 @@ TEST(GameManagerWake, ScreenSizeGivesAspectRatioTallScreensAndAimSpeed) {
         {2160, 1080, 600.0f, 2.0f, true, 20.0f},
         {2000, 1080, 600.0f, 1.85f, true, 20.0f},
         {1920, 1080, 600.0f, 1.78f, false, 20.0f},
-        {1080, 2000, 600.0f, 0.54f, true, 20.0f},  // the same tall screen held upright
-        {2340, 1080, 400.0f, 2.17f, true, 22.4f},  // 6.44 inches
+        {1080, 2000, 600.0f, 0.54f, false, 20.0f},  // upright: width over height is what counts
+        {540, 960, 160.0f, 0.5625f, false, 23.14f},  // the desktop's portrait window
+        {2340, 1080, 400.0f, 2.17f, true, 22.4f},   // 6.44 inches
         {2560, 1600, 150.0f, 1.6f, false, 30.0f},
     };
     for (const auto& c : cases) {
@@ -43,10 +44,22 @@ TEST(GameManagerWake, ScreenSizeGivesAspectRatioTallScreensAndAimSpeed) {
     }
 }
 
-TEST(GameManagerWake, DragThresholdFollowsTheDensity) {
-    GameScene g(Screen(1920, 1080, 480.0f));
-    EXPECT_EQ(g.manager->dragThresholdDefault, 10);
-    EXPECT_EQ(g.manager->DragThresholdPixels(), 30);
+TEST(GameManagerWake, DragThresholdFollowsTheDensityAndReachesTheEventSystem) {
+    const struct {
+        float dpi;
+        int pixels;
+    } cases[] = {{160.0f, 10}, {480.0f, 30}, {100.0f, 10}};
+    for (const auto& c : cases) {
+        GameScene g(Screen(1920, 1080, c.dpi));
+        auto events = engine::EventSystem::Current(g.world);
+        ASSERT_TRUE(events);
+        EXPECT_EQ(g.manager->dragThresholdDefault, 10) << c.dpi;
+        EXPECT_EQ(g.manager->DragThresholdPixels(), c.pixels) << c.dpi;
+        EXPECT_EQ(events->pixelDragThreshold(), c.pixels) << c.dpi;
+        // A second adjustment starts again from the event system's own default.
+        g.manager->AdjustDragThresholdForDpi();
+        EXPECT_EQ(events->pixelDragThreshold(), c.pixels) << c.dpi;
+    }
 }
 
 TEST(GameManagerWake, NewProfileHasSeenTheLatestNewsAndASavedMarkerIsKept) {

@@ -15,6 +15,7 @@
 #include "engine/memory_settings_store.h"
 #include "engine/platform/fake_platform.h"
 #include "engine/ui_button.h"
+#include "engine/ui_event_system.h"
 #include "engine/ui_image.h"
 #include "engine/ui_text.h"
 #include "engine/world.h"
@@ -82,6 +83,7 @@ class GameScene {
         if (prepare) prepare(*this);
 
         canvas = world.CreateObject(SceneObjectName(SceneName::MainCanvas));
+        world.CreateObject("EventSystem", canvas)->AddComponent<engine::EventSystem>();
         for (SceneName name :
              {SceneName::RodTarget, SceneName::WaterSurface, SceneName::LandscapeParent}) {
             world.CreateObject(SceneObjectName(name), canvas);

@@ -212,11 +212,15 @@ TEST(MainLoop, TraceReportsConnectionAndGameStateChangesOnce) {
     }
     SetTraceSink(nullptr);
     const std::string text = out.str();
-    EXPECT_NE(text.find("connection state=0 status=0\n"), std::string::npos) << text;
-    EXPECT_NE(text.find("connection state=5 status=2\n"), std::string::npos) << text;
-    EXPECT_EQ(text.find("connection state=0 status=0\n"),
-              text.rfind("connection state=0 status=0\n"));
-    EXPECT_NE(text.find("game_state state=0\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("connection state=STATE_NOT_CONNECTED status=STATUS_NOT_CONNECTED\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("connection state=STATE_CONNECTED_AND_LOGGED_IN status=STATUS_CONNECTED\n"),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(text.find("connection state=STATE_NOT_CONNECTED status=STATUS_NOT_CONNECTED\n"),
+              text.rfind("connection state=STATE_NOT_CONNECTED status=STATUS_NOT_CONNECTED\n"));
+    EXPECT_NE(text.find("game_state state=GAME_STATE_FISHING_INIT\n"), std::string::npos) << text;
     EXPECT_NE(text.find("popup open=" + SceneObjectName(SceneName::TitlePagePopup)),
               std::string::npos);
     EXPECT_NE(text.find("profile loaded first_run=1\n"), std::string::npos) << text;

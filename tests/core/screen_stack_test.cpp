@@ -122,6 +122,24 @@ TEST(Reconnect, RegainingFocusTwiceStartsOneReconnect) {
     EXPECT_EQ(g.manager->stateMachineSteps, steps);
 }
 
+TEST(Reconnect, FocusUnderALayeredScreenReconnectsWhenTheLastScreenGoes) {
+    OpenedGame g;
+    g.Frames(1);
+    g.manager->PushScreenOntoStack();
+    g.manager->PushScreenOntoStack();
+    g.world.SendApplicationFocus(true);
+    EXPECT_FALSE(Session().reconnectRequested) << "nothing cuts into the page on top";
+    g.manager->PopScreenOffStack();
+    EXPECT_FALSE(Session().reconnectRequested);
+    g.manager->PopScreenOffStack();
+    EXPECT_TRUE(Session().reconnectRequested);
+    EXPECT_EQ(Session().connectionState, State::STATE_NOT_CONNECTED);
+    // The reconnect's own screen keeps the buttons off.
+    EXPECT_EQ(g.manager->GetButtonStackCount(), 1);
+    EXPECT_FALSE(g.MainButtonsInteractable());
+    EXPECT_FALSE(g.manager->reconnectPending);
+}
+
 TEST(Reconnect, RefusedWhileOneIsUnderWayOrTheConnectionIsBad) {
     const struct {
         const char* what;

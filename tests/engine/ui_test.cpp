@@ -705,6 +705,24 @@ TEST(Slider, FollowsTheFingerAlongItsRectangle) {
     EXPECT_FLOAT_EQ(s.slider->value(), 1.25f) << "a non-interactable slider stays put";
 }
 
+TEST(EventSystem, APressDragsOnlyOnceItLeavesTheDragThreshold) {
+    SliderScene s;
+    auto events = engine::EventSystem::Current(s.world);
+    ASSERT_TRUE(events);
+    events->SetPixelDragThreshold(30);
+    s.Press({-100, 0});
+    s.Move({-80, 10});  // 22 px from the press: still a press
+    EXPECT_FLOAT_EQ(s.slider->value(), 0.75f);
+    s.Move({-60, 0});  // 40 px: a drag, and every move after it drags too
+    EXPECT_FLOAT_EQ(s.slider->value(), 0.85f);
+    s.Move({-95, 0});
+    EXPECT_FLOAT_EQ(s.slider->value(), 0.7625f);
+    s.Release();
+
+    events->SetPixelDragThreshold(-5);
+    EXPECT_EQ(events->pixelDragThreshold(), 0) << "a negative threshold counts as none";
+}
+
 TEST(Slider, KeepsItsValueInBoundsAndWholeWhenAsked) {
     struct Case {
         const char* what;

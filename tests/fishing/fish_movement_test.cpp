@@ -6,6 +6,7 @@
 #include "fish_fight_scene.h"
 #include "fishing/facing_rotation.h"
 #include "fishing/fish_way_point.h"
+#include "fishing/jump_chance.h"
 #include "fishing/rotate_over_time_record.h"
 
 namespace {
@@ -285,10 +286,11 @@ TEST(FishJumpLeg, ChanceGrowsByFiveALegUpToTheDebugCeiling) {
         int start, ceiling;
         std::vector<int> afterLegs;
     } cases[] = {
-        {10, 25, {15, 20, 25, 25}},
-        {40, 25, {25, 25}},  // a high starting chance is cut at the first quiet leg
-        {-20, 25, {0, 5}},   // never below nothing
-        {10, 12, {12, 12}},  // the debug ceiling rules
+        // The leg to the start spot can never jump, so it leaves the chance alone.
+        {10, 25, {10, 15, 20, 25, 25}},
+        {40, 25, {40, 25, 25}},  // a high starting chance is cut at the first quiet free leg
+        {-20, 25, {-20, 0, 5}},  // never below nothing
+        {10, 12, {10, 12, 12}},  // the debug ceiling rules
     };
     for (const auto& c : cases) {
         FightScene scene;
@@ -301,6 +303,29 @@ TEST(FishJumpLeg, ChanceGrowsByFiveALegUpToTheDebugCeiling) {
             EXPECT_EQ(scene.manager->fishJumpChance, expected) << "from " << c.start;
         }
     }
+}
+
+TEST(FishJumpLeg, TheSecondAndThirdFishOfAPlayerAlwaysLeap) {
+    const struct {
+        int totalBassCount;
+        int base, start;
+    } primed[] = {{0, 10, 10}, {1, 100, 100}, {2, 10, 100}, {3, 10, 10}, {40, 10, 10}};
+    for (const auto& c : primed) {
+        const JumpChance chance = PrimedJumpChance(c.totalBassCount);
+        EXPECT_EQ(chance.base, c.base) << c.totalBassCount;
+        EXPECT_EQ(chance.start, c.start) << c.totalBassCount;
+    }
+    // Primed for the player's second fish, the fight's first free leg is a leap, with the
+    // scene's own ceiling: the start leg does not spend the sure chance.
+    FightScene scene;
+    scene.Profile().welcomeTutorialShown = true;
+    scene.manager->fightDuration = 60.0f;
+    scene.manager->fishJumpChance = PrimedJumpChance(1).start;
+    scene.StartFight();
+    scene.FinishLeg();
+    EXPECT_NE(scene.manager->currentFishWaypoint, FISH_WAY_POINT_JUMP);
+    scene.FinishLeg();
+    EXPECT_EQ(scene.manager->currentFishWaypoint, FISH_WAY_POINT_JUMP);
 }
 
 TEST(FishJumpLeg, JumpCamerasGetTheModelOfTheFishAndWaitSwitchedOff) {

@@ -638,12 +638,12 @@ TEST(ResultsPopupBonusTest, LureBonusByLevel) {
     }
 }
 
-TEST(ResultsPopupScreenTest, CatchPanelShrinksOnVeryTallScreensOnly) {
+TEST(ResultsPopupScreenTest, CatchPanelShrinksOnVeryWideScreensOnly) {
     struct Case {
         float aspect;
         float scale;
     };
-    for (const Case& c : {Case{16.0f / 9.0f, 1.0f}, Case{2.0f, 0.85f}, Case{0.45f, 0.85f}}) {
+    for (const Case& c : {Case{16.0f / 9.0f, 1.0f}, Case{2.0f, 0.85f}, Case{0.45f, 1.0f}}) {
         SCOPED_TRACE(c.aspect);
         ui_test::PopupWorld tall;
         tall.manager->screenAspectRatio = c.aspect;

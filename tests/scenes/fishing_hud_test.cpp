@@ -139,6 +139,8 @@ TEST(FishingHud, EachObjectCarriesWhatTheGameReads) {
         {Name::RodTip, IsPlace},
         {Name::Lure, Has<engine::Renderer>},
         {Name::CastLine, IsHiddenLine},
+        {Name::CastingRig, [](const Object& o) { return !o.activeSelf() && o.childCount() > 0; }},
+        {Name::RodTargetMarker, [](const Object& o) { return IsMark(o) && !o.activeSelf(); }},
         {Name::DiveLeftMarker, IsPlace},
         {Name::DiveRightMarker, IsPlace},
         {Name::UnderwaterFish, IsPlace},
