@@ -13,13 +13,7 @@ void GameManagerScript::BuildUpgradeTable() {}
 void GameManagerScript::GotoFullBattlePage() {}
 
 // --- Links of the popup-check chain ---
-bool GameManagerScript::PopupCheckForBonusRound() {
-    return false;
-}
 bool GameManagerScript::CheckDailyGiftPopup() {
-    return false;
-}
-bool GameManagerScript::PopupCheckCatchemReward() {
     return false;
 }
 bool GameManagerScript::PopupCheckForBattleBegins() {

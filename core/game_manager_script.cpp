@@ -109,6 +109,7 @@ GameManagerScript::GameManagerScript(engine::Platform platform) : platform_(std:
     ResetStatics();
     experienceTable = BuildExperienceTable();
     WireAchievements();
+    hudHooks.updateCatchemRewardsButton = [this] { UpdateCatchemRewardsButton(); };
     // The popup base reaches the main screen's stack by message, like every other screen's.
     RegisterMessage("PushScreenOntoStack", [this] { PushScreenOntoStack(); });
     RegisterMessage("PopScreenOffStack", [this] { PopScreenOffStack(); });

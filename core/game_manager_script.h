@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "core/audio_clip_ids.h"
+#include "core/bonus_round_type.h"
 #include "core/fishing_run_hooks.h"
 #include "core/game_state.h"
 #include "core/hud_hooks.h"
@@ -47,7 +48,6 @@
 #include "engine/ui_button.h"
 #include "fishing/aim_control.h"
 #include "fishing/aiming_prompts.h"
-#include "fishing/catchem_prize_table.h"
 #include "fishing/experience_table.h"
 #include "fishing/fight_meter.h"
 #include "fishing/fish_jump_script.h"
@@ -71,6 +71,7 @@
 #include "server/server_enums.h"
 #include "server/server_script.h"
 #include "ui/catch_streak.h"
+#include "ui/catchem_rewards_table.h"
 
 namespace engine {
 class Camera;
@@ -437,9 +438,7 @@ class GameManagerScript : public engine::Component {
   private:
     // Links of the chain that belong to features built later; each answers false yet.
     bool CheckServerForcedPopup();
-    bool PopupCheckForBonusRound();
     bool CheckDailyGiftPopup();
-    bool PopupCheckCatchemReward();
     bool PopupCheckForBattleBegins();
     bool PopupCheckForBattleComplete();
     bool PopupCheckForBattleResults();
@@ -1243,7 +1242,6 @@ class GameManagerScript : public engine::Component {
     // ---- Hook-set results popup ----
   public:
     CatchStreak streak;
-    CatchemPrizeTable catchemPrizeTable;
     // The hook set's part of the attempt the results page reads: perfect stages (0, 1 or 2) and
     // the two orb awards, which the page clears once it has shown them. The hook set writes them
     // (it may take them into its own block when it lands).
@@ -1419,13 +1417,53 @@ class GameManagerScript : public engine::Component {
     void ConnectNotificationManager();
 
   public:
-    // ---- Bonus-round requests ----
+    // ---- Level-up (defined in ui/) ----
+    // What the level-up asks of the battle in hand. The battles code fills both; empty, they
+    // answer that no battle is running (state 0, none).
+    std::function<bool()> battleIsRunning;
+    std::function<int()> battleState;
+
+    // ---- Bonus rounds (defined in ui/) ----
+    // A link of the popup-check chain: the first set request flag, in the order choice, Raridiz
+    // Urazer, Target Time, Dororar Edor, Big Spin, Vivuv Azu Rere, is cleared and its popup
+    // opened. Whatever the game state; one popup a call. Answers whether it opened one.
+    bool PopupCheckForBonusRound();
+    // Releases an offer held back during a battle (session postponedBonusRound: a round type,
+    // or 249 for the choice) as a request flag, and clears it. The battle popups call it while
+    // they open.
+    void PostponedBonusRoundCheck();
+    // Sets the request flag of a round type (TYPE_NONE stands for the choice popup); any other
+    // value sets nothing. Answers whether it set one.
+    bool RequestBonusRound(int type);
+    // The popup object of a round type (TYPE_NONE: the choice popup); empty for other values.
+    ObjectHandle BonusRoundPopup(int type) const;
+    // The round's popup stands in the scene with its script on it, so it can be offered.
+    bool BonusRoundAvailable(int type) const;
+    // The close handler of the rod-button lesson's first page: the lesson's press count and
+    // prompt start over, and the page's pointer target takes touches again.
+    void RodButtonPrePageClosed(engine::Transform& popup);
+
     bool pendingChooseBonusRound = false;
     bool pendingBobbinBobberRound = false;
     bool pendingTargetTimeRound = false;
     bool pendingSwattinSkeetersRound = false;
     bool pendingBigSpinRound = false;
     bool pendingPressYerLuckRound = false;
+
+    // ---- Catch-reward ladder (defined in ui/) ----
+    // Hidden until the player's first milestone of fish in all; then "COLLECT", "CATCH: n" or
+    // "COMPLETE".
+    void UpdateCatchemRewardsButton();
+    // The fishing screen's catch-rewards button: opens the ladder's popup.
+    void ButtonPressedCatchemReward();
+    // A link of the popup-check chain: in GAME_STATE_FISHING_RUN, the popup a landed fish asked
+    // for by reaching a milestone exactly.
+    bool PopupCheckCatchemReward();
+    // After a landed fish has been counted: the ladder's lesson at the first milestone of fish in
+    // all, else the popup when the trip's catch reaches the next milestone exactly.
+    void CheckCatchemMilestone();
+
+    CatchemRewardsTable catchemRewards;
 
     // ---- Battle notices ----
     bool battleResultsPending = false;

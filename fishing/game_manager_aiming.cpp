@@ -128,11 +128,8 @@ void GameManagerScript::RunAimingPrompts() {
     if (PromptPlacesCastingRig(prompt)) PlaceCastingRig();
     switch (prompt) {
         case AimingPrompt::OpenRodButtonPage:
-            OpenAimingPage(TUTORIAL_TYPE_PRESS_ROD_BUTTON_PRE, [self](engine::Transform&) {
-                if (!self) return;
-                self->aimingTutorial.rodPresses = 0;
-                self->aimingTutorial.pressPromptPending = false;
-            });
+            OpenAimingPage(TUTORIAL_TYPE_PRESS_ROD_BUTTON_PRE,
+                           CloseHandler(&GameManagerScript::RodButtonPrePageClosed));
             ShowSideArea(true);
             break;
         case AimingPrompt::OpenRodPressedPage:

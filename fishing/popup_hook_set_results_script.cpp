@@ -352,11 +352,7 @@ void PopupHookSetResultsScript::OpenCatch() {
     profile.RecordCatchOunces(profile.todaysOunces + S, fishType);
     profile.sessionOunces += S;
 
-    if (profile.totalBassCount == manager.catchemPrizeTable.FirstPrizeCatchCount()) {
-        manager.catchemRewardsPending = true;
-    } else if (manager.catchemPrizeTable.IsPrizeDue(profile)) {
-        manager.catchemRewardReady = true;
-    }
+    manager.CheckCatchemMilestone();
     if (!profile.welcomeTutorialShown) profile.welcomeTutorialShown = true;
 
     manager.GetAchievements().RecordFishingResult(profile, true, fishType, S,

@@ -61,6 +61,9 @@ void BuildHud(engine::World& world, const ObjectHandle& canvas,
     AddHelpCover(world, gear, SceneName::GearHelpCover);
     ObjectHandle rewards =
         AddHeaderButton(world, hud, SceneName::CatchemRewardsButton, kTopRight, {-20.0f, -200.0f});
+    rewards->GetComponent<engine::Button>()->onClick.AddListener([manager] {
+        if (manager) manager->ButtonPressedCatchemReward();
+    });
     AddText(world, Name(SceneName::CatchemRewardsButtonText), rewards, Stretch(), "",
             kHeaderTextSize);
     AddHelpCover(world, rewards, SceneName::CatchemHelpCover);

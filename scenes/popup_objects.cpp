@@ -8,6 +8,7 @@
 #include "ui/popup_achievements_builder.h"
 #include "ui/popup_builders.h"
 #include "ui/popup_casts_builders.h"
+#include "ui/popup_choose_bonus_round_builder.h"
 #include "ui/popup_contest_top_players_builder.h"
 #include "ui/popup_lakes_builder.h"
 #include "ui/popup_tournament_builders.h"
@@ -36,7 +37,6 @@ constexpr SceneName kPopupsToCome[] = {
     SceneName::BattlePageQuickDaily,
     SceneName::FirstBattlePageQuick,
     SceneName::FirstBattlePageDaily,
-    SceneName::ChooseBonusRoundPopup,
     SceneName::BobbingBobberBonusPopup,
     SceneName::TargetTimeBonusPopup,
     SceneName::SkeeterSwatBonusPopup,
@@ -77,6 +77,7 @@ void BuildPopupObjects(engine::World& world, const engine::Handle<engine::SceneO
     BuildOutOfCastsPopup(*parent);
     // Over the out-of-casts popup: it opens as that one closes after an orb refill.
     BuildHeartsReplenishedPopup(*parent);
+    BuildChooseBonusRoundPopup(*parent);
     for (SceneName popup : kPopupsToCome) {
         AddRect(world, SceneObjectName(popup), parent, Stretch())->SetActive(false);
     }

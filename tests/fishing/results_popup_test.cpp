@@ -13,7 +13,6 @@
 #include "core/game_manager_script.h"
 #include "engine/platform/fake_analytics.h"
 #include "engine/ui_rect_transform.h"
-#include "fishing/catchem_prize_table.h"
 #include "fishing/popup_hook_set_results_builder.h"
 #include "fishing/popup_hook_set_results_script.h"
 #include "tests/ui/popup_world.h"
@@ -105,29 +104,6 @@ TEST(CatchStreakTest, BonusAndTierStartsByCount) {
         streak.count = c.count;
         EXPECT_EQ(streak.GetCoinBonusPercent(), c.bonus) << c.count;
         EXPECT_EQ(streak.IsTierStart(), c.step) << c.count;
-    }
-}
-
-TEST(CatchemPrizeTableTest, FirstPrizeAndPrizeDue) {
-    CatchemPrizeTable table;
-    PlayerProfile profile;
-    EXPECT_EQ(table.FirstPrizeCatchCount(), -1);
-    EXPECT_FALSE(table.IsPrizeDue(profile));
-
-    table.prizeCatchCounts = {3, 10};
-    EXPECT_EQ(table.FirstPrizeCatchCount(), 3);
-    struct Case {
-        int collected;
-        int caught;
-        bool due;
-    };
-    // A collected count outside the table (a damaged save) never indexes past it.
-    const Case cases[] = {{0, 2, false}, {0, 3, true},   {1, 9, false},
-                          {1, 10, true}, {2, 50, false}, {-1, 50, false}};
-    for (const Case& c : cases) {
-        profile.catchemRewardsLevel = c.collected;
-        profile.totalBassCount = c.caught;
-        EXPECT_EQ(table.IsPrizeDue(profile), c.due) << c.collected << " " << c.caught;
     }
 }
 
@@ -469,20 +445,26 @@ TEST_F(ResultsPopupTest, OrbBadgeCountsTheHookSetAwardsAndClearsThem) {
     EXPECT_FALSE(Shown(popup->gemBadge));
 }
 
-TEST_F(ResultsPopupTest, CatchRewardsIntroAtTheFirstPrizeElseThePrizeDue) {
-    manager().catchemPrizeTable.prizeCatchCounts = {11, 20};
-    profile().totalBassCount = 10;  // this fish is the 11th
+TEST_F(ResultsPopupTest, CatchRewardsLessonAtTheFirstMilestoneInAllElseTheMilestoneReached) {
+    profile().totalBassCount = 9;  // this fish is the 10th in all, and of the trip
+    profile().todaysBassCount = 9;
     OpenCatch(40);
     EXPECT_TRUE(manager().catchemRewardsPending);
     EXPECT_FALSE(manager().catchemRewardReady);
     popup->PopupCleanup();
 
     manager().catchemRewardsPending = false;
+    profile().totalBassCount = 60;
     profile().catchemRewardsLevel = 1;
-    profile().totalBassCount = 19;
+    profile().todaysBassCount = 34;  // 10 collected, this fish is the 25th toward the next
     OpenCatch(40);
     EXPECT_FALSE(manager().catchemRewardsPending);
     EXPECT_TRUE(manager().catchemRewardReady);
+    popup->PopupCleanup();
+
+    manager().catchemRewardReady = false;
+    OpenCatch(40);  // past the milestone, not at it
+    EXPECT_FALSE(manager().catchemRewardReady);
 }
 
 TEST_F(ResultsPopupTest, ContestHistoryKeepsTheLastFiveIds) {

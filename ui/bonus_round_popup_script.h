@@ -1,0 +1,67 @@
+// What every bonus-round popup shares: the active round while it is up, the welcome and results
+// animations' sounds, prizes paid straight into the profile, the upload that ends a round and the
+// close back to the fishing screen.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/bonus_round_type.h"
+#include "engine/animation.h"
+#include "engine/handle.h"
+#include "ui/generic_popup_script.h"
+#include "ui/own_upload_wait.h"
+
+// How a round plugs in: derive from this, pass the round's type; in PopupInitialize call
+// OpenRound after the base step; pay prizes with PayPrize as they are won; at the end call
+// FinishRound (it asks for the upload and writes the round's trace line) and show the results
+// with SlideResultsIn; read UploadState until it says 1 before letting the player leave; close
+// with CloseRound. The scene's animation on the popup's object plays kWelcomeState at opening
+// (its events lead into the round, the last one calls WelcomeFadeOutComplete) and kResultsState
+// as the results panel slides in (the last event calls ResultsSlideoutComplete).
+class BonusRoundPopupScript : public GenericPopupScript {
+  public:
+    static constexpr const char* kWelcomeState = "Welcome";
+    static constexpr const char* kResultsState = "Results";
+
+    explicit BonusRoundPopupScript(BonusRoundType type);
+
+    BonusRoundType roundType() const { return type_; }
+
+    // The welcome's last event: the round begins. The results' last event: the panel is in.
+    virtual void WelcomeFadeOutComplete() {}
+    virtual void ResultsSlideoutComplete() {}
+
+    // Won in this opening.
+    int coinsWon = 0;
+    int orbsWon = 0;
+
+    // ===== Scene values =====
+    // The popup's welcome and results animation; without one the round begins at once.
+    engine::Handle<engine::Animation> roundAnimation;
+
+  protected:
+    // The opening's shared steps: the session's active round (unless the round leaves it alone),
+    // the main theme paused, the fishing screen hidden, nothing won yet, the welcome played.
+    void OpenRound(bool setActiveRound = true);
+    // Pays `amount` of a CURRENCY_TYPE into the profile at once and counts it as won; any other
+    // currency, or an amount below 0, pays nothing.
+    void PayPrize(int currency, int amount);
+    // The round is over: its music stops, the upload is asked for, the trace says what it paid.
+    void FinishRound();
+    // The results panel's animation; its last event calls ResultsSlideoutComplete.
+    void SlideResultsIn();
+    // 1 once the round's upload is done, -1 when it failed (asked for again), 0 while awaited.
+    int UploadState();
+    // Back to the fishing screen: the main theme again, the active round none, the round's
+    // analytics event (name hidden by the caller), then the base close step.
+    void CloseRound(const std::string& analyticsEvent);
+    // 1, 2 or 3 for a highest unlocked lake of 0, 1, or 2 and above.
+    int LakeMultiplier() const;
+
+  private:
+    void PlayAnimation(const char* state);
+
+    BonusRoundType type_;
+    OwnUploadWait upload_;
+};
