@@ -50,12 +50,28 @@ std::vector<Shown> ResultsShown(const std::string& trace) {
 
 TEST(Tournaments, TwoShortTournamentsAreSettledPaidOnceAndTheNextTripRuns) {
     TempFolder folder("tournaments");
+    std::string firstUserId;
     {
         app::GameHost host({folder.path(), {}});
         host.SetLocalContestLength(kLength);
         ASSERT_TRUE(LogIn(host)) << "the first session never logged in";
         ASSERT_TRUE(PutTutorialBehindThePlayer(host)) << "the stats upload never went through";
+        firstUserId = GameManagerScript::profile->userID;
         ASSERT_TRUE(host.Quit());
+    }
+    {
+        // A seasoned angler past every catch reward, so that only the tournament's pages come up
+        // between the casts.
+        localserver::LocalServerConfig config;
+        config.databasePath = (folder.path() / "local-server.db").string();
+        localserver::LocalServer server(config);
+        auto row = server.Progress().LoadOrCreate(firstUserId, "");
+        ASSERT_TRUE(row.has_value());
+        (*row)[static_cast<std::size_t>(localserver::ProgressColumnIndex("total_bass_count"))] =
+            "500";
+        (*row)[static_cast<std::size_t>(
+            localserver::ProgressColumnIndex("catchem_rewards_level"))] = "99";
+        ASSERT_TRUE(server.Progress().Save(firstUserId, *row));
     }
 
     TraceCapture trace;
