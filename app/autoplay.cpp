@@ -26,11 +26,15 @@ namespace app {
 namespace {
 
 // The buttons the player answers, most wanted first: the title page's PLAY, every popup's OK,
-// the tutorial's NEXT, a reward to claim, and last the button that closes a popup. Only the
-// buttons on top and interactable count, so a page over a popup is answered before the popup.
-constexpr std::array<const char*, 7> kAnsweredButtons = {
-    "PlayButton",   "OkButton",    "NextButton", "CatchOkButton",
-    "MissOkButton", "ClaimButton", "QuitButton"};
+// the tutorial's NEXT, a reward to claim, the bonus rounds' own buttons, and last the button that
+// closes a popup. Only the buttons on top and interactable count, so a page over a popup is
+// answered before the popup.
+const std::vector<const char*> kAnsweredButtons = {
+    "PlayButton",    "OkButton",   "NextButton", "CatchOkButton",  "MissOkButton", "ClaimButton",
+    "CollectButton", "SpinButton", "StopButton", "ContinueButton", "ExitButton",   "QuitButton"};
+
+// The bonus rounds the choice offers that the player plays, taken in turn.
+const std::vector<const char*> kChosenRounds = {"RoundButton4", "RoundButton5"};
 
 // What the scripted player calls itself where a name is asked for.
 constexpr const char* kPlayerName = "Autoplay Angler";
@@ -115,16 +119,26 @@ bool Autoplay::TypeIntoEmptyField() {
 }
 
 bool Autoplay::TapOfferedButton() {
-    bool seen = false;
     // Each button is compared with where it stood the frame before.
     previousMiddles_.swap(buttonMiddles_);
     buttonMiddles_.clear();
-    for (const char* name : kAnsweredButtons) {
+    const std::size_t turn = static_cast<std::size_t>(roundsChosen_) % kChosenRounds.size();
+    std::vector<const char*> rounds(kChosenRounds.begin() + static_cast<std::ptrdiff_t>(turn),
+                                    kChosenRounds.end());
+    rounds.insert(rounds.end(), kChosenRounds.begin(),
+                  kChosenRounds.begin() + static_cast<std::ptrdiff_t>(turn));
+    return TapFirstSettled(rounds, true) || TapFirstSettled(kAnsweredButtons, false);
+}
+
+bool Autoplay::TapFirstSettled(const std::vector<const char*>& names, bool countRound) {
+    bool seen = false;
+    for (const char* name : names) {
         if (const auto middle = SettledButton(name, seen)) {
             if (finger_ != Finger::Up) {
                 Lift();
             } else {
                 Press(*middle, Finger::Tapping);
+                if (countRound) ++roundsChosen_;
             }
             return true;
         }

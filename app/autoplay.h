@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/handle.h"
 #include "engine/scene_object.h"
@@ -34,6 +35,8 @@ class Autoplay {
     enum class Finger { Up, Tapping, Turning, Swiping, Holding };
 
     bool TapOfferedButton();
+    // Taps the first of `names` that is settled; true while one of them is shown.
+    bool TapFirstSettled(const std::vector<const char*>& names, bool countRound);
     // Types a name into a text field that waits empty for one (the nickname entry), so that its
     // OK can be tapped.
     bool TypeIntoEmptyField();
@@ -59,6 +62,8 @@ class Autoplay {
     int swipeMoves_ = 0;
     int framesSinceRodTap_ = 0;
     float searchDirection_ = 1.0f;
+    // Bonus rounds picked so far: the player takes turns between the ones offered.
+    int roundsChosen_ = 0;
     // Where each answered button showed this frame and the frame before, by name.
     std::map<std::string, glm::vec2> buttonMiddles_;
     std::map<std::string, glm::vec2> previousMiddles_;

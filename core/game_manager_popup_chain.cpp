@@ -116,6 +116,8 @@ bool GameManagerScript::CheckLevelUpPopup() {
     if (gameState != GAME_STATE_FISHING_RUN || levelUpPending != 1 || !profile) return false;
     levelUpPending = 0;
     profile->curLevel += 1;
+    // The new level is the server's to keep from now on, whether or not the popup is seen out.
+    if (session) session->RequestStatsUpload(false, false, false, false);
     StartPopup(levelUpPopup, false, -1);
     return true;
 }

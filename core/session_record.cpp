@@ -1,4 +1,4 @@
-// Applying the game settings and asking for statistics uploads.
+// Applying the game settings to the session.
 #include "core/session_record.h"
 
 #include <algorithm>
@@ -76,23 +76,4 @@ void SessionRecord::ApplyGameSettings(const GameSettingsReply& s, std::int32_t l
     bobberBonusSettingA = s.bobberBassChanceLevel0;
     bobberBonusSettingB = s.bobberBassChanceLevel40;
     epicChancePercent = s.epicChancePercent;
-}
-
-void SessionRecord::RequestStatsUpload(bool contestData, bool bracket, bool gift, bool missFish) {
-    if (statsUploadPending) return;
-    statsUploadPending = true;
-    statsUploadResult = 0;
-    uploadContestData = contestData;
-    uploadBracket = bracket;
-    uploadGift = gift;
-    uploadMissFish = missFish;
-}
-
-FishingMessageId SessionRecord::StatsUploadMessageId() const {
-    using enum FishingMessageId;
-    if (uploadContestData) return FISHING_MESSAGE_ID_SEND_PLAYER_STATS_UPDATE_CONTEST_DATA;
-    if (uploadBracket) return FISHING_MESSAGE_ID_SEND_PLAYER_STATS_UPDATE_BRACKET;
-    if (uploadGift) return FISHING_MESSAGE_ID_SEND_PLAYER_STATS_UPDATE_GIFT;
-    if (uploadMissFish) return FISHING_MESSAGE_ID_SEND_PLAYER_STATS_UPDATE_MISS_FISH;
-    return FISHING_MESSAGE_ID_SEND_PLAYER_STATS;
 }

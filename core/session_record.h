@@ -6,6 +6,7 @@
 #include <glm/vec3.hpp>
 #include <string>
 
+#include "core/stats_upload_ledger.h"
 #include "server/game_settings_reply.h"
 #include "server/server_enums.h"
 
@@ -88,13 +89,19 @@ class SessionRecord {
     std::int32_t battleTicket = -1;
     std::int32_t battleCloserTicket = -1;
 
-    // The pending statistics upload; the periodic save sends it.
+    // The statistics upload; the periodic save sends it. Pending while a request waits to go
+    // or an upload is in flight, a failed one waiting to be tried again included. The four
+    // variant flags are the kinds asked for and not yet taken up.
     bool statsUploadPending = false;
     bool uploadContestData = false;
     bool uploadBracket = false;
     bool uploadGift = false;
     bool uploadMissFish = false;
-    std::int32_t statsUploadResult = 0;  // 0 requested or in flight, 1 done, -1 failed
+    // 1 once all that was asked for has been accepted; -1 when the last upload failed and
+    // nothing newer is on its way; 0 otherwise. A popup that needs the outcome of its own
+    // upload keeps the receipt of its request instead.
+    std::int32_t statsUploadResult = 0;
+    StatsUploadLedger statsUploads;
 
     // Game settings, copied from the game-settings reply by ApplyGameSettings.
     std::int64_t contestPeriodSeconds = 0;
@@ -148,17 +155,43 @@ class SessionRecord {
     // which casts-per-ad setting applies.
     void ApplyGameSettings(const GameSettingsReply& settings, std::int32_t levelIndex);
 
-    // Asks for a statistics upload with the given variant flags; dropped, flags and all, while
-    // one is pending.
-    void RequestStatsUpload(bool contestData, bool bracket, bool gift, bool missFish);
-    void RequestContestDataGiftMissFishUpload() { RequestStatsUpload(true, false, true, true); }
-    void RequestBracketUpload() { RequestStatsUpload(false, true, false, false); }
-    void RequestGiftUpload() { RequestStatsUpload(false, false, true, false); }
-    void RequestContestDataUpload() { RequestStatsUpload(true, false, false, false); }
-    void RequestMissFishUpload() { RequestStatsUpload(false, false, false, true); }
-    // The request the pending upload goes out as: the first variant flag set, in the order
-    // contest data, bracket, gift, missed fish; the plain upload when none is.
+    // Asks for a statistics upload. The kind is the first variant flag set, in the order
+    // contest data, bracket, gift, missed fish (the others of the same call are dropped), the
+    // plain upload when none is. A request while an upload is pending is remembered: once the
+    // running upload ends, every kind asked for meanwhile goes, one upload each, in that order.
+    StatsUploadReceipt RequestStatsUpload(bool contestData, bool bracket, bool gift, bool missFish);
+    StatsUploadReceipt RequestContestDataGiftMissFishUpload() {
+        return RequestStatsUpload(true, false, true, true);
+    }
+    StatsUploadReceipt RequestBracketUpload() {
+        return RequestStatsUpload(false, true, false, false);
+    }
+    StatsUploadReceipt RequestGiftUpload() { return RequestStatsUpload(false, false, true, false); }
+    StatsUploadReceipt RequestContestDataUpload() {
+        return RequestStatsUpload(true, false, false, false);
+    }
+    StatsUploadReceipt RequestMissFishUpload() {
+        return RequestStatsUpload(false, false, false, true);
+    }
+    // How the upload that carries `receipt`'s change ended: 0 not yet, 1 accepted, -1 failed
+    // (it is tried again by itself, so a later look may read 1).
+    std::int32_t StatsUploadResultOf(const StatsUploadReceipt& receipt) const;
+    // Whether an upload of `kind` is asked for or in flight.
+    bool StatsUploadAskedFor(FishingMessageId kind) const;
+    // The kind the next upload goes out as: the first variant asked for, in priority order,
+    // else the plain upload.
     FishingMessageId StatsUploadMessageId() const;
+    // Whether an upload should be taken up now, `elapsedSeconds` after the last look: something
+    // is asked for, none is in flight and no retry wait is running.
+    bool StatsUploadDue(float elapsedSeconds);
+    // The upload of StatsUploadMessageId() was queued as `ticket`: it carries every request of
+    // its kind and every plain request so far.
+    void StatsUploadTaken(std::int32_t ticket);
+    // The upload in flight ended. A failed one asks for its kind again, to be tried after a
+    // growing wait (at once when newer requests came meanwhile).
+    void StatsUploadFinished(bool accepted);
+    // Nothing can carry the requests any more (no server): each is told it failed, none waits.
+    void StatsUploadsAbandoned();
 
     std::int64_t GetClock() const { return serverTimeNow; }
     std::int64_t GetContestLength() const { return contestPeriodSeconds; }

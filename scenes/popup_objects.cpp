@@ -4,6 +4,7 @@
 #include "engine/world.h"
 #include "fishing/popup_hook_set_results_builder.h"
 #include "scenes/ui_parts.h"
+#include "ui/bonus_round_popup_builders.h"
 #include "ui/fish_frenzy_popup_builders.h"
 #include "ui/popup_achievements_builder.h"
 #include "ui/popup_builders.h"
@@ -24,7 +25,6 @@ namespace {
 // manager looks up, closed, with nothing on them yet that could take a touch.
 constexpr SceneName kPopupsToCome[] = {
     SceneName::GiftPopup,
-    SceneName::LevelUpPopup,
     SceneName::FirstFishTodayPopup,
     SceneName::SettingsPopup,
     SceneName::FindFriendPopup,
@@ -40,9 +40,6 @@ constexpr SceneName kPopupsToCome[] = {
     SceneName::BobbingBobberBonusPopup,
     SceneName::TargetTimeBonusPopup,
     SceneName::SkeeterSwatBonusPopup,
-    SceneName::BigSpinBonusPopup,
-    SceneName::PressYerLuckBonusPopup,
-    SceneName::CatchemRewardsPopup,
     SceneName::UpgradesPopup,
     SceneName::OrbsToCoinsPopup,
     SceneName::BuyGearPopup,
@@ -70,6 +67,12 @@ void BuildPopupObjects(engine::World& world, const engine::Handle<engine::SceneO
     BuildTalentUpgradeCompletePopup(*parent);
     BuildAchievementsPopup(*parent);
     BuildLakesPopup(*parent);
+    // Under the tutorial, whose help pages open over them.
+    BuildChooseBonusRoundPopup(*parent);
+    BuildBigSpinBonusPopup(*parent);
+    BuildPressYerLuckBonusPopup(*parent);
+    BuildCatchemRewardsPopup(*parent);
+    BuildLevelUpPopup(*parent);
     BuildTutorialPopup(*parent);
     BuildContestTopPlayersPopup(*parent);
     BuildContestResultsPopup(*parent);
@@ -77,7 +80,6 @@ void BuildPopupObjects(engine::World& world, const engine::Handle<engine::SceneO
     BuildOutOfCastsPopup(*parent);
     // Over the out-of-casts popup: it opens as that one closes after an orb refill.
     BuildHeartsReplenishedPopup(*parent);
-    BuildChooseBonusRoundPopup(*parent);
     for (SceneName popup : kPopupsToCome) {
         AddRect(world, SceneObjectName(popup), parent, Stretch())->SetActive(false);
     }

@@ -25,33 +25,28 @@ void GameManagerScript::StatsUploadStep() {
     SessionRecord& s = *session;
     // Without a server the upload can never go: say it failed rather than keep popups waiting.
     if (!mainServer) {
-        s.statsUploadTicket = -1;
-        s.statsUploadResult = -1;
-        s.statsUploadPending = false;
+        s.StatsUploadsAbandoned();
         return;
     }
-    if (s.statsUploadTicket == -1) {
-        s.statsUploadTicket =
-            mainServer->QueueRequest(s.StatsUploadMessageId(), kRetry, kUploadRetries);
-        s.statsUploadResult = 0;
-        return;
+    if (s.statsUploadTicket != -1) {
+        switch (mainServer->GetTicketStatus(s.statsUploadTicket)) {
+            case TICKET_STATUS_IN_QUEUE:
+            case TICKET_STATUS_SENT:
+                return;
+            case TICKET_STATUS_READY:
+                s.StatsUploadFinished(true);
+                SyncServerTime(mainServer->messagePlayerStats.serverTime);
+                break;
+            default:
+                // Failed, or a ticket the server no longer knows: it will never come good.
+                s.StatsUploadFinished(false);
+                break;
+        }
     }
-    switch (mainServer->GetTicketStatus(s.statsUploadTicket)) {
-        case TICKET_STATUS_IN_QUEUE:
-        case TICKET_STATUS_SENT:
-            return;
-        case TICKET_STATUS_READY:
-            s.statsUploadTicket = -1;
-            s.statsUploadResult = 1;
-            s.statsUploadPending = false;
-            SyncServerTime(mainServer->messagePlayerStats.serverTime);
-            return;
-        default:
-            // Failed, or a ticket the server no longer knows: it will never come good.
-            s.statsUploadTicket = -1;
-            s.statsUploadResult = -1;
-            s.statsUploadPending = false;
-            return;
+    // What was asked for meanwhile follows at once, in the same look.
+    if (s.StatsUploadDue(kStatsUploadCheckSeconds)) {
+        s.StatsUploadTaken(
+            mainServer->QueueRequest(s.StatsUploadMessageId(), kRetry, kUploadRetries));
     }
 }
 

@@ -9,6 +9,11 @@
 #include "core/bonus_round_type.h"
 #include "engine/animation.h"
 #include "engine/handle.h"
+#include "engine/particle_system.h"
+#include "engine/scene_object.h"
+#include "engine/ui_button.h"
+#include "engine/ui_image.h"
+#include "engine/ui_text.h"
 #include "ui/generic_popup_script.h"
 #include "ui/own_upload_wait.h"
 
@@ -36,9 +41,17 @@ class BonusRoundPopupScript : public GenericPopupScript {
     int coinsWon = 0;
     int orbsWon = 0;
 
-    // ===== Scene values =====
+    // ===== Scene values every round has =====
     // The popup's welcome and results animation; without one the round begins at once.
     engine::Handle<engine::Animation> roundAnimation;
+    engine::Handle<engine::SceneObject> welcomePanel;
+    engine::Handle<engine::ParticleSystem> orbParticles;
+    engine::Handle<engine::ParticleSystem> coinParticles;
+    engine::Handle<engine::SceneObject> resultsPanel;
+    engine::Handle<engine::Text> coinsResultText;
+    engine::Handle<engine::Text> orbsResultText;
+    engine::Handle<engine::Button> exitButton;
+    engine::Handle<engine::Image> savingIndicator;
 
   protected:
     // The opening's shared steps: the session's active round (unless the round leaves it alone),

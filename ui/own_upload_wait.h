@@ -2,20 +2,20 @@
 // way when the change was made went out without it, so its end does not count.
 #pragma once
 
-#include <cstdint>
+#include <optional>
+
+#include "core/stats_upload_ledger.h"
 
 class SessionRecord;
 
 class OwnUploadWait {
   public:
-    // Asks for a plain upload. When one is already out, the wait first lets that one end and
-    // then makes sure another follows.
+    // Asks for a plain upload carrying the change made just before.
     void Request(SessionRecord& session);
-    // 1 once the upload with the change is done, -1 when it failed (it is asked for again at
-    // once), 0 while it is awaited. Before any Request it reads the session as it stands.
+    // 1 once the upload with the change is accepted, -1 when it failed (it is asked for again
+    // at once), 0 while it is awaited. Before any Request it reads the session's last result.
     int Poll(SessionRecord& session);
 
   private:
-    // The ticket of the upload that was out when the change was made; -1 for none.
-    std::int32_t earlierTicket_ = -1;
+    std::optional<StatsUploadReceipt> receipt_;
 };

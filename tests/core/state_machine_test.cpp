@@ -50,7 +50,8 @@ TEST(StateMachine, AnUntargetedCastIsCountedAsAMissAndTheAttemptEndsBackAtTheLak
     EXPECT_EQ(g.manager->consecutiveMisses, 1);
     EXPECT_EQ(GameManagerScript::missReason, REASON_CAST);
     EXPECT_TRUE(Session().statsUploadPending);
-    EXPECT_TRUE(Session().uploadMissFish);
+    EXPECT_TRUE(Session().StatsUploadAskedFor(
+        FishingMessageId::FISHING_MESSAGE_ID_SEND_PLAYER_STATS_UPDATE_MISS_FISH));
     EXPECT_EQ(g.Profile().GetCastsRemaining(), 3);
     EXPECT_FALSE(g.manager->phaseSucceeded);
     // The cast's screen layer is gone, so the page's buttons (and later the main ones) work.
@@ -103,7 +104,9 @@ TEST(StateMachine, WhereTheLureComesDownDependsOnTheFishTargetedAtTheCastAndAtTh
         EXPECT_EQ(g.manager->RunningMissCountCast, c.runningMissCountCast);
         EXPECT_EQ(g.manager->consecutiveMisses, c.consecutiveMisses);
         EXPECT_EQ(GameManagerScript::missReason, c.reason);
-        EXPECT_EQ(Session().uploadMissFish, c.missFishUpload);
+        EXPECT_EQ(Session().StatsUploadAskedFor(
+                      FishingMessageId::FISHING_MESSAGE_ID_SEND_PLAYER_STATS_UPDATE_MISS_FISH),
+                  c.missFishUpload);
         g.Frames(1);
         EXPECT_EQ(g.manager->consecutiveMisses, c.next == GAME_STATE_CAST_MISSED_INIT ? 1 : 0);
     }
@@ -187,7 +190,8 @@ TEST(StateMachine, BeforeTheFirstFishCastsRefillAtEveryFishingInitAndNoCastIsAMi
     EXPECT_EQ(g.manager->RunningMissCountCast, 0);
     EXPECT_EQ(GameManagerScript::missReason, REASON_NONE);
     EXPECT_TRUE(Session().statsUploadPending);
-    EXPECT_FALSE(Session().uploadMissFish);
+    EXPECT_FALSE(Session().StatsUploadAskedFor(
+        FishingMessageId::FISHING_MESSAGE_ID_SEND_PLAYER_STATS_UPDATE_MISS_FISH));
 
     // Once the first fish is in, the casts stay spent.
     g.Profile().welcomeTutorialShown = true;

@@ -292,7 +292,10 @@ TEST_F(ResultsPopupTest, MissShowsItsReason) {
         EXPECT_EQ(Shown(popup->hookSetHintRight), c.rightHint);
         EXPECT_EQ(Shown(popup->hookSetHintPanel), c.leftHint || c.rightHint);
         EXPECT_EQ(Shown(popup->fightHint), c.fightHint);
-        EXPECT_EQ(session().statsUploadPending && session().uploadMissFish, c.missUpload);
+        EXPECT_EQ(session().statsUploadPending &&
+                      session().StatsUploadAskedFor(
+                          FishingMessageId::FISHING_MESSAGE_ID_SEND_PLAYER_STATS_UPDATE_MISS_FISH),
+                  c.missUpload);
         EXPECT_EQ(popup->resultState, RESULT_STATE_READY_FOR_EXIT);
         EXPECT_EQ(manager().streak.count, 0);
         // The page never waits for a fish it did not land.
@@ -358,7 +361,8 @@ TEST_F(ResultsPopupTest, OkWaitsForTheUploadAndAFailedOneIsAskedForAgain) {
     session().statsUploadResult = -1;
     w.Frames(1);
     EXPECT_TRUE(session().statsUploadPending);
-    EXPECT_TRUE(session().uploadMissFish);
+    EXPECT_TRUE(session().StatsUploadAskedFor(
+        FishingMessageId::FISHING_MESSAGE_ID_SEND_PLAYER_STATS_UPDATE_MISS_FISH));
     EXPECT_EQ(popup->resultState, RESULT_STATE_READY_FOR_EXIT);
     EXPECT_FALSE(Shown(popup->missOkButton));
 

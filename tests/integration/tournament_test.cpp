@@ -5,6 +5,7 @@
 
 #include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/autoplay.h"
@@ -60,8 +61,8 @@ TEST(Tournaments, TwoShortTournamentsAreSettledPaidOnceAndTheNextTripRuns) {
         ASSERT_TRUE(host.Quit());
     }
     {
-        // A seasoned angler past every catch reward, so that only the tournament's pages come up
-        // between the casts.
+        // A seasoned angler, well into a high level, with gear and past every catch reward, so
+        // that only the tournament's pages come up between the casts.
         localserver::LocalServerConfig config;
         config.databasePath = (folder.path() / "local-server.db").string();
         localserver::LocalServer server(config);
@@ -69,8 +70,12 @@ TEST(Tournaments, TwoShortTournamentsAreSettledPaidOnceAndTheNextTripRuns) {
         ASSERT_TRUE(row.has_value());
         (*row)[static_cast<std::size_t>(localserver::ProgressColumnIndex("total_bass_count"))] =
             "500";
-        (*row)[static_cast<std::size_t>(
-            localserver::ProgressColumnIndex("catchem_rewards_level"))] = "99";
+        for (const auto& [column, value] :
+             {std::pair{"catchem_rewards_level", "99"}, std::pair{"cur_level", "30"},
+              std::pair{"experience_this_level", "0"}, std::pair{"lure_level", "8"},
+              std::pair{"attractant_level", "4"}, std::pair{"sonar_level", "4"}}) {
+            (*row)[static_cast<std::size_t>(localserver::ProgressColumnIndex(column))] = value;
+        }
         ASSERT_TRUE(server.Progress().Save(firstUserId, *row));
     }
 

@@ -48,7 +48,6 @@ class OpenedHandshake : public ::testing::Test {
 
 TEST_F(OpenedHandshake, OneUploadAtATimeInTheFirstVariantAsked) {
     Session().RequestStatsUpload(false, true, true, false);
-    Session().RequestStatsUpload(true, false, false, true);  // same frame: dropped
     UploadUntilDone();
     const auto posts = StatsPosts();
     ASSERT_EQ(posts.size(), 1u);
@@ -65,6 +64,31 @@ TEST_F(OpenedHandshake, OneUploadAtATimeInTheFirstVariantAsked) {
     UploadUntilDone();
     ASSERT_EQ(StatsPosts().size(), 2u);
     EXPECT_EQ(StatsPosts()[1][ps::kUpdateBracket], "0");
+}
+
+TEST_F(OpenedHandshake, RequestsWhileAnUploadRunsFollowItWithTheNewestValues) {
+    const auto plain = Session().RequestStatsUpload(false, false, false, false);
+    while (StatsPosts().empty()) g.Frames(1);
+    // Asked for while the first is in flight: a gift, then contest data, then a plain one.
+    GameManagerScript::profile->coins = 400;
+    const auto gift = Session().RequestGiftUpload();
+    const auto contest = Session().RequestContestDataUpload();
+    const auto later = Session().RequestStatsUpload(false, false, false, false);
+    GameManagerScript::profile->coins = 450;
+    UploadUntilDone();
+
+    const auto posts = StatsPosts();
+    ASSERT_EQ(posts.size(), 3u) << "the plain request rides on the variants";
+    EXPECT_EQ(posts[0][ps::kCoins], "321");
+    EXPECT_EQ(posts[1][ps::kUpdateContestData], "1") << "contest data comes before the gift";
+    EXPECT_EQ(posts[1][ps::kUpdateGift], "0");
+    EXPECT_EQ(posts[1][ps::kCoins], "450") << "the newest values";
+    EXPECT_EQ(posts[2][ps::kUpdateGift], "1");
+    EXPECT_EQ(posts[2][ps::kUpdateContestData], "0");
+    for (const auto& receipt : {plain, gift, contest, later}) {
+        EXPECT_EQ(Session().StatsUploadResultOf(receipt), 1);
+    }
+    EXPECT_EQ(Session().statsUploadResult, 1);
 }
 
 TEST_F(OpenedHandshake, TheServerClockMovesOnButNeverBack) {
@@ -85,22 +109,33 @@ TEST_F(OpenedHandshake, TheServerClockMovesOnButNeverBack) {
     EXPECT_GE(Session().serverTimeNow, 1800000002) << "the base rose, so later frames keep it";
 }
 
-TEST_F(OpenedHandshake, ARefusedUploadReportsFailure) {
+TEST_F(OpenedHandshake, ARefusedUploadReportsFailureAndIsTriedAgainByItself) {
     g.script.stats = "1\t1700000100";
-    Session().RequestStatsUpload(false, false, false, false);
-    UploadUntilDone();
+    const auto receipt = Session().RequestStatsUpload(false, false, false, false);
+    for (int i = 0; i < 200 && Session().statsUploadResult == 0; ++i) g.Frames(1);
     EXPECT_EQ(Session().statsUploadResult, -1);
-    EXPECT_FALSE(Session().statsUploadPending);
+    EXPECT_EQ(Session().StatsUploadResultOf(receipt), -1);
+    EXPECT_TRUE(Session().statsUploadPending) << "still owed to the server";
     EXPECT_EQ(StatsPosts().size(), 1u);
+
+    // The server comes back: the retry goes without anyone asking again.
+    g.script.stats = "0\t1700000200";
+    UploadUntilDone();
+    EXPECT_EQ(StatsPosts().size(), 2u);
+    EXPECT_EQ(Session().StatsUploadResultOf(receipt), 1);
+    EXPECT_EQ(Session().statsUploadResult, 1);
 }
 
 TEST_F(OpenedHandshake, AnUploadTicketTheServerForgotEndsAsAFailure) {
-    Session().RequestStatsUpload(false, false, false, false);
+    const auto receipt = Session().RequestStatsUpload(false, false, false, false);
+    while (Session().statsUploadTicket == -1) g.Frames(1);
     Session().statsUploadTicket = 999;  // purged, or never made
     g.Frames(2);
-    EXPECT_FALSE(Session().statsUploadPending);
     EXPECT_EQ(Session().statsUploadResult, -1);
+    EXPECT_EQ(Session().StatsUploadResultOf(receipt), -1);
     EXPECT_EQ(Session().statsUploadTicket, -1);
+    UploadUntilDone();
+    EXPECT_EQ(Session().StatsUploadResultOf(receipt), 1) << "tried again";
 }
 
 TEST_F(OpenedHandshake, WelcomeBackGiftComesOnlyWhenDueAndEarned) {

@@ -30,22 +30,107 @@ TEST(SessionRecord, ConstructionDefaults) {
     EXPECT_EQ(s.cameraRestRotation, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
 }
 
-TEST(SessionRecord, UploadRequestWhilePendingIsDroppedWithItsFlags) {
+// Takes the next upload up as ticket `ticket` and answers which kind it went out as.
+FishingMessageId TakeUp(SessionRecord& s, std::int32_t ticket) {
+    EXPECT_TRUE(s.StatsUploadDue(0.2f));
+    const FishingMessageId kind = s.StatsUploadMessageId();
+    s.StatsUploadTaken(ticket);
+    return kind;
+}
+
+TEST(SessionRecord, RequestsWhileAnUploadRunsFollowItOneKindEachInPriorityOrder) {
     SessionRecord s;
-    s.statsUploadResult = -1;
-    s.RequestBracketUpload();
+    const auto first = s.RequestStatsUpload(false, false, false, false);
+    EXPECT_EQ(TakeUp(s, 1), FISHING_MESSAGE_ID_SEND_PLAYER_STATS);
+    const auto gift = s.RequestGiftUpload();
+    const auto plain = s.RequestStatsUpload(false, false, false, false);
+    const auto bracket = s.RequestBracketUpload();
+    const auto bracketAgain = s.RequestBracketUpload();
+    EXPECT_FALSE(s.StatsUploadDue(0.2f)) << "one upload at a time";
+
+    s.StatsUploadFinished(true);
+    EXPECT_EQ(s.StatsUploadResultOf(first), 1);
+    EXPECT_EQ(s.StatsUploadResultOf(plain), 0) << "asked for after the first was taken up";
+    EXPECT_EQ(s.statsUploadResult, 0) << "newer requests still wait";
     EXPECT_TRUE(s.statsUploadPending);
+
+    EXPECT_EQ(TakeUp(s, 2), FISHING_MESSAGE_ID_SEND_PLAYER_STATS_UPDATE_BRACKET);
+    s.StatsUploadFinished(true);
+    EXPECT_EQ(s.StatsUploadResultOf(plain), 1) << "any upload carries the newest values";
+    EXPECT_EQ(s.StatsUploadResultOf(bracket), 1);
+    EXPECT_EQ(s.StatsUploadResultOf(bracketAgain), 1) << "one upload per kind";
+    EXPECT_EQ(s.StatsUploadResultOf(gift), 0) << "only a gift upload carries the gift";
+    EXPECT_EQ(s.statsUploadResult, 0) << "the gift is still owed";
+
+    EXPECT_EQ(TakeUp(s, 3), FISHING_MESSAGE_ID_SEND_PLAYER_STATS_UPDATE_GIFT);
     EXPECT_EQ(s.statsUploadResult, 0);
-    s.RequestContestDataGiftMissFishUpload();
-    EXPECT_TRUE(s.uploadBracket);
-    EXPECT_FALSE(s.uploadContestData);
-    EXPECT_FALSE(s.uploadGift);
-    EXPECT_EQ(s.StatsUploadMessageId(), FISHING_MESSAGE_ID_SEND_PLAYER_STATS_UPDATE_BRACKET);
+    s.StatsUploadFinished(true);
+    EXPECT_EQ(s.StatsUploadResultOf(gift), 1);
+    EXPECT_FALSE(s.StatsUploadDue(0.2f));
+    EXPECT_FALSE(s.statsUploadPending);
+    EXPECT_EQ(s.statsUploadResult, 1);
+}
+
+TEST(SessionRecord, AFailedUploadTriesAgainByItselfAfterAGrowingWait) {
+    SessionRecord s;
+    const auto receipt = s.RequestMissFishUpload();
+    // Seconds before each retry, failure after failure: doubling up to the cap.
+    const float expectedWaits[] = {2, 4, 8, 16, 32, 60, 60, 60};
+    std::int32_t ticket = 0;
+    for (const float expected : expectedWaits) {
+        EXPECT_EQ(TakeUp(s, ++ticket), FISHING_MESSAGE_ID_SEND_PLAYER_STATS_UPDATE_MISS_FISH);
+        s.StatsUploadFinished(false);
+        EXPECT_EQ(s.StatsUploadResultOf(receipt), -1);
+        EXPECT_EQ(s.statsUploadResult, -1);
+        EXPECT_TRUE(s.statsUploadPending) << "a failed upload is not forgotten";
+        float waited = 0.2f;
+        while (!s.StatsUploadDue(0.2f)) waited += 0.2f;
+        EXPECT_NEAR(waited, expected, 0.21f) << ticket;
+    }
+    s.StatsUploadTaken(9);
+    s.StatsUploadFinished(true);
+    EXPECT_EQ(s.StatsUploadResultOf(receipt), 1) << "the retry carried it";
+    EXPECT_FALSE(s.statsUploadPending);
+}
+
+TEST(SessionRecord, ANewRequestEndsTheWaitAfterAFailure) {
+    SessionRecord s;
+    s.RequestStatsUpload(false, false, false, false);
+    TakeUp(s, 1);
+    s.StatsUploadFinished(false);
+    EXPECT_FALSE(s.StatsUploadDue(0.2f)) << "waiting before the retry";
+    const auto next = s.RequestStatsUpload(false, false, false, false);
+    EXPECT_EQ(s.statsUploadResult, 0);
+    EXPECT_EQ(TakeUp(s, 2), FISHING_MESSAGE_ID_SEND_PLAYER_STATS);
+    s.StatsUploadFinished(true);
+    EXPECT_EQ(s.StatsUploadResultOf(next), 1);
+
+    // A request that came while the failing upload was in flight goes at once too.
+    s.RequestGiftUpload();
+    TakeUp(s, 3);
+    const auto during = s.RequestStatsUpload(false, false, false, false);
+    s.StatsUploadFinished(false);
+    EXPECT_EQ(s.statsUploadResult, 0) << "the newest request has not gone yet";
+    EXPECT_EQ(TakeUp(s, 4), FISHING_MESSAGE_ID_SEND_PLAYER_STATS_UPDATE_GIFT);
+    s.StatsUploadFinished(true);
+    EXPECT_EQ(s.StatsUploadResultOf(during), 1);
+}
+
+TEST(SessionRecord, WithoutAServerEveryRequestIsToldItFailed) {
+    SessionRecord s;
+    const auto a = s.RequestContestDataUpload();
+    const auto b = s.RequestStatsUpload(false, false, false, false);
+    s.StatsUploadsAbandoned();
+    EXPECT_EQ(s.StatsUploadResultOf(a), -1);
+    EXPECT_EQ(s.StatsUploadResultOf(b), -1);
+    EXPECT_FALSE(s.statsUploadPending);
+    EXPECT_FALSE(s.StatsUploadDue(0.2f));
+    EXPECT_EQ(s.statsUploadResult, -1);
 }
 
 TEST(SessionRecord, UploadGoesOutAsTheFirstVariantSet) {
     const struct {
-        void (SessionRecord::*request)();
+        StatsUploadReceipt (SessionRecord::*request)();
         FishingMessageId id;
     } cases[] = {
         {&SessionRecord::RequestContestDataGiftMissFishUpload,
@@ -59,7 +144,7 @@ TEST(SessionRecord, UploadGoesOutAsTheFirstVariantSet) {
     };
     for (const auto& c : cases) {
         SessionRecord s;
-        (s.*c.request)();
+        EXPECT_EQ((s.*c.request)().kind, c.id);
         EXPECT_EQ(s.StatsUploadMessageId(), c.id);
     }
     SessionRecord plain;

@@ -6,57 +6,45 @@
 
 namespace {
 
-// As the periodic save takes a pending upload up and ends it.
-void Queue(SessionRecord& s, int ticket) {
-    s.statsUploadTicket = ticket;
-    s.statsUploadResult = 0;
-}
-void End(SessionRecord& s, int result) {
-    s.statsUploadTicket = -1;
-    s.statsUploadPending = false;
-    s.statsUploadResult = result;
-}
-
 TEST(OwnUploadWait, WaitsForItsOwnUploadAndAsksAgainAfterAFailure) {
     SessionRecord s;
     OwnUploadWait wait;
     wait.Request(s);
     EXPECT_TRUE(s.statsUploadPending);
     EXPECT_EQ(wait.Poll(s), 0);
-    Queue(s, 7);
+    s.StatsUploadTaken(7);
     EXPECT_EQ(wait.Poll(s), 0);
-    End(s, -1);
+    s.StatsUploadFinished(false);
     EXPECT_EQ(wait.Poll(s), -1);
-    EXPECT_TRUE(s.statsUploadPending);  // asked for again
-    Queue(s, 8);
-    End(s, 1);
+    EXPECT_EQ(wait.Poll(s), 0);  // asked for again: a new upload is awaited
+    s.StatsUploadTaken(8);
+    s.StatsUploadFinished(true);
     EXPECT_EQ(wait.Poll(s), 1);
 }
 
-TEST(OwnUploadWait, AnUploadAlreadyOnItsWayDoesNotCountAndAnotherFollowsIt) {
+TEST(OwnUploadWait, AnUploadAlreadyOnItsWayDoesNotCountAndTheNextOneCarriesTheChange) {
     SessionRecord s;
     s.RequestStatsUpload(false, false, false, false);
-    Queue(s, 3);  // built before the change
+    s.StatsUploadTaken(3);  // built before the change
     OwnUploadWait wait;
     wait.Request(s);
     EXPECT_EQ(wait.Poll(s), 0);
-    End(s, 1);
-    EXPECT_EQ(wait.Poll(s), 0);  // that one lacked the change: a new one is asked for
+    s.StatsUploadFinished(true);
+    EXPECT_EQ(wait.Poll(s), 0);  // that one lacked the change
     EXPECT_TRUE(s.statsUploadPending);
-    EXPECT_EQ(s.statsUploadResult, 0);
-    Queue(s, 4);
+    s.StatsUploadTaken(4);
     EXPECT_EQ(wait.Poll(s), 0);
-    End(s, 1);
+    s.StatsUploadFinished(true);
     EXPECT_EQ(wait.Poll(s), 1);
 }
 
 TEST(OwnUploadWait, APendingUploadNotYetBuiltCarriesTheChange) {
     SessionRecord s;
-    s.RequestStatsUpload(false, false, false, false);  // pending, no ticket yet
+    s.RequestStatsUpload(false, false, false, false);  // asked for, not taken up yet
     OwnUploadWait wait;
     wait.Request(s);
-    Queue(s, 5);
-    End(s, 1);
+    s.StatsUploadTaken(5);
+    s.StatsUploadFinished(true);
     EXPECT_EQ(wait.Poll(s), 1);
 }
 

@@ -1,0 +1,30 @@
+// Builds the object trees of the level-up popup, the two bonus rounds played with buttons (Big
+// Spin, Vivuv Azu Rere) and the catch-reward ladder's popup.
+#pragma once
+
+#include "engine/handle.h"
+#include "engine/scene_object.h"
+#include "ui/popup_big_spin_bonus_script.h"
+#include "ui/popup_catchem_rewards_script.h"
+#include "ui/popup_level_up_script.h"
+#include "ui/popup_press_yer_luck_bonus_script.h"
+
+// Closed, covering its parent. The panel holds the level, the orbs and casts it pays, "OkButton"
+// and the saving indicator that takes its place while the upload is awaited; the sparkles are
+// made from a template registered here.
+engine::Handle<PopupLevelUpScript> BuildLevelUpPopup(engine::SceneObject& parent);
+
+// Closed. A welcome panel, the spin panel with a strip of four prize slots under a pointer on
+// the second, "SpinButton", "WatchAdButton" and "ContinueButton", then the results panel with
+// "ExitButton". The welcome and results play as animations.
+engine::Handle<PopupBigSpinBonusScript> BuildBigSpinBonusPopup(engine::SceneObject& parent);
+
+// Closed. A welcome panel, the play panel with a board of twelve prize tiles, the selector and
+// "StopButton", then the results panel with "ExitButton".
+engine::Handle<PopupPressYerLuckBonusScript> BuildPressYerLuckBonusPopup(
+    engine::SceneObject& parent);
+
+// Closed. The main panel holds the tournament, the progress bar and counts, the next prize with
+// its icon, "CollectButton", "HelpButton" and "QuitButton"; a complete panel replaces the
+// progress once the ladder is done.
+engine::Handle<PopupCatchemRewardsScript> BuildCatchemRewardsPopup(engine::SceneObject& parent);
