@@ -35,7 +35,9 @@ GameHost::~GameHost() {
 }
 
 bool GameHost::Start(std::string& error) {
-    settings_ = std::make_unique<engine::SqliteSettingsStore>(config_.dataDir / kSettingsFile);
+    // Saves are written off the frame; quitting waits for them.
+    settings_ = std::make_unique<engine::SqliteSettingsStore>(
+        config_.dataDir / kSettingsFile, engine::SettingsWrites::kInBackground);
     if (!settings_->IsOpen()) {
         error = "cannot open the settings in " + settings_->Path().string() + ": " +
                 settings_->LastError();
@@ -104,8 +106,10 @@ bool GameHost::Quit() {
     engine::Handle<GameManagerScript> game = manager();
     if (!game || !GameManagerScript::profile || !settings_) return true;
     game->SaveUserID();
-    // SaveUserID commits through the store; what is still pending did not reach the file.
-    return settings_->Save();
+    // SaveUserID hands the profile to the writer; whatever else is pending goes with it, and
+    // the writer's answer says whether it all reached the file.
+    const bool handed = settings_->Save();
+    return settings_->WaitForWrites() && handed;
 }
 
 engine::Handle<GameManagerScript> GameHost::manager() const {

@@ -1,13 +1,28 @@
 #include "app/windowed_run.h"
 
-#include <cstdlib>
-#include <limits>
+#include <dlfcn.h>
+#include <unistd.h>
 
-#include "app/desktop/run_desktop.h"
-#include "app/desktop/sdl_mixer_audio_backend.h"
-#include "app/game_host.h"
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <system_error>
 
 namespace app {
+
+namespace {
+
+constexpr const char* kModuleFile = "libbrindlecove-desktop.so";
+constexpr const char* kEntry = "brindlecove_run_windowed";
+
+// The module sits beside the game's executable.
+std::filesystem::path ModulePath() {
+    std::error_code ec;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::filesystem::path(kModuleFile) : self.parent_path() / kModuleFile;
+}
+
+}  // namespace
 
 bool DisplayAvailable() {
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
@@ -18,25 +33,24 @@ bool DisplayAvailable() {
 }
 
 int RunWindowed(GameHost& host, const WindowedRun& run) {
-    engine::World& world = host.world();
-    // Sound is a nicety: without an audio device the game plays silent.
-    desktop::SdlMixerAudioBackend audio;
-    if (audio.Open(world.audioSettings().GetConfiguration())) {
-        world.audioSettings().SetBackend(&audio);
+    // The front end, SDL and its codecs come in only now: a headless run never maps them.
+    const std::filesystem::path module = ModulePath();
+    void* handle = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (handle == nullptr) {
+        const char* why = dlerror();
+        std::cerr << "brindlecove: cannot load the desktop front end " << module.string() << ": "
+                  << (why != nullptr ? why : "unknown error") << "\n";
+        return 1;
     }
-
-    desktop::DesktopOptions options;
-    options.platform = host.platform();
-    if (run.frames) {
-        options.frames =
-            static_cast<int>(std::min<std::int64_t>(*run.frames, std::numeric_limits<int>::max()));
+    using Entry = int (*)(GameHost&, const WindowedRun&);
+    auto entry = reinterpret_cast<Entry>(dlsym(handle, kEntry));
+    if (entry == nullptr) {
+        std::cerr << "brindlecove: " << module.string() << " has no " << kEntry << "\n";
+        dlclose(handle);
+        return 1;
     }
-    options.screenshotPath = run.screenshotPath;
-    options.afterStep = [&host](double deltaSeconds) {
-        if (host.platform() != nullptr) host.platform()->platform.Tick(deltaSeconds);
-    };
-    const int status = desktop::RunDesktop(world, options);
-    world.audioSettings().SetBackend(nullptr);
+    const int status = entry(host, run);
+    // Left loaded: SDL's threads and handlers may outlive the call until the process ends.
     return status;
 }
 

@@ -20,7 +20,10 @@ struct WindowedRun {
 bool DisplayAvailable();
 
 // Opens the window, plays until it closes, the game quits or the frames are used up, and
-// answers the front end's status: 0 ran and closed, 1 no window, 2 the screenshot failed.
+// answers the front end's status: 0 ran and closed, 1 no window, 2 the screenshot failed. The
+// desktop front end is a module beside the executable (libbrindlecove-desktop.so), loaded
+// here, so that a headless run never loads SDL; a module that cannot be loaded counts as no
+// window.
 int RunWindowed(GameHost& host, const WindowedRun& run);
 
 }  // namespace app

@@ -6,11 +6,17 @@
 // FrameOfTheFight: the same game after a strike's dive, in GAME_STATE_FIGHT_FISH_RUN with the
 // underwater view, the fight meter and the hooked fish swimming its legs and turns and drawing
 // its line; the fight is made endless (and its marker still) so every frame is one of the fight.
+// FrameOfTheLanding: the frame in which that fight, let end, lands its fish: the catch is
+// counted and paid, the results popup opens and the profile is saved (handed to the settings
+// store's writer, which commits it off the frame). Each iteration is a fresh game brought to
+// the landing; only the landing frame is timed (the main thread's CPU) and counted. It may
+// allocate what it stores.
 // "still_fighting" is 1 when the last frame was still in the fight, "fish_moved" when the fish
 // was somewhere else after the measured frames than before them. Counters: "frame_budget_share"
 // is the frame's part of one budget; "allocations_per_frame" counts calls of operator new per frame
 // (the aim in steady state is none).
 #include <benchmark/benchmark.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -117,6 +123,12 @@ bool EnterEndlessFight(app::GameHost& host) {
     return true;
 }
 
+double ThreadCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 void ReportFrames(benchmark::State& state, Clock::time_point start, long long allocationsBefore) {
     const double frames = static_cast<double>(state.iterations());
     const double perFrame = std::chrono::duration<double>(Clock::now() - start).count() / frames;
@@ -157,6 +169,45 @@ void BM_FrameOfTheFight(benchmark::State& state) {
         GameManagerScript::gameState == GAME_STATE_FIGHT_FISH_RUN ? 1.0 : 0.0;
 }
 BENCHMARK(BM_FrameOfTheFight)->Unit(benchmark::kMicrosecond);
+
+void BM_FrameOfTheLanding(benchmark::State& state) {
+    double seconds = 0.0;
+    long long allocations = 0;
+    for (auto _ : state) {
+        const BenchFolder folder("landing");
+        app::GameHost host({folder.path(), {}});
+        if (!OpenAtTheLake(host, state)) return;
+        if (!EnterEndlessFight(host)) {
+            state.SkipWithError("the game did not reach the fight");
+            return;
+        }
+        // The fight is won at its next step; the landing runs in the frame after.
+        auto manager = host.manager();
+        manager->fightDuration = manager->fightMeter.fightDuration = 0.0f;
+        if (!StepUntil(host, GAME_STATE_FIGHT_FISH_CLEANUP)) {
+            state.SkipWithError("the fight did not end");
+            return;
+        }
+        // The main thread's own CPU: not the writer's, nor the local server's threads, nor the
+        // wait for the replies of the posts the frame sent.
+        const long long allocationsBefore = allocationCount.load();
+        const double startCpu = ThreadCpuSeconds();
+        host.Step();
+        const double frame = ThreadCpuSeconds() - startCpu;
+        allocations += allocationCount.load() - allocationsBefore;
+        seconds += frame;
+        state.SetIterationTime(frame);
+        if (GameManagerScript::gameState == GAME_STATE_FIGHT_FISH_CLEANUP) {
+            state.SkipWithError("the fish was not landed");
+            return;
+        }
+        host.Quit();  // waits for the writer, outside the timed frame
+    }
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["frame_budget_share"] = seconds / frames / kFrameBudgetSeconds;
+    state.counters["allocations_per_frame"] = static_cast<double>(allocations) / frames;
+}
+BENCHMARK(BM_FrameOfTheLanding)->Iterations(5)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -5,6 +5,10 @@
 // STATE_CONNECTED_AND_LOGGED_IN, less the two waits the game makes on purpose (the boot logo's
 // time and the splash minimum), is what the player waits for the server and for the frames in
 // which the start-up steps advance; the "frame_budgets" counter gives it in frame budgets.
+// ProcessStartToLoggedIn: the same from the process's own start: the game's executable run
+// headless (frames at 60 Hz of wall time, as a player's run), timed from the fork to its trace
+// line for STATE_CONNECTED_AND_LOGGED_IN, less the designed waits; what it adds to the figure
+// above is loading the program and its libraries.
 // IdleFrameAtTheLake: one main-loop frame (GameHost::Step) once the game has opened and the title
 // page has gone, with nothing else going on; "frame_budget_share" is its part of one budget.
 // On the development machine the start-up takes about 160 ms (10 frame budgets) past the designed
@@ -12,10 +16,14 @@
 // request after the other; an idle frame takes about 3 us, 0.02 % of a budget, while the fishing
 // run's states are still to come.
 #include <benchmark/benchmark.h>
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "app/frame_pacer.h"
@@ -43,33 +51,109 @@ bool StepUntilLoggedIn(app::GameHost& host, app::FramePacer* pacer) {
     return host.ConnectedAndLoggedIn();
 }
 
-void BM_StartupToLoggedIn(benchmark::State& state) {
+// Runs `open(start, error)` once per iteration: it starts a game, sets `start` when the clock
+// starts, and answers when the game was logged in (empty, with `error`, when it never was). That
+// time less the designed waits is the iteration's time.
+template <class Open>
+void TimeStartups(benchmark::State& state, Open&& open) {
     const double designedWaits =
         scene_values::kBootLogoSeconds + scene_values::kSplashMinimumSeconds;
     double totalBeyond = 0.0;
     for (auto _ : state) {
-        BenchFolder folder("startup");
-        app::GameHost host({folder.path(), {}});
         std::string error;
-        const auto start = Clock::now();
-        if (!host.Start(error)) {
+        Clock::time_point start;
+        const std::optional<Clock::time_point> loggedIn = open(start, error);
+        if (!loggedIn) {
             state.SkipWithError(error.c_str());
             return;
         }
-        app::FramePacer pacer(kFrameBudgetSeconds);
-        if (!StepUntilLoggedIn(host, &pacer)) {
-            state.SkipWithError("the game did not open");
-            return;
-        }
         const double beyond =
-            std::chrono::duration<double>(Clock::now() - start).count() - designedWaits;
+            std::chrono::duration<double>(*loggedIn - start).count() - designedWaits;
         totalBeyond += beyond;
         state.SetIterationTime(beyond);
     }
     state.counters["frame_budgets"] =
         totalBeyond / static_cast<double>(state.iterations()) / kFrameBudgetSeconds;
 }
+
+void BM_StartupToLoggedIn(benchmark::State& state) {
+    TimeStartups(
+        state,
+        [](Clock::time_point& start, std::string& error) -> std::optional<Clock::time_point> {
+            BenchFolder folder("startup");
+            app::GameHost host({folder.path(), {}});
+            start = Clock::now();
+            if (!host.Start(error)) return std::nullopt;
+            app::FramePacer pacer(kFrameBudgetSeconds);
+            if (!StepUntilLoggedIn(host, &pacer)) {
+                error = "the game did not open";
+                return std::nullopt;
+            }
+            return Clock::now();
+        });
+}
 BENCHMARK(BM_StartupToLoggedIn)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The trace line of the logged-in state (STATE_CONNECTED_AND_LOGGED_IN is the sixth state).
+constexpr const char* kLoggedInLine = "connection state=5 ";
+
+// Starts the game's executable headless on `dataDir` with its stdout on a pipe; -1 on failure.
+pid_t StartGameProcess(const std::filesystem::path& dataDir, int& out) {
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) return -1;
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(pipeEnds[1], STDOUT_FILENO);
+        close(pipeEnds[0]);
+        close(pipeEnds[1]);
+        const std::string dir = dataDir.string();
+        execl(BRINDLECOVE_EXECUTABLE, BRINDLECOVE_EXECUTABLE, "--headless", "--trace", "--data-dir",
+              dir.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(pipeEnds[1]);
+    out = pipeEnds[0];
+    return child;
+}
+
+// Reads the child's lines until the logged-in one; false when the output ends first.
+bool ReadUntilLoggedIn(int out) {
+    FILE* lines = fdopen(out, "r");
+    if (lines == nullptr) return false;
+    char line[512];
+    bool found = false;
+    while (!found && std::fgets(line, sizeof line, lines) != nullptr) {
+        found = std::string_view(line).starts_with(kLoggedInLine);
+    }
+    std::fclose(lines);
+    return found;
+}
+
+void BM_ProcessStartToLoggedIn(benchmark::State& state) {
+    TimeStartups(
+        state,
+        [](Clock::time_point& start, std::string& error) -> std::optional<Clock::time_point> {
+            BenchFolder folder("process");
+            start = Clock::now();
+            int out = -1;
+            const pid_t child = StartGameProcess(folder.path(), out);
+            if (child < 0) {
+                error = "could not start the game";
+                return std::nullopt;
+            }
+            const bool loggedIn = ReadUntilLoggedIn(out);
+            const auto end = Clock::now();
+            kill(child, SIGTERM);
+            int status = 0;
+            waitpid(child, &status, 0);
+            if (!loggedIn) {
+                error = "the game did not open";
+                return std::nullopt;
+            }
+            return end;
+        });
+}
+BENCHMARK(BM_ProcessStartToLoggedIn)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_IdleFrameAtTheLake(benchmark::State& state) {
     BenchFolder folder("idle");

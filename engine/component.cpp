@@ -9,6 +9,10 @@
 
 namespace engine {
 
+void Component::NoteUiChange() const {
+    if (world_ != nullptr) world_->MarkUiChanged();
+}
+
 Component::~Component() {
     // Normally stopped before; this keeps a frame from outliving its owner whatever happened.
     if (world_ && !sequences_.empty()) world_->sequences().StopOwnedBy(*this);

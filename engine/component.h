@@ -113,6 +113,13 @@ class Component : public Anchored {
     bool IsInvoking() const;
     bool IsInvoking(std::string_view handlerName) const;
 
+  protected:
+    // Canvases, graphics, canvas groups and rect transforms say so: the UI's draw order and hit
+    // tests are worked out again only after one of them, or the tree they are in, changes.
+    void MarkAsUiPiece() { uiPiece_ = true; }
+    // A setting that the draw order or the hit test depends on has changed.
+    void NoteUiChange() const;
+
   private:
     friend class SceneObject;
     friend class World;
@@ -130,8 +137,11 @@ class Component : public Anchored {
     bool awoken_ = false;
     bool enableState_ = false;  // OnEnable called and not yet matched by OnDisable
     bool started_ = false;
-    bool destroyRequested_ = false;  // World::Destroy was called; it goes at the end of the frame
-    bool dying_ = false;             // being destroyed now: no more enabling or sequences
+    bool uiPiece_ = false;
+    bool startListed_ = false;         // in the world's list of starts due
+    std::uint64_t creationIndex_ = 0;  // the world's creation order, which starts follow
+    bool destroyRequested_ = false;    // World::Destroy was called; it goes at the end of the frame
+    bool dying_ = false;               // being destroyed now: no more enabling or sequences
     std::vector<std::pair<std::string, MessageHandler>> handlers_;
     std::vector<detail::SequenceState*> sequences_;
 };

@@ -1,5 +1,6 @@
 #include "engine/lifecycle.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/component.h"
@@ -33,7 +34,9 @@ void Lifecycle::Refresh(Component& c) {
     const bool wanted = c.awoken_ && c.enabled_ && !c.dying_ && c.object_->activeInHierarchy_;
     if (wanted == c.enableState_) return;
     c.enableState_ = wanted;
+    if (c.uiPiece_) c.world_->MarkUiChanged();
     if (wanted) {
+        c.world_->ListStart(&c);
         c.OnEnable();
     } else {
         c.OnDisable();
@@ -44,6 +47,10 @@ void Lifecycle::Cascade(SceneObject& root) {
     const bool parentActive = !root.parent_ || root.parent_->activeInHierarchy_;
     std::vector<SceneObject*> changed;
     CollectChanged(root, parentActive, changed);
+    if (std::any_of(changed.begin(), changed.end(),
+                    [](const SceneObject* o) { return o->HoldsUiPiece(false); })) {
+        root.world_->MarkUiChanged();
+    }
     for (SceneObject* o : changed) {
         // Each callback may change the tree again; act on the state as it stands now.
         for (std::size_t i = 0; i < o->components_.size(); ++i) {

@@ -18,6 +18,15 @@ void SceneObject::SetActive(bool active) {
     detail::Lifecycle::Cascade(*this);
 }
 
+bool SceneObject::HoldsUiPiece(bool subtree) const {
+    for (const auto& c : components_) {
+        if (c->uiPiece_) return true;
+    }
+    if (!subtree) return false;
+    return std::any_of(children_.begin(), children_.end(),
+                       [](const SceneObject* child) { return child->HoldsUiPiece(true); });
+}
+
 bool SceneObject::IsChildOf(const SceneObject& ancestor) const {
     for (const SceneObject* o = parent_; o; o = o->parent_) {
         if (o == &ancestor) return true;
@@ -33,6 +42,7 @@ bool SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
     const glm::quat rot = transform_.rotation();
     const glm::vec3 scale = transform_.lossyScale();
 
+    if (HoldsUiPiece(true)) world_->MarkUiChanged();
     if (parent_) std::erase(parent_->children_, this);
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
@@ -64,6 +74,7 @@ std::size_t SceneObject::GetSiblingIndex() const {
 void SceneObject::SetSiblingIndex(std::size_t index) {
     if (!parent_) return;
     auto& s = parent_->children_;
+    if (HoldsUiPiece(true)) world_->MarkUiChanged();
     std::erase(s, this);
     s.insert(s.begin() + static_cast<std::ptrdiff_t>(std::min(index, s.size())), this);
 }

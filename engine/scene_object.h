@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/component.h"
+#include "engine/component_cast.h"
 #include "engine/handle.h"
 #include "engine/transform.h"
 
@@ -62,6 +63,9 @@ class SceneObject : public Anchored {
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling();
     bool IsChildOf(const SceneObject& ancestor) const;
+    // Whether a UI piece (see Component::MarkAsUiPiece) is on this object, or anywhere below it
+    // when `subtree`.
+    bool HoldsUiPiece(bool subtree) const;
     // A descendant by a path of names relative to this object ("Popups/Settings"), searching
     // inactive objects too; the first child of each name wins. Empty when nothing matches.
     Handle<SceneObject> Find(std::string_view path) const;
@@ -73,6 +77,10 @@ class SceneObject : public Anchored {
     Handle<T> GetComponent() const;
     template <class T>
     std::vector<Handle<T>> GetComponents() const;
+    // Calls `visit(component, t)` for each T on this object in order, without building a list,
+    // until it answers false; answers false if it did. Components added meanwhile are visited.
+    template <class T, class Visit>
+    bool ForEachComponent(Visit&& visit) const;
     // This object first, then its descendants depth first; inactive objects only when asked.
     template <class T>
     Handle<T> GetComponentInChildren(bool includeInactive = false) const;
@@ -124,7 +132,7 @@ Handle<T> SceneObject::AddComponent(Args&&... args) {
 template <class T>
 Handle<T> SceneObject::GetComponent() const {
     for (const auto& c : components_) {
-        if (T* t = dynamic_cast<T*>(c.get())) return Handle<T>(c->lifeAnchor(), t);
+        if (T* t = detail::ComponentAs<T>(c.get())) return Handle<T>(c->lifeAnchor(), t);
     }
     return {};
 }
@@ -133,16 +141,27 @@ template <class T>
 std::vector<Handle<T>> SceneObject::GetComponents() const {
     std::vector<Handle<T>> out;
     for (const auto& c : components_) {
-        if (T* t = dynamic_cast<T*>(c.get())) out.emplace_back(c->lifeAnchor(), t);
+        if (T* t = detail::ComponentAs<T>(c.get())) out.emplace_back(c->lifeAnchor(), t);
     }
     return out;
+}
+
+template <class T, class Visit>
+bool SceneObject::ForEachComponent(Visit&& visit) const {
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i].get();
+        if (T* t = detail::ComponentAs<T>(c)) {
+            if (!visit(*c, *t)) return false;
+        }
+    }
+    return true;
 }
 
 template <class T, class Visit>
 bool SceneObject::VisitComponentsInChildren(bool includeInactive, Visit& visit) const {
     if (!includeInactive && !activeInHierarchy_) return true;
     for (const auto& c : components_) {
-        if (T* t = dynamic_cast<T*>(c.get())) {
+        if (T* t = detail::ComponentAs<T>(c.get())) {
             if (!visit(Handle<T>(c->lifeAnchor(), t))) return false;
         }
     }

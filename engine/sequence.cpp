@@ -38,7 +38,7 @@ void Sequence::await_resume() {
 }
 
 bool Wait::await_ready() {
-    return kind_ == WaitKind::Until && until_ && until_();
+    return (kind_ == WaitKind::Until || kind_ == WaitKind::UntilAfterPoll) && until_ && until_();
 }
 
 void Wait::await_suspend(std::coroutine_handle<Sequence::promise_type> h) {
@@ -60,6 +60,9 @@ Wait WaitUntil(std::function<bool()> condition) {
 }
 Wait WaitWhile(std::function<bool()> condition) {
     return WaitUntil([c = std::move(condition)] { return !c(); });
+}
+Wait WaitUntilAfterPoll(std::function<bool()> condition) {
+    return Wait(WaitKind::UntilAfterPoll, 0.0, std::move(condition));
 }
 Wait WaitEndOfFrame() {
     return Wait(WaitKind::EndOfFrame, 0.0);

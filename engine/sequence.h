@@ -61,7 +61,15 @@ class Sequence {
     std::coroutine_handle<promise_type> handle_;
 };
 
-enum class WaitKind { None, NextFrame, Seconds, SecondsRealtime, Until, EndOfFrame };
+enum class WaitKind {
+    None,
+    NextFrame,
+    Seconds,
+    SecondsRealtime,
+    Until,
+    UntilAfterPoll,
+    EndOfFrame
+};
 
 // What a sequence waits for: `co_await NextFrame();` and so on.
 class Wait {
@@ -89,6 +97,9 @@ Wait WaitSecondsRealtime(float seconds);
 // Goes on at once when `condition` already holds; otherwise checks it once a frame from the next.
 Wait WaitUntil(std::function<bool()> condition);
 Wait WaitWhile(std::function<bool()> condition);
+// The same, but checked right after each frame's HTTP poll instead of in the sequence step: a
+// wait for a reply goes on in the very frame the reply arrives, before that frame's Updates.
+Wait WaitUntilAfterPoll(std::function<bool()> condition);
 // Resumes at the end of the current frame, after every LateUpdate.
 Wait WaitEndOfFrame();
 

@@ -70,6 +70,7 @@ bool SequenceRunner::IsDue(const SequenceState& s) const {
         case WaitKind::SecondsRealtime:
             return time.realtimeAsDouble() + kTimeEpsilon >= s.waitUntilTime;
         case WaitKind::Until:
+        case WaitKind::UntilAfterPoll:
             return !s.condition || s.condition();
         case WaitKind::None:
         case WaitKind::EndOfFrame:
@@ -132,32 +133,35 @@ void SequenceRunner::StopOwnedBy(Component& owner,
     }
 }
 
-void SequenceRunner::ResumeDue() {
+template <class Due>
+void SequenceRunner::ResumeWhere(Due&& due) {
     {
         IterationGuard guard(iterating_);
         const std::size_t count = states_.size();
         for (std::size_t i = 0; i < count; ++i) {
             std::shared_ptr<SequenceState> s = states_[i];
-            if (!s->finished && !s->running && s->wait != WaitKind::None && IsDue(*s)) Resume(s);
+            if (!s->finished && !s->running && due(*s)) Resume(s);
         }
     }
     Compact();
 }
 
+void SequenceRunner::ResumeDue() {
+    ResumeWhere([this](const SequenceState& s) {
+        return s.wait != WaitKind::None && s.wait != WaitKind::UntilAfterPoll && IsDue(s);
+    });
+}
+
+void SequenceRunner::ResumeAfterPoll() {
+    ResumeWhere(
+        [this](const SequenceState& s) { return s.wait == WaitKind::UntilAfterPoll && IsDue(s); });
+}
+
 void SequenceRunner::ResumeEndOfFrame() {
-    {
-        IterationGuard guard(iterating_);
-        const std::uint64_t phase = ++endPhases_;
-        const std::size_t count = states_.size();
-        for (std::size_t i = 0; i < count; ++i) {
-            std::shared_ptr<SequenceState> s = states_[i];
-            if (!s->finished && !s->running && s->wait == WaitKind::EndOfFrame &&
-                s->waitEndPhase < phase) {
-                Resume(s);
-            }
-        }
-    }
-    Compact();
+    const std::uint64_t phase = ++endPhases_;
+    ResumeWhere([phase](const SequenceState& s) {
+        return s.wait == WaitKind::EndOfFrame && s.waitEndPhase < phase;
+    });
 }
 
 void SequenceRunner::StopAll() {

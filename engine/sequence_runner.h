@@ -28,7 +28,7 @@ struct SequenceState {
     std::uint64_t waitFrame = 0;      // frame in which the wait began
     std::uint64_t waitEndPhase = 0;   // end-of-frame steps begun when the wait began
     double waitUntilTime = 0.0;       // for Seconds and SecondsRealtime
-    std::function<bool()> condition;  // for Until
+    std::function<bool()> condition;  // for Until and UntilAfterPoll
 
     bool running = false;    // inside resume(): its frame must not be destroyed now
     bool completed = false;  // the outermost frame reached its end
@@ -59,6 +59,8 @@ class SequenceRunner {
 
     // The frame's sequence step: resumes every sequence whose wait is over (not end-of-frame ones).
     void ResumeDue();
+    // Right after the frame's HTTP poll: resumes the UntilAfterPoll waits that are over.
+    void ResumeAfterPoll();
     // The end-of-frame step.
     void ResumeEndOfFrame();
     // Stops every sequence; used when the world goes away.
@@ -71,6 +73,9 @@ class SequenceRunner {
 
   private:
     bool IsDue(const SequenceState& state) const;
+    // Resumes, in start order, the sequences waiting as `kind` that `due` says are due.
+    template <class Due>
+    void ResumeWhere(Due&& due);
     void Resume(const std::shared_ptr<SequenceState>& state);
     void Finish(SequenceState& state);
     void Compact();

@@ -1,5 +1,6 @@
 #include "engine/settings_store_cache.h"
 
+#include <bit>
 #include <utility>
 
 namespace engine {
@@ -14,6 +15,15 @@ T Read(const SettingsEntries& entries, std::string_view key, T fallback) {
     return fallback;
 }
 
+// Bit for bit for floats, so that a NaN written again is the same value and -0 is not 0.
+bool SameValue(const SettingValue& a, const SettingValue& b) {
+    if (a.index() != b.index()) return false;
+    if (const float* x = std::get_if<float>(&a)) {
+        return std::bit_cast<uint32_t>(*x) == std::bit_cast<uint32_t>(std::get<float>(b));
+    }
+    return a == b;
+}
+
 }  // namespace
 
 void ApplySettingsChanges(SettingsEntries& entries, const SettingsChanges& changes) {
@@ -25,6 +35,14 @@ void ApplySettingsChanges(SettingsEntries& entries, const SettingsChanges& chang
             entries.erase(key);
         }
     }
+}
+
+void MergeSettingsChanges(SettingsChanges& earlier, SettingsChanges later) {
+    if (later.clearAll) {
+        earlier = std::move(later);
+        return;
+    }
+    for (auto& [key, value] : later.writes) earlier.writes.insert_or_assign(key, std::move(value));
 }
 
 bool CachedSettingsStore::HasKey(std::string_view key) const {
@@ -87,6 +105,9 @@ void CachedSettingsStore::ResetTo(SettingsEntries stored) {
 }
 
 void CachedSettingsStore::Write(std::string_view key, SettingValue value) {
+    // Writing back what is there changes nothing: the next save carries only what changed.
+    const auto it = entries_.find(key);
+    if (it != entries_.end() && SameValue(it->second, value)) return;
     entries_.insert_or_assign(std::string(key), value);
     changes_.writes.insert_or_assign(std::string(key), std::move(value));
 }

@@ -28,6 +28,8 @@ struct SettingsChanges {
 
 // Replays `changes` onto `entries`.
 void ApplySettingsChanges(SettingsEntries& entries, const SettingsChanges& changes);
+// Folds `later` into `earlier`, as if the two batches were replayed one after the other.
+void MergeSettingsChanges(SettingsChanges& earlier, SettingsChanges later);
 
 // A settings store whose reads always see the latest writes, saved or not. Subclasses only say
 // how a batch of changes reaches their storage.

@@ -96,15 +96,25 @@ int BindKey(sqlite3_stmt* stmt, const std::string& key) {
 
 }  // namespace
 
-SqliteSettingsStore::SqliteSettingsStore(std::filesystem::path file) : path_(std::move(file)) {
+SqliteSettingsStore::SqliteSettingsStore(std::filesystem::path file, SettingsWrites writes)
+    : path_(std::move(file)) {
     Load();
+    if (writes == SettingsWrites::kInBackground) writer_ = std::thread([this] { WriterLoop(); });
 }
 
 SqliteSettingsStore::~SqliteSettingsStore() {
+    StopWriter();
     Close();
 }
 
+std::string SqliteSettingsStore::LastError() const {
+    const std::lock_guard lock(errorMutex_);
+    return lastError_;
+}
+
 bool SqliteSettingsStore::Load() {
+    // The writer is done with the file before it is read again.
+    WaitForWrites();
     if (db_ == nullptr && !Open()) return false;
 
     Statement select(db_, "SELECT key, type, value FROM settings");
@@ -120,13 +130,80 @@ bool SqliteSettingsStore::Load() {
     if (rc != SQLITE_DONE) return Fail("reading the settings");
 
     ResetTo(std::move(stored));
-    lastError_.clear();
+    SetError({});
     return true;
 }
 
 bool SqliteSettingsStore::Commit(const SettingsChanges& changes) {
     // The reason the file could not be opened stays in LastError.
     if (db_ == nullptr) return false;
+    if (writer_.joinable()) {
+        HandToWriter(changes);
+        return true;
+    }
+    const bool written = WriteChanges(changes);
+    const std::lock_guard lock(mutex_);
+    lastWriteFailed_ = !written;
+    return written;
+}
+
+void SqliteSettingsStore::HandToWriter(const SettingsChanges& changes) {
+    const std::lock_guard lock(mutex_);
+    if (!changes.Empty()) {
+        if (queued_) {
+            MergeSettingsChanges(*queued_, changes);
+        } else {
+            queued_ = changes;
+        }
+    }
+    held_ = false;
+    wake_.notify_one();
+}
+
+bool SqliteSettingsStore::WaitForWrites() {
+    std::unique_lock lock(mutex_);
+    if (!writer_.joinable()) return !lastWriteFailed_;
+    idle_.wait(lock, [this] { return !writing_ && (!queued_ || held_); });
+    return !lastWriteFailed_ && !queued_;
+}
+
+void SqliteSettingsStore::WriterLoop() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        wake_.wait(lock, [this] { return stopping_ || (queued_ && !held_); });
+        if (!queued_ || held_) return;  // stopping, with nothing left to try
+        SettingsChanges batch = std::move(*queued_);
+        queued_.reset();
+        writing_ = true;
+        lock.unlock();
+        const bool written = batch.Empty() || WriteChanges(batch);
+        lock.lock();
+        writing_ = false;
+        if (written) {
+            lastWriteFailed_ = false;
+        } else {
+            // Kept, under whatever was saved meanwhile, until the next save tries again.
+            if (queued_) MergeSettingsChanges(batch, std::move(*queued_));
+            queued_ = std::move(batch);
+            held_ = true;
+            lastWriteFailed_ = true;
+        }
+        idle_.notify_all();
+    }
+}
+
+void SqliteSettingsStore::StopWriter() {
+    if (!writer_.joinable()) return;
+    {
+        const std::lock_guard lock(mutex_);
+        stopping_ = true;
+        held_ = false;  // one last try for a write that failed
+        wake_.notify_one();
+    }
+    writer_.join();
+}
+
+bool SqliteSettingsStore::WriteChanges(const SettingsChanges& changes) {
     if (changes.Empty()) return true;
 
     // IMMEDIATE takes the write lock up front, so a second game on the same folder makes this
@@ -169,7 +246,7 @@ bool SqliteSettingsStore::Commit(const SettingsChanges& changes) {
         RollBackIfOpen();
         return false;
     }
-    lastError_.clear();
+    SetError({});
     return true;
 }
 
@@ -177,15 +254,15 @@ bool SqliteSettingsStore::Open() {
     std::error_code ec;
     if (path_.has_parent_path()) std::filesystem::create_directories(path_.parent_path(), ec);
     if (ec) {
-        lastError_ = "settings folder " + path_.parent_path().string() + ": " + ec.message();
+        SetError("settings folder " + path_.parent_path().string() + ": " + ec.message());
         return false;
     }
 
     const int rc =
         sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) {
-        lastError_ = "settings file " + path_.string() + ": " +
-                     (db_ != nullptr ? sqlite3_errmsg(db_) : sqlite3_errstr(rc));
+        SetError("settings file " + path_.string() + ": " +
+                 (db_ != nullptr ? sqlite3_errmsg(db_) : sqlite3_errstr(rc)));
         Close();
         return false;
     }
@@ -209,8 +286,13 @@ void SqliteSettingsStore::Close() {
 }
 
 bool SqliteSettingsStore::Fail(const std::string& what) {
-    lastError_ = "settings file " + path_.string() + ", " + what + ": " + sqlite3_errmsg(db_);
+    SetError("settings file " + path_.string() + ", " + what + ": " + sqlite3_errmsg(db_));
     return false;
+}
+
+void SqliteSettingsStore::SetError(std::string text) {
+    const std::lock_guard lock(errorMutex_);
+    lastError_ = std::move(text);
 }
 
 bool SqliteSettingsStore::Execute(const char* sql) {

@@ -22,6 +22,7 @@ class RectTransform;
 // A canvas nested under another is part of the outer one (its own settings do nothing).
 class Canvas : public Component {
   public:
+    Canvas() { MarkAsUiPiece(); }
     static constexpr glm::vec2 kDefaultReferenceResolution{1080.0f, 1920.0f};
 
     glm::vec2 referenceResolution() const { return referenceResolution_; }
@@ -35,7 +36,10 @@ class Canvas : public Component {
     float scaleFactor() const;
 
     int sortOrder() const { return sortOrder_; }
-    void SetSortOrder(int order) { sortOrder_ = order; }
+    void SetSortOrder(int order) {
+        if (sortOrder_ != order) NoteUiChange();
+        sortOrder_ = order;
+    }
 
     // No canvas above this one.
     bool isRootCanvas() const;

@@ -20,15 +20,22 @@ struct CanvasGroupState {
 // for nothing.
 class CanvasGroup : public Component {
   public:
+    CanvasGroup() { MarkAsUiPiece(); }
     float alpha() const { return alpha_; }
     // Clamped to [0, 1]; NaN is ignored.
     void SetAlpha(float alpha);
     bool interactable() const { return interactable_; }
     void SetInteractable(bool interactable) { interactable_ = interactable; }
     bool blocksRaycasts() const { return blocksRaycasts_; }
-    void SetBlocksRaycasts(bool blocks) { blocksRaycasts_ = blocks; }
+    void SetBlocksRaycasts(bool blocks) {
+        if (blocksRaycasts_ != blocks) NoteUiChange();
+        blocksRaycasts_ = blocks;
+    }
     bool ignoreParentGroups() const { return ignoreParentGroups_; }
-    void SetIgnoreParentGroups(bool ignore) { ignoreParentGroups_ = ignore; }
+    void SetIgnoreParentGroups(bool ignore) {
+        if (ignoreParentGroups_ != ignore) NoteUiChange();
+        ignoreParentGroups_ = ignore;
+    }
 
   private:
     float alpha_ = 1.0f;

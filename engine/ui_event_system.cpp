@@ -11,39 +11,38 @@ namespace engine {
 
 namespace {
 
-template <class Receiver>
-bool Listening(const Handle<Receiver>& receiver) {
-    const auto* component = dynamic_cast<const Component*>(receiver.get());
-    return component && component->isActiveAndEnabled();
-}
-
-// The first object from `from` upwards with a listening receiver of that kind.
+// The first object from `from` upwards with a listening (active and enabled) receiver of that
+// kind.
 template <class Receiver>
 Handle<SceneObject> FindReceiver(const Handle<SceneObject>& from) {
     for (SceneObject* o = from.get(); o; o = o->parentObject()) {
-        for (const Handle<Receiver>& r : o->GetComponents<Receiver>()) {
-            if (Listening(r)) return o->handle();
-        }
+        const bool none = o->ForEachComponent<Receiver>(
+            [](Component& c, Receiver&) { return !c.isActiveAndEnabled(); });
+        if (!none) return o->handle();
     }
     return {};
 }
 
 template <class Receiver>
-Handle<Receiver> FirstListening(const Handle<SceneObject>& object) {
-    if (!object) return {};
-    for (const Handle<Receiver>& r : object->GetComponents<Receiver>()) {
-        if (Listening(r)) return r;
-    }
-    return {};
+Receiver* FirstListening(const Handle<SceneObject>& object) {
+    Receiver* found = nullptr;
+    if (!object) return nullptr;
+    object->ForEachComponent<Receiver>([&found](Component& c, Receiver& r) {
+        if (!c.isActiveAndEnabled()) return true;
+        found = &r;
+        return false;
+    });
+    return found;
 }
 
 // Calls `fn` on every listening receiver of that kind on `object`.
 template <class Receiver, class Fn>
 void Notify(const Handle<SceneObject>& object, Fn&& fn) {
     if (!object) return;
-    for (const Handle<Receiver>& r : object->GetComponents<Receiver>()) {
-        if (Listening(r)) fn(*r);
-    }
+    object->ForEachComponent<Receiver>([&fn](Component& c, Receiver& r) {
+        if (c.isActiveAndEnabled()) fn(r);
+        return true;
+    });
 }
 
 Handle<SceneObject> HitObject(const World& world, glm::vec2 point) {
@@ -53,12 +52,31 @@ Handle<SceneObject> HitObject(const World& world, glm::vec2 point) {
 
 }  // namespace
 
+namespace {
+// Every event system that has woken, in the order they woke: finding the current one does not
+// search the world's components. One list per thread, as worlds run on one thread each.
+std::vector<EventSystem*>& Awoken() {
+    thread_local std::vector<EventSystem*> awoken;
+    return awoken;
+}
+}  // namespace
+
 EventSystem::~EventSystem() {
     if (hook_ != 0) world().RemoveFrameHook(hook_);
+    std::erase(Awoken(), this);
+}
+
+void EventSystem::Awake() {
+    Awoken().push_back(this);
 }
 
 Handle<EventSystem> EventSystem::Current(const World& world) {
-    return world.FindObjectOfType<EventSystem>();
+    for (EventSystem* e : Awoken()) {
+        if (&e->world() == &world && e->gameObject().activeInHierarchy()) {
+            return Handle<EventSystem>(e);
+        }
+    }
+    return {};
 }
 
 bool EventSystem::IsScreenPointOverUI(const World& world, glm::vec2 screenPoint) {
@@ -152,7 +170,7 @@ void EventSystem::BeginPress(const Touch& touch) {
     press.hit = HitObject(world(), touch.position);
 
     const Handle<SceneObject> control = FindReceiver<Selectable>(press.hit);
-    const Handle<Selectable> selectable = FirstListening<Selectable>(control);
+    const Selectable* selectable = FirstListening<Selectable>(control);
     SetSelectedObject(selectable && selectable->IsInteractable() ? control : Handle<SceneObject>());
 
     press.downReceiver = FindReceiver<PointerDownReceiver>(press.hit);

@@ -46,6 +46,7 @@ class EventSystem : public Component {
     void SetPixelDragThreshold(int pixels) { pixelDragThreshold_ = pixels < 0 ? 0 : pixels; }
     static constexpr int kDefaultPixelDragThreshold = 10;
 
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 

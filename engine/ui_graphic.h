@@ -16,13 +16,17 @@ class RectTransform;
 // invisible touch blockers are made.
 class Graphic : public Component {
   public:
+    Graphic() { MarkAsUiPiece(); }
     glm::vec4 color() const { return color_; }
     void SetColor(glm::vec4 color) { color_ = color; }
     float alpha() const { return color_.a; }
     void SetAlpha(float alpha) { color_.a = alpha; }
 
     bool raycastTarget() const { return raycastTarget_; }
-    void SetRaycastTarget(bool target) { raycastTarget_ = target; }
+    void SetRaycastTarget(bool target) {
+        if (raycastTarget_ != target) NoteUiChange();
+        raycastTarget_ = target;
+    }
 
     // A colour multiplied into `color` by the control that owns this graphic (a button's pressed
     // or disabled look); kept apart so that the control never overwrites the colour game code set.

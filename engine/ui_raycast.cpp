@@ -61,14 +61,29 @@ void ForEachGraphicInDrawOrder(
     }
 }
 
-Handle<Graphic> RaycastUI(const World& world, glm::vec2 screenPoint) {
-    Handle<Graphic> top;
-    ForEachGraphicInDrawOrder(world, [&](Graphic& g, const CanvasGroupState& groups) {
-        if (!g.raycastTarget() || !groups.blocksRaycasts) return;
-        Handle<RectTransform> rt = g.rectTransform();
-        if (rt && rt->ContainsScreenPoint(screenPoint)) top = Handle<Graphic>(&g);
+const detail::RaycastTargets& RaycastTargetsInDrawOrder(const World& world) {
+    detail::RaycastTargets& list = world.raycastTargets();
+    if (list.built && list.revision == world.uiRevision()) return list;
+    // The vector keeps its room: after the first build, rebuilding allocates nothing.
+    list.targets.clear();
+    ForEachGraphicInDrawOrder(world, [&list](Graphic& g, const CanvasGroupState& groups) {
+        if (g.raycastTarget() && groups.blocksRaycasts)
+            list.targets.push_back({Handle<Component>(&g), &g});
     });
-    return top;
+    list.revision = world.uiRevision();
+    list.built = true;
+    return list;
+}
+
+Handle<Graphic> RaycastUI(const World& world, glm::vec2 screenPoint) {
+    const detail::RaycastTargets& list = RaycastTargetsInDrawOrder(world);
+    // Topmost first: the first target under the point is the one hit.
+    for (auto it = list.targets.rbegin(); it != list.targets.rend(); ++it) {
+        if (!it->alive || !it->graphic->isActiveAndEnabled()) continue;
+        Handle<RectTransform> rt = it->graphic->rectTransform();
+        if (rt && rt->ContainsScreenPoint(screenPoint)) return Handle<Graphic>(it->graphic);
+    }
+    return {};
 }
 
 }  // namespace engine

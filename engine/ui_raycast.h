@@ -6,11 +6,11 @@
 
 #include "engine/handle.h"
 #include "engine/ui_canvas_group.h"
+#include "engine/world.h"
 
 namespace engine {
 
 class Graphic;
-class World;
 
 // Visits every graphic that the root canvases draw, back to front: canvases in ascending sort
 // order (equal orders in creation order), within a canvas in hierarchy order (a parent before its
@@ -21,8 +21,12 @@ void ForEachGraphicInDrawOrder(
     const World& world,
     const std::function<void(Graphic& graphic, const CanvasGroupState& groups)>& visit);
 
-// The topmost graphic at `screenPoint` that takes touches (a raycast target not under a group
-// that lets touches through); empty when none does.
+// The graphics that take touches (raycast targets not under a group that lets touches through),
+// in draw order. Worked out from the tree again only when the UI has changed since the last
+// time (World::uiRevision), so a touch on an unchanged screen does not walk the scene.
+const detail::RaycastTargets& RaycastTargetsInDrawOrder(const World& world);
+
+// The topmost graphic at `screenPoint` that takes touches; empty when none does.
 Handle<Graphic> RaycastUI(const World& world, glm::vec2 screenPoint);
 
 }  // namespace engine

@@ -26,6 +26,7 @@ namespace engine {
 // pointing up.
 class RectTransform : public Component {
   public:
+    RectTransform() { MarkAsUiPiece(); }
     // The object's rectangle, added first if it has none.
     static Handle<RectTransform> Ensure(SceneObject& object);
 

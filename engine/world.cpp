@@ -70,6 +70,7 @@ void World::RunFrame(double delta, bool capScaled) {
     time_.BeginFrame(delta, capScaled);
     input_.ReadFrom(*touchSource_);
     if (http_) http_->Poll();
+    sequences_->ResumeAfterPoll();
     RunHooks(FramePoint::AfterInput);
     RunStarts();
     RunUpdates(false);
@@ -107,16 +108,46 @@ void World::RunHooks(FramePoint point) {
 }
 
 void World::RunStarts() {
-    if (startsPending_ == 0) return;
-    // Components added by a Start are started in this same pass when they are enabled.
-    for (std::size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i];
-        if (c && !c->started_ && c->enableState_) {
-            c->started_ = true;
-            --startsPending_;
-            c->Start();
-        }
+    // Components that become due while the starts run are started in this same pass when they
+    // come later in creation order; earlier ones wait for the next frame (startsNext_).
+    startsRunning_ = true;
+    for (startCursor_ = 0; startCursor_ < startsDue_.size(); ++startCursor_) {
+        Component* c = startsDue_[startCursor_];
+        if (c == nullptr) continue;
+        startsDue_[startCursor_] = nullptr;
+        c->startListed_ = false;
+        if (c->started_ || !c->enableState_ || c->dying_) continue;
+        startingIndex_ = c->creationIndex_;
+        c->started_ = true;
+        c->Start();
     }
+    startsRunning_ = false;
+    startsDue_.clear();
+    startCursor_ = 0;
+    if (startsNext_.empty()) return;
+    startsDue_.swap(startsNext_);
+    std::sort(startsDue_.begin(), startsDue_.end(), [](const Component* a, const Component* b) {
+        return a->creationIndex_ < b->creationIndex_;
+    });
+}
+
+void World::ListStart(Component* component) {
+    if (component->startListed_ || component->started_ || component->dying_) return;
+    component->startListed_ = true;
+    if (startsRunning_ && component->creationIndex_ < startingIndex_) {
+        startsNext_.push_back(component);
+        return;
+    }
+    // Into creation order among the starts still to run; nearly always the newest component, so
+    // the search from the back ends at once.
+    const auto first =
+        startsDue_.begin() + static_cast<std::ptrdiff_t>(startsRunning_ ? startCursor_ + 1 : 0);
+    auto at = startsDue_.end();
+    while (at != first &&
+           (*(at - 1) == nullptr || (*(at - 1))->creationIndex_ > component->creationIndex_)) {
+        --at;
+    }
+    startsDue_.insert(at, component);
 }
 
 void World::RunUpdates(bool late) {
@@ -170,8 +201,8 @@ Handle<SceneObject> World::Instantiate(std::string_view templatePath, SceneObjec
 }
 
 void World::RegisterComponent(Component* component) {
+    component->creationIndex_ = nextCreationIndex_++;
     components_.push_back(component);
-    ++startsPending_;
 }
 
 void World::Destroy(SceneObject* object) {
@@ -261,10 +292,14 @@ void World::DestroyNow(std::vector<SceneObject*> roots, std::vector<Component*> 
     // From here on no callback runs: cut the links and free.
     for (Component* c : dyingComponents) {
         c->MarkDead();
-        if (!c->started_) --startsPending_;
         c->started_ = true;
     }
     std::erase_if(components_, [](Component* c) { return c->dying_; });
+    // The list of starts may be mid-walk: keep its places.
+    for (Component*& c : startsDue_) {
+        if (c != nullptr && c->dying_) c = nullptr;
+    }
+    std::erase_if(startsNext_, [](Component* c) { return c->dying_; });
     for (Component* c : components) {
         if (dyingSet.count(c->object_) != 0) continue;
         auto& list = c->object_->components_;

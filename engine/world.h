@@ -17,7 +17,8 @@
 //
 // One frame, World::Step(dt), always runs in this order:
 //   1. time advances (frameCount + 1); input is read from the touch source; the HTTP client is
-//      polled; then the AfterInput hooks;
+//      polled and the sequences waiting on WaitUntilAfterPoll whose condition now holds are
+//      resumed (a reply is handled in the frame it arrives); then the AfterInput hooks;
 //   2. Start of every component due to start, then Update of every active and enabled component,
 //      in creation order (components added during this step first update in the next frame);
 //   3. the PointerEvents hooks (the UI event system plugs in here);
@@ -64,10 +65,23 @@ namespace engine {
 
 class SettingsStore;
 class HttpClient;
+class Graphic;
 
 namespace detail {
 class SequenceRunner;
 class Lifecycle;
+
+// The UI's raycast targets (graphics that take touches) in draw order, and the UI revision they
+// were found at; ui_raycast.cpp keeps it.
+struct RaycastTargets {
+    struct Target {
+        Handle<Component> alive;
+        Graphic* graphic = nullptr;
+    };
+    std::uint64_t revision = 0;
+    bool built = false;
+    std::vector<Target> targets;
+};
 }  // namespace detail
 
 // Points in the frame where engine systems that are not components run (see the order above).
@@ -165,6 +179,12 @@ class World {
     AudioSettings& audioSettings() { return audioSettings_; }
     const AudioSettings& audioSettings() const { return audioSettings_; }
 
+    // Counts the changes of the UI tree (see Component::MarkAsUiPiece); a list worked out from
+    // the tree holds while the count stands.
+    std::uint64_t uiRevision() const { return uiRevision_; }
+    void MarkUiChanged() { ++uiRevision_; }
+    detail::RaycastTargets& raycastTargets() const { return raycastTargets_; }
+
     detail::SequenceRunner& sequences() { return *sequences_; }
     bool inFrame() const { return inFrame_; }
 
@@ -178,6 +198,8 @@ class World {
     void RunHooks(FramePoint point);
     void RunUpdates(bool late);
     void RunStarts();
+    // A component whose start becomes due (enabled, never started) joins the list of starts.
+    void ListStart(Component* component);
     void FlushDestroys();
     void DestroyNow(std::vector<SceneObject*> roots, std::vector<Component*> components);
     template <class Fn>
@@ -201,7 +223,13 @@ class World {
 
     std::vector<std::unique_ptr<SceneObject>> objects_;  // creation order
     std::vector<Component*> components_;                 // creation order
-    std::size_t startsPending_ = 0;
+    // Enabled components not yet started, in creation order: RunStarts visits only these.
+    std::vector<Component*> startsDue_;
+    std::vector<Component*> startsNext_;  // due during the starts, earlier than the one starting
+    std::size_t startCursor_ = 0;         // RunStarts' place in startsDue_ while it runs
+    std::uint64_t startingIndex_ = 0;     // creation index of the component starting now
+    bool startsRunning_ = false;
+    std::uint64_t nextCreationIndex_ = 0;
     std::vector<SceneObject*> destroyObjects_;
     std::vector<Component*> destroyComponents_;
     int templateDepth_ = 0;  // inside a template builder: waking waits for the whole tree
@@ -215,6 +243,8 @@ class World {
     std::vector<Hook> hooks_;
     HookId nextHookId_ = 1;
 
+    std::uint64_t uiRevision_ = 1;
+    mutable detail::RaycastTargets raycastTargets_;
     std::unique_ptr<detail::SequenceRunner> sequences_;
     bool inFrame_ = false;
     bool quitRequested_ = false;
@@ -225,7 +255,7 @@ template <class T>
 Handle<T> World::FindObjectOfType(bool includeInactive) const {
     for (Component* c : components_) {
         if (!includeInactive && !c->gameObject().activeInHierarchy()) continue;
-        if (T* t = dynamic_cast<T*>(c)) return Handle<T>(c->lifeAnchor(), t);
+        if (T* t = detail::ComponentAs<T>(c)) return Handle<T>(c->lifeAnchor(), t);
     }
     return {};
 }
@@ -235,7 +265,7 @@ std::vector<Handle<T>> World::FindObjectsOfType(bool includeInactive) const {
     std::vector<Handle<T>> out;
     for (Component* c : components_) {
         if (!includeInactive && !c->gameObject().activeInHierarchy()) continue;
-        if (T* t = dynamic_cast<T*>(c)) out.emplace_back(c->lifeAnchor(), t);
+        if (T* t = detail::ComponentAs<T>(c)) out.emplace_back(c->lifeAnchor(), t);
     }
     return out;
 }

@@ -67,7 +67,7 @@ RunWait RequestRun::Advance() {
                 }
                 postDeadline_ = server_.Now() + server_.postTimeout;
                 step_ = Step::kAwaitPost;
-                if (kind_.pollWaitsAroundPost) return Wait(server_.pollInterval);
+                if (PollWaits()) return Wait(server_.pollInterval);
                 break;
             case Step::kAwaitPost:
                 step_ = Step::kAfterPost;
@@ -75,7 +75,7 @@ RunWait RequestRun::Advance() {
                 break;
             case Step::kAfterPost:
                 step_ = Step::kExamine;
-                if (kind_.pollWaitsAroundPost) return Wait(server_.pollInterval);
+                if (PollWaits()) return Wait(server_.pollInterval);
                 break;
             case Step::kExamine:
                 // A post that is still not done here ran past its deadline: a transport error.
@@ -142,6 +142,11 @@ AttemptVerdict RequestRun::Judge() {
     if (outcome.verdict) return *outcome.verdict;
     return outcome.statusCode == kind_.successStatusCode ? AttemptVerdict::kReady
                                                          : kind_.onOtherStatus;
+}
+
+bool RequestRun::PollWaits() const {
+    // A poll interval of nothing is no wait at all, not a frame's.
+    return kind_.pollWaitsAroundPost && server_.pollInterval > 0.0f;
 }
 
 RunWait RequestRun::Retry() {

@@ -56,6 +56,7 @@ class RequestRun {
     // Judges the reply in hand; the verdict of one attempt.
     AttemptVerdict Judge();
     RunWait Retry();
+    bool PollWaits() const;
 
     ServerScript& server_;
     std::shared_ptr<RequestTicket> ticket_;

@@ -175,7 +175,9 @@ engine::Sequence ServerScript::RequestSequence(std::shared_ptr<RequestRun> run) 
     } guard{*run};
     // The frame's own copy of `run` keeps it alive; the wait's condition only borrows it.
     RequestRun* const self = run.get();
-    co_await engine::NextFrame();
+    // The post goes out at the end of the frame that asked for it, once every Update has set
+    // what it sends; its reply is then handled as soon as the next frame's poll has it.
+    co_await engine::WaitEndOfFrame();
     for (;;) {
         const RunWait wait = self->Advance();
         switch (wait.kind) {
@@ -185,7 +187,7 @@ engine::Sequence ServerScript::RequestSequence(std::shared_ptr<RequestRun> run) 
                 co_await engine::WaitSeconds(wait.seconds);
                 break;
             case RunWait::Kind::kPostDone:
-                co_await engine::WaitUntil([self] { return self->PostDone(); });
+                co_await engine::WaitUntilAfterPoll([self] { return self->PostDone(); });
                 break;
         }
     }

@@ -2,6 +2,7 @@
 
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -149,7 +150,10 @@ Handle<ImageArrayScript> PrizeIcon(SceneObject& parent, std::string name, glm::v
         Picture(parent, std::move(name), offset, {90.0f, 90.0f}, kCoinColor);
     Handle<ImageArrayScript> icon = image->gameObject().AddComponent<ImageArrayScript>();
     icon->targetImage = image;
-    icon->sprites = {nullptr, nullptr};
+    image->SetColor(glm::vec4(1.0f));
+    icon->sprites = {
+        std::make_shared<const engine::Sprite>(engine::Sprite{"Icons/Coins", 90, 90, kCoinColor}),
+        std::make_shared<const engine::Sprite>(engine::Sprite{"Icons/Orbs", 90, 90, kOrbColor})};
     return icon;
 }
 

@@ -34,9 +34,16 @@ bool IsRow(int type) {
 }  // namespace
 
 bool GameManagerScript::PopupCheckForBonusRound() {
-    for (const BonusRoundRow& row : kBonusRoundRows) {
+    for (int type = 0; type < kNumBonusRoundTypes; ++type) {
+        const BonusRoundRow& row = kBonusRoundRows[static_cast<std::size_t>(type)];
         if (!(this->*row.flag)) continue;
         this->*row.flag = false;
+        // A round whose popup is not in the scene yet would open an empty object that never
+        // closes: the request is dropped instead.
+        if (!BonusRoundAvailable(type)) {
+            DebugLog("bonus round popup missing");
+            continue;
+        }
         StartPopup(this->*row.popup, false, -1, NoCloseHandler());
         return true;
     }

@@ -29,10 +29,11 @@ Handle<PopupChooseBonusRoundScript> BuildChooseBonusRoundPopup(SceneObject& pare
     Handle<PopupChooseBonusRoundScript> popup = root->AddComponent<PopupChooseBonusRoundScript>();
     for (int type = 1; type < kNumBonusRoundTypes; ++type) {
         const std::string n = std::to_string(type);
+        const glm::vec2 place{0.0f, 300.0f - 160.0f * static_cast<float>(type - 1)};
         Handle<engine::Button> button = AddButton(
-            *panel, *root, "RoundButton" + n, kRoundLabels[static_cast<std::size_t>(type)],
-            {0.0f, 300.0f - 160.0f * static_cast<float>(type - 1)}, {700.0f, 130.0f},
-            "ButtonPressedRound" + n);
+            *panel, *root, "RoundButton" + n, kRoundLabels[static_cast<std::size_t>(type)], place,
+            {700.0f, 130.0f}, "ButtonPressedRound" + n);
+        popup->buttonPlaces.push_back(place);
         popup->roundButtons[static_cast<std::size_t>(type)] = button->gameObject().handle();
     }
     return popup;

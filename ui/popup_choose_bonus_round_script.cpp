@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/game_manager_script.h"
+#include "engine/ui_rect_transform.h"
 
 PopupChooseBonusRoundScript::PopupChooseBonusRoundScript() {
     for (int type = 1; type < kNumBonusRoundTypes; ++type) {
@@ -17,10 +18,19 @@ void PopupChooseBonusRoundScript::PopupInitialize(const engine::MessageArg& laun
     chosenRound = 0;
     ShowFishingScreen(false);
     anyOffered = false;
+    std::size_t place = 0;
     for (int type = 1; type < kNumBonusRoundTypes; ++type) {
+        const engine::Handle<engine::SceneObject>& button =
+            roundButtons[static_cast<std::size_t>(type)];
         const bool offered = gameManager && gameManager->BonusRoundAvailable(type);
-        ShowObject(roundButtons[static_cast<std::size_t>(type)], offered);
+        ShowObject(button, offered);
         anyOffered = anyOffered || offered;
+        if (!offered || !button) continue;
+        if (auto rect = button->GetComponent<engine::RectTransform>();
+            rect && place < buttonPlaces.size()) {
+            rect->SetAnchoredPosition(buttonPlaces[place]);
+        }
+        ++place;
     }
     ScalePopup(false, 1.0f);
     PopupInitializePost(launch);

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <array>
+#include <glm/vec2.hpp>
+#include <vector>
 
 #include "core/bonus_round_type.h"
 #include "engine/handle.h"
@@ -24,6 +26,9 @@ class PopupChooseBonusRoundScript : public GenericPopupScript {
     // The button object of each round, by BonusRoundType (entry 0 unused). A round whose popup is
     // not in the scene has its button hidden.
     std::array<engine::Handle<engine::SceneObject>, kNumBonusRoundTypes> roundButtons;
+    // Where the offered buttons stand, top first: the rounds offered fill them in type order,
+    // so no gap shows where a round is missing.
+    std::vector<glm::vec2> buttonPlaces;
 
     // 0 while nothing is picked, else the BonusRoundType of the button pressed.
     int chosenRound = 0;

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "app/game_host.h"
-#include "app/windowed_run.h"
+#include "app/windowed/windowed_entry.h"
 #include "xvfb_display.h"
 
 namespace {
@@ -49,7 +49,7 @@ TEST(GameWindow, BootsLogsInAndTakesAScreenshotOfTheWindow) {
     ASSERT_TRUE(app::DisplayAvailable());
 
     // Real-time frames: the boot logo and the splash take a few seconds of them.
-    ASSERT_EQ(app::RunWindowed(host, {60 * 8, shot}), 0);
+    ASSERT_EQ(app::RunWindowedInProcess(host, {60 * 8, shot}), 0);
     EXPECT_TRUE(host.ConnectedAndLoggedIn());
     EXPECT_TRUE(host.Quit());
 

@@ -6,11 +6,15 @@
 #include <unistd.h>
 
 #include <bit>
+#include <cmath>
+#include <condition_variable>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -123,7 +127,10 @@ std::vector<Entry> EveryKindOfValue() {
     };
 }
 
-// Runs the shared behaviour on both stores. Restart() drops the store and builds a new one on
+// The SQLite store with its background writer, for the shared behaviour below.
+struct SqliteInBackground {};
+
+// Runs the shared behaviour on every store. Restart() drops the store and builds a new one on
 // what was saved, as quitting and starting the game again would.
 template <typename Store>
 class SettingsStoreTest : public ::testing::Test {
@@ -148,7 +155,11 @@ class SettingsStoreTest : public ::testing::Test {
         if constexpr (std::is_same_v<Store, MemorySettingsStore>) {
             return std::make_unique<MemorySettingsStore>();
         } else {
-            auto store = std::make_unique<SqliteSettingsStore>(folder_.path() / "settings.db");
+            const SettingsWrites writes = std::is_same_v<Store, SqliteInBackground>
+                                              ? SettingsWrites::kInBackground
+                                              : SettingsWrites::kOnSave;
+            auto store =
+                std::make_unique<SqliteSettingsStore>(folder_.path() / "settings.db", writes);
             EXPECT_TRUE(store->IsOpen()) << store->LastError();
             return store;
         }
@@ -158,7 +169,7 @@ class SettingsStoreTest : public ::testing::Test {
     std::unique_ptr<SettingsStore> store_;
 };
 
-using StoreTypes = ::testing::Types<MemorySettingsStore, SqliteSettingsStore>;
+using StoreTypes = ::testing::Types<MemorySettingsStore, SqliteSettingsStore, SqliteInBackground>;
 TYPED_TEST_SUITE(SettingsStoreTest, StoreTypes);
 
 TYPED_TEST(SettingsStoreTest, EveryTypeRoundTripsBeforeAndAfterARestart) {
@@ -303,6 +314,9 @@ class SqliteSettingsStoreTest : public ::testing::Test {
         ASSERT_EQ(rc, SQLITE_OK) << message;
     }
 
+    // Kills a game in the middle of a save made the given way, and reads what is left.
+    void KillMidwayAndCheck(SettingsWrites writes);
+
     TempFolder folder_;
 };
 
@@ -408,11 +422,123 @@ TEST_F(SqliteSettingsStoreTest, ASaveBlockedByAnotherWriterFailsAndCanBeRetried)
     EXPECT_EQ(reopened.GetInt("coins"), 10);
 }
 
+// Holds the background writer inside its transaction until the test lets it go.
+class WriterGate {
+  public:
+    void Hold(std::size_t rowsWritten) {
+        std::unique_lock lock(mutex_);
+        if (rowsWritten != 1) return;
+        held_ = true;
+        changed_.notify_all();
+        changed_.wait(lock, [this] { return released_; });
+    }
+    void WaitUntilHeld() {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return held_; });
+    }
+    void Release() {
+        const std::lock_guard lock(mutex_);
+        released_ = true;
+        changed_.notify_all();
+    }
+
+  private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool held_ = false;
+    bool released_ = false;
+};
+
+TEST_F(SqliteSettingsStoreTest, ABackgroundSaveAnswersBeforeItsWriteAndLaterSavesFoldIn) {
+    WriterGate gate;
+    {
+        SqliteSettingsStore store(File(), SettingsWrites::kInBackground);
+        store.SetRowWrittenHookForTest([&gate](std::size_t rows) { gate.Hold(rows); });
+        store.SetInt("coins", 10);
+        store.SetString("name", "Ada");
+        EXPECT_TRUE(store.Save());  // answers while its write is held below
+        gate.WaitUntilHeld();
+
+        // The game goes on: more saves while the first is still being written.
+        store.SetInt("coins", 20);
+        EXPECT_TRUE(store.Save());
+        store.DeleteKey("name");
+        store.SetInt64("when", 7);
+        EXPECT_TRUE(store.Save());
+        EXPECT_FALSE(store.HasPendingChanges());
+
+        gate.Release();
+        EXPECT_TRUE(store.WaitForWrites()) << store.LastError();
+        SqliteSettingsStore reread(File());
+        EXPECT_EQ(reread.GetInt("coins"), 20);
+        EXPECT_FALSE(reread.HasKey("name"));
+        EXPECT_EQ(reread.GetInt64("when"), 7);
+
+        // Handed over and then the store closed at once: the writer finishes first.
+        store.SetRowWrittenHookForTest(nullptr);
+        store.SetInt("coins", 30);
+        EXPECT_TRUE(store.Save());
+    }
+    EXPECT_EQ(SqliteSettingsStore(File()).GetInt("coins"), 30);
+}
+
+TEST_F(SqliteSettingsStoreTest, AFailedBackgroundWriteIsReportedAndGoesAgainWithTheNextSave) {
+    SqliteSettingsStore store(File(), SettingsWrites::kInBackground);
+    store.SetInt("coins", 10);
+
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(File().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_TRUE(store.Save());
+    EXPECT_FALSE(store.WaitForWrites());
+    EXPECT_FALSE(store.LastError().empty());
+    EXPECT_EQ(store.GetInt("coins"), 10);
+    store.SetInt("orbs", 3);  // saved with the failed write's changes, not instead of them
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+
+    EXPECT_TRUE(store.Save());
+    EXPECT_TRUE(store.WaitForWrites()) << store.LastError();
+    EXPECT_TRUE(store.LastError().empty());
+    SqliteSettingsStore reopened(File());
+    EXPECT_EQ(reopened.GetInt("coins"), 10);
+    EXPECT_EQ(reopened.GetInt("orbs"), 3);
+}
+
+TEST_F(SqliteSettingsStoreTest, WritingBackTheSameValueLeavesNothingToSave) {
+    SqliteSettingsStore store(File());
+    store.SetInt("coins", 10);
+    store.SetFloat("nan", std::numeric_limits<float>::quiet_NaN());
+    store.SetFloat("zero", 0.0f);
+    ASSERT_TRUE(store.Save());
+    store.SetInt("coins", 10);
+    store.SetFloat("nan", std::numeric_limits<float>::quiet_NaN());
+    EXPECT_FALSE(store.HasPendingChanges());
+    // Another type, or another bit pattern, is a change.
+    for (const auto& write : std::vector<std::function<void()>>{
+             [&] { store.SetInt64("coins", 10); }, [&] { store.SetFloat("zero", -0.0f); }}) {
+        write();
+        EXPECT_TRUE(store.HasPendingChanges());
+        ASSERT_TRUE(store.Save());
+    }
+    SqliteSettingsStore reread(File());
+    EXPECT_EQ(reread.GetInt64("coins"), 10);
+    EXPECT_TRUE(std::signbit(reread.GetFloat("zero")));
+}
+
 // A game killed while saving must come back with the profile it had before that save. The
 // child process first rewrites every old value (keys are written in sorted order), then adds far
 // more data than SQLite keeps in memory, so the rewritten pages reach the file before the
 // commit; it is then killed inside the transaction.
 TEST_F(SqliteSettingsStoreTest, ASaveKilledMidwayLeavesThePreviousValues) {
+    for (const SettingsWrites writes : {SettingsWrites::kOnSave, SettingsWrites::kInBackground}) {
+        SCOPED_TRACE(writes == SettingsWrites::kOnSave ? "written on save"
+                                                       : "written in background");
+        KillMidwayAndCheck(writes);
+    }
+}
+
+void SqliteSettingsStoreTest::KillMidwayAndCheck(SettingsWrites writes) {
     constexpr int kOld = 2000;
     constexpr int kNew = 3000;
     auto oldKey = [](int i) { return "a.old." + std::to_string(i); };
@@ -420,6 +546,7 @@ TEST_F(SqliteSettingsStoreTest, ASaveKilledMidwayLeavesThePreviousValues) {
     auto before = [](int i) { return std::to_string(i) + std::string(500, 'b'); };
     {
         SqliteSettingsStore store(File());
+        store.DeleteAll();
         for (int i = 0; i < kOld; ++i) store.SetString(oldKey(i), before(i));
         store.SetInt("b.count", 1);
         ASSERT_TRUE(store.Save()) << store.LastError();
@@ -431,7 +558,7 @@ TEST_F(SqliteSettingsStoreTest, ASaveKilledMidwayLeavesThePreviousValues) {
         const pid_t child = fork();
         ASSERT_NE(child, -1);
         if (child == 0) {
-            SqliteSettingsStore store(File());
+            SqliteSettingsStore store(File(), writes);
             for (int i = 0; i < kOld; ++i) {
                 store.SetString(oldKey(i), std::to_string(i) + std::string(500, 'a'));
             }
@@ -441,6 +568,7 @@ TEST_F(SqliteSettingsStoreTest, ASaveKilledMidwayLeavesThePreviousValues) {
                 if (rows == killAfter) raise(SIGKILL);
             });
             store.Save();
+            store.WaitForWrites();
             _exit(3);  // only when the hook never fired
         }
         int status = 0;
@@ -460,9 +588,10 @@ TEST_F(SqliteSettingsStoreTest, ASaveKilledMidwayLeavesThePreviousValues) {
 
     // The interrupted file takes the next save normally.
     {
-        SqliteSettingsStore store(File());
+        SqliteSettingsStore store(File(), writes);
         store.SetInt("b.count", 3);
         ASSERT_TRUE(store.Save()) << store.LastError();
+        ASSERT_TRUE(store.WaitForWrites()) << store.LastError();
     }
     EXPECT_EQ(SqliteSettingsStore(File()).GetInt("b.count"), 3);
 }

@@ -295,14 +295,16 @@ TEST(Raycast, DrawOrderIsCanvasSortOrderThenHierarchyOrder) {
     EXPECT_EQ(order, (Log{"O", "A", "A1", "B"}));
 }
 
-TEST(Raycast, TheTopmostBlockingElementTakesTheClick) {
-    // Two buttons on the same spot; "Top" is the later sibling, so it is drawn over "Bottom".
-    struct Case {
-        const char* what;
-        std::function<void(Scene&, Handle<Button> top, Handle<Button> bottom)> setup;
-        Log clicks;
-    };
-    const Case cases[] = {
+// Two buttons on the same spot; "Top" is the later sibling, so it is drawn over "Bottom". Each
+// case changes the scene and names the buttons a tap there clicks.
+struct BlockingCase {
+    const char* what;
+    std::function<void(Scene&, Handle<Button> top, Handle<Button> bottom)> setup;
+    Log clicks;
+};
+
+std::vector<BlockingCase> BlockingCases() {
+    return {
         {"the later sibling is on top", [](Scene&, Handle<Button>, Handle<Button>) {}, {"Top"}},
         {"a non-interactable button on top blocks",
          [](Scene&, Handle<Button> top, Handle<Button>) { top->SetInteractable(false); },
@@ -353,15 +355,75 @@ TEST(Raycast, TheTopmostBlockingElementTakesTheClick) {
         {"a disabled canvas takes nothing",
          [](Scene& s, Handle<Button>, Handle<Button>) { s.canvas->SetEnabled(false); },
          {}},
+        {"moved away, the top one leaves the spot to the bottom one",
+         [](Scene&, Handle<Button> top, Handle<Button>) {
+             top->GetComponent<RectTransform>()->SetAnchoredPosition({0, 400});
+         },
+         {"Bottom"}},
+        {"a blocker added on top takes the touch",
+         [](Scene& s, Handle<Button>, Handle<Button>) {
+             s.Element("Blocker", {0, 0}, {500, 500});
+         },
+         {}},
+        {"a destroyed button leaves the spot to the one below",
+         [](Scene& s, Handle<Button> top, Handle<Button>) {
+             s.world.Destroy(top->gameObject());
+             s.world.Step(kStep);
+         },
+         {"Bottom"}},
+        {"a group that stops blocking goes back to blocking",
+         [](Scene&, Handle<Button> top, Handle<Button>) {
+             Handle<CanvasGroup> group = top->gameObject().AddComponent<CanvasGroup>();
+             group->SetBlocksRaycasts(false);
+             group->SetBlocksRaycasts(true);
+         },
+         {"Top"}},
     };
-    for (const Case& c : cases) {
+}
+
+// The scene of the blocking cases: "Bottom", then "Top" overlapping it, clicks into `clicks`.
+struct TwoButtons {
+    explicit TwoButtons(Log* clicks)
+        : bottom(s.MakeButton("Bottom", {0, 0}, {300, 100}, clicks)),
+          top(s.MakeButton("Top", {50, 0}, {300, 100}, clicks)) {}
+    Scene s;
+    Handle<Button> bottom;
+    Handle<Button> top;
+};
+
+TEST(Raycast, TheTopmostBlockingElementTakesTheClick) {
+    for (const BlockingCase& c : BlockingCases()) {
         Log clicks;
-        Scene s;
-        Handle<Button> bottom = s.MakeButton("Bottom", {0, 0}, {300, 100}, &clicks);
-        Handle<Button> top = s.MakeButton("Top", {50, 0}, {300, 100}, &clicks);
-        c.setup(s, top, bottom);
+        TwoButtons buttons(&clicks);
+        Scene& s = buttons.s;
+        c.setup(s, buttons.top, buttons.bottom);
         s.Tap({60, 10});
         EXPECT_EQ(clicks, c.clicks) << c.what;
+    }
+}
+
+// The hit test keeps its list of targets between touches: every change to the scene made after
+// a touch is seen by the next one.
+TEST(Raycast, AChangeAfterATouchIsSeenByTheNextTouch) {
+    for (const BlockingCase& c : BlockingCases()) {
+        Log clicks;
+        TwoButtons buttons(&clicks);
+        Scene& s = buttons.s;
+        s.Tap({60, 10});
+        EXPECT_EQ(clicks, Log{"Top"}) << c.what;
+        clicks.clear();
+        c.setup(s, buttons.top, buttons.bottom);
+        s.Tap({60, 10});
+        EXPECT_EQ(clicks, c.clicks) << c.what;
+        // What the kept list says is what a walk of the scene says.
+        Handle<engine::Graphic> walked;
+        engine::ForEachGraphicInDrawOrder(s.world, [&](engine::Graphic& g, const auto& groups) {
+            if (g.raycastTarget() && groups.blocksRaycasts &&
+                g.rectTransform()->ContainsScreenPoint(s.At({60, 10}))) {
+                walked = Handle<engine::Graphic>(&g);
+            }
+        });
+        EXPECT_EQ(engine::RaycastUI(s.world, s.At({60, 10})), walked) << c.what;
     }
 }
 

@@ -106,6 +106,97 @@ TEST(Lifecycle, ComponentAddedDuringUpdateFirstUpdatesNextFrame) {
               (Log{"late:Awake", "late:OnEnable", "late:Start", "late:Update", "late:LateUpdate"}));
 }
 
+// Writes its Start into the log and runs what the test gives it there.
+class StartProbe : public Component {
+  public:
+    StartProbe(Log* log, std::string id) : log_(log), id_(std::move(id)) {}
+    void Start() override {
+        log_->push_back(id_ + ":Start");
+        if (onStart) onStart();
+    }
+    std::function<void()> onStart;
+
+  private:
+    Log* log_;
+    std::string id_;
+};
+
+TEST(Lifecycle, StartsFollowCreationOrderWhateverOrderTheyBecameDue) {
+    Log log;
+    World world;
+    std::vector<Handle<StartProbe>> probes;
+    for (const char* id : {"a", "b", "c", "d"}) {
+        probes.push_back(world.CreateObject(id)->AddComponent<StartProbe>(&log, id));
+        probes.back()->SetEnabled(false);
+    }
+    // Enabled back to front, and one of them enabled, disabled and enabled again.
+    probes[3]->SetEnabled(true);
+    probes[1]->SetEnabled(true);
+    probes[1]->SetEnabled(false);
+    probes[1]->SetEnabled(true);
+    probes[0]->SetEnabled(true);
+    world.Step(0.1);
+    EXPECT_EQ(log, (Log{"a:Start", "b:Start", "d:Start"}));
+
+    // Never enabled means never started; enabled later, it starts once, in its frame.
+    world.Step(0.1);
+    probes[2]->SetEnabled(true);
+    world.Step(0.1);
+    probes[2]->SetEnabled(false);
+    probes[2]->SetEnabled(true);
+    world.Step(0.1);
+    EXPECT_EQ(log, (Log{"a:Start", "b:Start", "d:Start", "c:Start"}));
+}
+
+TEST(Lifecycle, StartThatMakesOthersDueStartsLaterOnesInTheSamePass) {
+    Log log;
+    World world;
+    auto early = world.CreateObject("E")->AddComponent<StartProbe>(&log, "early");
+    early->SetEnabled(false);
+    auto middle = world.CreateObject("M")->AddComponent<StartProbe>(&log, "middle");
+    auto late = world.CreateObject("L")->AddComponent<StartProbe>(&log, "late");
+    late->SetEnabled(false);
+    auto gone = world.CreateObject("G")->AddComponent<StartProbe>(&log, "gone");
+    gone->SetEnabled(false);
+    middle->onStart = [&] {
+        early->SetEnabled(true);  // before it in creation order: next frame
+        late->SetEnabled(true);   // after it: this pass
+        world.CreateObject("N")->AddComponent<StartProbe>(&log, "new");
+        gone->SetEnabled(true);
+        world.Destroy(gone->gameObject());
+    };
+    world.Step(0.1);
+    // The destroy is deferred, so "gone" still starts in this frame, as any due component would.
+    EXPECT_EQ(log, (Log{"middle:Start", "late:Start", "gone:Start", "new:Start"}));
+    world.Step(0.1);
+    EXPECT_EQ(log, (Log{"middle:Start", "late:Start", "gone:Start", "new:Start", "early:Start"}));
+}
+
+TEST(Lifecycle, ComponentDestroyedBeforeItsStartNeverStarts) {
+    Log log;
+    World world;
+    auto maker = world.CreateObject("M")->AddComponent<Probe>(&log, "maker");
+    maker->onUpdate = [&] {
+        if (world.time().frameCount() != 2) return;
+        // Due to start next frame, but gone at the end of this one.
+        auto doomed = world.CreateObject("D");
+        doomed->AddComponent<StartProbe>(&log, "doomed");
+        world.Destroy(doomed);
+        // Due while its object was active, then hidden: no start until it shows again.
+        auto hidden = world.CreateObject("H");
+        hidden->AddComponent<StartProbe>(&log, "hidden");
+        hidden->SetActive(false);
+    };
+    world.StepFrames(4, 0.1);
+    EXPECT_EQ(Only(log, "doomed"), Log{});
+    EXPECT_EQ(Only(log, "hidden"), Log{});
+    for (const auto& root : world.rootObjects()) {
+        if (root->name() == "H") root->SetActive(true);
+    }
+    world.Step(0.1);
+    EXPECT_EQ(Only(log, "hidden"), (Log{"hidden:Start"}));
+}
+
 // A component that records where each step of the frame lands.
 class FrameOrderProbe : public Component {
   public:

@@ -3,6 +3,7 @@
 #include "core/bonus_round_type.h"
 #include "core/game_manager_script.h"
 #include "core/scene_names.h"
+#include "engine/ui_rect_transform.h"
 #include "tests/ui/popup_test_support.h"
 #include "tests/ui/popup_world.h"
 #include "ui/popup_choose_bonus_round_builder.h"
@@ -111,6 +112,14 @@ TEST(BonusRoundFrame, TheChoiceOffersOnlyTheRoundsInTheSceneAndKeepsTheLastPress
     EXPECT_FALSE(Shown(w.choose->roundButtons[3]));
     EXPECT_TRUE(Shown(w.choose->roundButtons[4]));
     EXPECT_TRUE(Shown(w.choose->roundButtons[5]));
+    // The two offered take the first two places, top first.
+    const auto place = [&](int type) {
+        return w.choose->roundButtons[type]
+            ->GetComponent<engine::RectTransform>()
+            ->anchoredPosition();
+    };
+    EXPECT_EQ(place(4), w.choose->buttonPlaces[0]);
+    EXPECT_EQ(place(5), w.choose->buttonPlaces[1]);
     EXPECT_FALSE(Shown(w.fishingHud));
 
     // A hidden round, a value that is no round: ignored. Two presses in one frame: the last.
@@ -151,6 +160,16 @@ TEST(BonusRoundFrame, AChoiceWithNoRoundInTheSceneEndsTheOfferInsteadOfTrappingT
     EXPECT_EQ(FlagsSet(*w.manager), 0);
     EXPECT_FALSE(w.bigSpin->isOpen);
     EXPECT_FALSE(w.luck->isOpen);
+}
+
+TEST(BonusRoundFrame, ARequestForARoundNotInTheSceneIsDroppedAndTheNextServed) {
+    FrameWorld w;
+    w.manager->pendingTargetTimeRound = true;  // its object carries no popup yet
+    w.manager->pendingBigSpinRound = true;
+    EXPECT_TRUE(w.manager->PopupCheckForBonusRound());
+    EXPECT_FALSE(w.manager->pendingTargetTimeRound);
+    EXPECT_TRUE(w.bigSpin->isOpen);
+    EXPECT_FALSE(w.manager->targetTimeBonusPopup && w.manager->targetTimeBonusPopup->activeSelf());
 }
 
 TEST(BonusRoundFrame, TypeNamesForTheTraceAndNoneForAnythingElse) {

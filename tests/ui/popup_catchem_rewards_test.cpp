@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/currency_type.h"
+#include "core/tutorial_type.h"
 #include "engine/ui_rect_transform.h"
 #include "engine/ui_text.h"
 #include "tests/ui/bonus_round_world.h"
@@ -170,6 +171,15 @@ TEST(CatchemRewards, ClosingAfterACollectWaitsForTheUploadAndWithoutOneClosesAtO
     w.Frames(1);
     EXPECT_FALSE(w.catchem->isOpen);
     EXPECT_TRUE(Shown(w.fishingHud));
+}
+
+TEST(CatchemRewards, HelpOpensTheLaddersHelpPageOverThePopup) {
+    BonusRoundWorld w;
+    Open(w);
+    w.catchem->ButtonPressedHelp();
+    EXPECT_TRUE(w.tutorial->isOpen);
+    EXPECT_EQ(w.tutorial->launchRecord.param, TUTORIAL_TYPE_CATCHEM_REWARDS_HELP);
+    EXPECT_TRUE(w.catchem->isOpen);
 }
 
 }  // namespace
