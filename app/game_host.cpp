@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <thread>
+#include <type_traits>
 #include <utility>
+#include <variant>
 
 #include "core/scene_lookup.h"
 #include "core/scene_names.h"
+#include "engine/settings_file_check.h"
 #include "scenes/build_game.h"
 #include "server/server_script.h"
 #include "ui/popup_server_connect_failed_script.h"
@@ -34,15 +38,57 @@ GameHost::~GameHost() {
     world_.reset();
 }
 
-bool GameHost::Start(std::string& error) {
+bool GameHost::OpenSettings(std::string& error) {
+    const std::filesystem::path file = config_.dataDir / kSettingsFile;
+    engine::SettingsFileCheck check = engine::CheckSettingsFile(file);
+    if (!check.damage.empty()) {
+        // Never written over: the damaged file goes aside first, or the game does not start.
+        std::string why;
+        const auto kept = engine::MoveDamagedSettingsFileAside(file, why);
+        if (!kept) {
+            error = "the settings file " + file.string() + " " + check.damage +
+                    ", and it could not be moved aside (" + why + ")";
+            return false;
+        }
+        settingsNotice_ = "The saved settings in " + file.string() + " " + check.damage +
+                          ". The damaged file was kept as " + kept->string() + ". ";
+        settingsNotice_ += check.salvaged.empty()
+                               ? "A new player starts."
+                               : "What could still be read was kept, so a player whose id "
+                                 "was among it is logged in again from the server's copy.";
+    }
     // Saves are written off the frame; quitting waits for them.
-    settings_ = std::make_unique<engine::SqliteSettingsStore>(
-        config_.dataDir / kSettingsFile, engine::SettingsWrites::kInBackground);
+    settings_ =
+        std::make_unique<engine::SqliteSettingsStore>(file, engine::SettingsWrites::kInBackground);
     if (!settings_->IsOpen()) {
         error = "cannot open the settings in " + settings_->Path().string() + ": " +
                 settings_->LastError();
         return false;
     }
+    if (!check.damage.empty() && !check.salvaged.empty()) {
+        for (const auto& [key, value] : check.salvaged) {
+            std::visit(
+                [&, k = std::string_view(key)](const auto& v) {
+                    using T = std::decay_t<decltype(v)>;
+                    if constexpr (std::is_same_v<T, std::int32_t>) settings_->SetInt(k, v);
+                    if constexpr (std::is_same_v<T, std::int64_t>) settings_->SetInt64(k, v);
+                    if constexpr (std::is_same_v<T, float>) settings_->SetFloat(k, v);
+                    if constexpr (std::is_same_v<T, std::string>) settings_->SetString(k, v);
+                },
+                value);
+        }
+        settings_->Save();
+    }
+    // A file that holds a profile now is known to have held one, should it turn up empty later.
+    if (std::filesystem::exists(file) && std::filesystem::file_size(file) > 0 &&
+        !check.salvaged.empty()) {
+        engine::WriteSettingsMarker(file);
+    }
+    return true;
+}
+
+bool GameHost::Start(std::string& error) {
+    if (!OpenSettings(error)) return false;
 
     serverAddress_ = config_.serverUrl;
     if (serverAddress_.empty()) {
@@ -70,6 +116,11 @@ bool GameHost::Start(std::string& error) {
     platform_ = std::make_unique<engine::DesktopPlatform>(
         engine::MakeDesktopPlatform(config_.dataDir.string()));
     platform_->device->SetScreenSize(kScreenWidth, kScreenHeight);
+    // Said in the window too, not only on the error output a player may never see.
+    if (!settingsNotice_.empty() && platform_->alert) {
+        platform_->alert->Show({"Saved settings damaged", settingsNotice_, {"OK", "", ""}},
+                               [](int) {});
+    }
     http_ = std::make_unique<engine::CurlHttpClient>();
 
     world_->SetScreenSize(kScreenWidth, kScreenHeight);
@@ -101,7 +152,20 @@ void GameHost::WaitForPostsInFlight() {
     }
 }
 
+void GameHost::LetOwedUploadGo() {
+    SessionRecord* s = manager() ? GameManagerScript::session.get() : nullptr;
+    if (s == nullptr || !s->statsUploadPending || !ConnectedAndLoggedIn()) return;
+    s->StatsUploadNow();
+    const auto deadline = std::chrono::steady_clock::now() + kQuitUploadGrace;
+    // A failure starts the wait before the next try: that is the end of the grace too.
+    while (s->statsUploadPending && !s->StatsUploadWaitingToRetry() &&
+           std::chrono::steady_clock::now() < deadline) {
+        Step();
+    }
+}
+
 bool GameHost::Quit() {
+    LetOwedUploadGo();
     world_->SendApplicationQuit();
     engine::Handle<GameManagerScript> game = manager();
     if (!game || !GameManagerScript::profile || !settings_) return true;
@@ -109,7 +173,9 @@ bool GameHost::Quit() {
     // SaveUserID hands the profile to the writer; whatever else is pending goes with it, and
     // the writer's answer says whether it all reached the file.
     const bool handed = settings_->Save();
-    return settings_->WaitForWrites() && handed;
+    const bool saved = settings_->WaitForWrites() && handed;
+    if (saved) engine::WriteSettingsMarker(settings_->Path());
+    return saved;
 }
 
 engine::Handle<GameManagerScript> GameHost::manager() const {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -54,9 +55,12 @@ class GameHost {
     // world itself on fixed frames.
     void WaitForPostsInFlight();
 
-    // The quit path: the game hears that the application quits, then saves the profile. False
-    // when there was a profile to save and the store could not be written.
+    // The quit path: a statistics upload still owed gets a last few seconds to go (a failed
+    // one one more try), the game hears that the application quits, then saves the profile
+    // (with the unsent mark when the upload did not make it). False when there was a profile
+    // to save and the store could not be written.
     bool Quit();
+    static constexpr std::chrono::milliseconds kQuitUploadGrace{3000};
 
     engine::World& world() { return *world_; }
     engine::DesktopPlatform* platform() const { return platform_.get(); }
@@ -68,14 +72,23 @@ class GameHost {
     // The session of the main scene's game manager; null before it wakes.
     const SessionRecord* session() const;
     bool ConnectedAndLoggedIn() const;
+    // What the player is told about the settings file when Start found it damaged (it names
+    // the file and where the damaged copy was kept); empty when it was sound.
+    const std::string& settingsNotice() const { return settingsNotice_; }
     // The handshake gave up (and showed the connection-failed popup).
     bool BadConnection() const;
     // What the connection-failed popup tells the player, on one line; empty while it is closed.
     std::string ConnectionFailureText() const;
 
   private:
+    // Opens the data folder's settings store; a damaged file is moved aside first, and what
+    // could still be read from it goes into the new one.
+    bool OpenSettings(std::string& error);
+    void LetOwedUploadGo();
+
     GameHostConfig config_;
     std::string serverAddress_;
+    std::string settingsNotice_;
     // Declared in the order they are needed, so that each goes after whatever uses it.
     engine::SystemDateSource date_;
     std::unique_ptr<engine::DesktopPlatform> platform_;

@@ -54,6 +54,10 @@ int main(int argc, char** argv) {
     app::GameHost host({dataDir, options.serverUrl});
     if (options.contestLengthSeconds) host.SetLocalContestLength(*options.contestLengthSeconds);
     if (!host.Start(error)) return Fail(error);
+    if (!host.settingsNotice().empty()) {
+        std::cerr << "brindlecove: " << host.settingsNotice() << "\n";
+        Trace("settings damaged");
+    }
 
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);

@@ -99,7 +99,7 @@ void GameManagerScript::WatchConnection() {
 }
 
 bool GameManagerScript::CheckForLevelUp() {
-    if (!profile || levelUpPending != 0) return false;
+    if (!profile || levelUpPending != 0 || profile->curLevel >= kHighestLevelIndex) return false;
     const int needed = GetExperienceNeeded(experienceTable, profile->curLevel);
     if (profile->experienceThisLevel < needed) return false;
     profile->experienceThisLevel -= needed;

@@ -37,7 +37,7 @@ void GameManagerScript::UpdateHud() {
 }
 
 void GameManagerScript::UpdateCalmHud() {
-    WriteText(levelText, std::to_string(profile->curLevel + 1));
+    WriteText(levelText, std::to_string(std::int64_t{profile->curLevel} + 1));
     WriteText(weightText, OuncesToString(profile->todaysOunces, true));
     const std::optional<HudBattleView> battle =
         hudHooks.battleNow ? hudHooks.battleNow() : std::nullopt;
@@ -154,7 +154,8 @@ void GameManagerScript::UpdateRodButtonEffect() {
 
 void GameManagerScript::TraceHudChange() {
     const std::array<std::int64_t, 4> shown = {profile->GetCastsRemaining(), profile->GetCoins(),
-                                               profile->GetOrbs(), profile->curLevel + 1};
+                                               profile->GetOrbs(),
+                                               std::int64_t{profile->curLevel} + 1};
     if (tracedHud_ == shown) return;
     tracedHud_ = shown;
     Trace("hud", {{"casts", std::to_string(shown[0])},

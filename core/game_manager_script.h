@@ -64,6 +64,7 @@
 #include "profile/achievement_tracker.h"
 #include "profile/notification_manager.h"
 #include "profile/player_profile.h"
+#include "profile/progress_sync.h"
 #include "profile/rewarded_ad_types.h"
 #include "profile/rewarded_video_hooks.h"
 #include "profile/talent_definition.h"
@@ -471,6 +472,17 @@ class GameManagerScript : public engine::Component {
     // one in flight ended.
     void StatsUploadStep();
     static constexpr float kStatsUploadCheckSeconds = 0.2f;
+    // What the device keeps of its uploads beside the profile, saved with it (defined in
+    // server/game_manager_progress_sync.cpp).
+    ProgressSync progressSync;
+    // While an upload is owed: keeps the progress the player sees, marked unsent, in the store.
+    void KeepUnsentProgress();
+    // The server accepted the upload taken up last.
+    void StatsUploadAccepted();
+    // After the login reply has been taken into the profile: progress left unsent by the last
+    // run is applied and uploaded when the server's copy is still what this device last put
+    // there, and dropped otherwise.
+    void ReconcileUnsentProgress(const PlayerDataReply& reply);
     // The six periodic server loops, started once per run by the first game settings, in this
     // order. Each ends at once until its feature lands.
     engine::Sequence ContestCloserLoop();

@@ -6,7 +6,7 @@
 bool LakesBadgeShown(const LakeCatalog& lakes, const PlayerProfile& profile,
                      bool lakesButtonInteractable) {
     for (std::size_t i = 1; i < lakes.size(); ++i) {
-        if (lakes[i].unlockLevel > profile.curLevel + 1) continue;
+        if (lakes[i].unlockLevel > std::int64_t{profile.curLevel} + 1) continue;
         if (profile.lakesTutorialShown && profile.lakeUnlocked[i] != 1) {
             return lakesButtonInteractable;
         }

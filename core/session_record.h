@@ -190,6 +190,9 @@ class SessionRecord {
     // The upload in flight ended. A failed one asks for its kind again, to be tried after a
     // growing wait (at once when newer requests came meanwhile).
     void StatsUploadFinished(bool accepted);
+    // Ends the wait before a failed upload's next try: it goes at the next look.
+    void StatsUploadNow() { statsUploads.retryWaitSeconds = 0.0f; }
+    bool StatsUploadWaitingToRetry() const { return statsUploads.retryWaitSeconds > 0.0f; }
     // Nothing can carry the requests any more (no server): each is told it failed, none waits.
     void StatsUploadsAbandoned();
 

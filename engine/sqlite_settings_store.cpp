@@ -8,12 +8,11 @@
 #include <system_error>
 #include <utility>
 
+#include "engine/settings_row.h"
+
 namespace engine {
 
 namespace {
-
-// The type tag stored beside each value. The numbers are part of the file format.
-enum class StoredType : int64_t { kInt32 = 1, kInt64 = 2, kFloat = 3, kText = 4 };
 
 // Owns one prepared statement.
 class Statement {
@@ -29,45 +28,6 @@ class Statement {
   private:
     sqlite3_stmt* stmt_ = nullptr;
 };
-
-std::string_view ColumnBytes(sqlite3_stmt* stmt, int column) {
-    const auto* data = static_cast<const char*>(sqlite3_column_blob(stmt, column));
-    const int size = sqlite3_column_bytes(stmt, column);
-    if (data == nullptr || size <= 0) return {};
-    return {data, static_cast<std::size_t>(size)};
-}
-
-// The file is outside input: a row with an unknown tag or a value that does not fit its tag is
-// skipped, so the game reads its default there instead of a wrong value.
-std::optional<SettingValue> ReadValue(sqlite3_stmt* stmt, int column, int64_t tag) {
-    const int storage = sqlite3_column_type(stmt, column);
-    switch (static_cast<StoredType>(tag)) {
-        case StoredType::kInt32: {
-            if (storage != SQLITE_INTEGER) return std::nullopt;
-            const int64_t value = sqlite3_column_int64(stmt, column);
-            if (value < std::numeric_limits<int32_t>::min() ||
-                value > std::numeric_limits<int32_t>::max()) {
-                return std::nullopt;
-            }
-            return SettingValue(static_cast<int32_t>(value));
-        }
-        case StoredType::kInt64:
-            if (storage != SQLITE_INTEGER) return std::nullopt;
-            return SettingValue(static_cast<int64_t>(sqlite3_column_int64(stmt, column)));
-        case StoredType::kFloat: {
-            // Floats are kept as their 32-bit pattern so that every value, NaN included, comes
-            // back bit for bit (SQLite would turn a NaN real into NULL).
-            if (storage != SQLITE_INTEGER) return std::nullopt;
-            const int64_t bits = sqlite3_column_int64(stmt, column);
-            if (bits < 0 || bits > std::numeric_limits<uint32_t>::max()) return std::nullopt;
-            return SettingValue(std::bit_cast<float>(static_cast<uint32_t>(bits)));
-        }
-        case StoredType::kText:
-            if (storage != SQLITE_TEXT && storage != SQLITE_BLOB) return std::nullopt;
-            return SettingValue(std::string(ColumnBytes(stmt, column)));
-    }
-    return std::nullopt;
-}
 
 struct Binder {
     sqlite3_stmt* stmt;
@@ -123,8 +83,9 @@ bool SqliteSettingsStore::Load() {
     int rc;
     while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
         const int64_t tag = sqlite3_column_int64(select.get(), 1);
-        if (auto value = ReadValue(select.get(), 2, tag)) {
-            stored.insert_or_assign(std::string(ColumnBytes(select.get(), 0)), std::move(*value));
+        if (auto value = ReadSettingValue(select.get(), 2, tag)) {
+            stored.insert_or_assign(std::string(SettingColumnBytes(select.get(), 0)),
+                                    std::move(*value));
         }
     }
     if (rc != SQLITE_DONE) return Fail("reading the settings");

@@ -14,6 +14,11 @@ inline constexpr int kNumExperienceRows = 39;
 
 using ExperienceTable = std::array<ExperiencePerLevelStruct, kNumExperienceRows>;
 
+// The highest level index a player can hold. The last row covers every level from its start
+// on, so the table itself has no top; this one keeps the shown level (index + 1) to three
+// digits and every sum over levels far inside 32 bits.
+inline constexpr int kHighestLevelIndex = 998;
+
 // The 39 rows, startLevel rising from 0.
 ExperienceTable BuildExperienceTable();
 

@@ -4,8 +4,10 @@
 #include <httplib.h>
 
 #include <chrono>
+#include <memory>
 
 #include "localserver/request_handlers.h"
+#include "localserver/server_threads.h"
 #include "server/protocol/protocol_secrets.h"
 #include "server/protocol/protocol_signing.h"
 #include "server/protocol/protocol_tables.h"
@@ -14,15 +16,9 @@
 namespace localserver {
 namespace {
 
-// Runs each connection on the listener's own thread, so that the server adds exactly one
-// thread to the game; with one request per connection nothing waits behind an idle client.
-class InlineTaskQueue : public httplib::TaskQueue {
-  public:
-    void enqueue(std::function<void()> fn) override { fn(); }
-    void shutdown() override {}
-};
-
 constexpr std::size_t kMaxFormBytes = 64 * 1024;
+constexpr time_t kReadTimeoutSeconds = 5;
+constexpr time_t kWriteTimeoutSeconds = 5;
 
 }  // namespace
 
@@ -69,8 +65,24 @@ void LocalServer::AddHandler(const protocol::RequestLayout& layout, Handler hand
 }
 
 Reply LocalServer::Handle(std::string_view target, const protocol::FormLookup& form) {
+    // The connections are read and answered on threads of their own; the requests take their
+    // turn here, on the one database connection.
     const std::lock_guard lock(mutex_);
-    Reply reply = Dispatch(target, form);
+    // A request's writes are one transaction: a refusal leaves nothing half-written, and a
+    // request costs one commit however many rows it touches.
+    SqlDatabase& db = players_.Database();
+    Reply reply;
+    if (!db.Execute("BEGIN IMMEDIATE")) {
+        reply = Refused(kRefusedStorage, "storage busy");
+    } else {
+        reply = Dispatch(target, form);
+        if (reply.httpStatus != 200) {
+            db.Execute("ROLLBACK");
+        } else if (!db.Execute("COMMIT")) {
+            db.Execute("ROLLBACK");
+            reply = Refused(kRefusedStorage, "storage");
+        }
+    }
     if (config_.log) {
         config_.log(std::string(target) + " -> " + std::to_string(reply.httpStatus));
     }
@@ -111,15 +123,11 @@ Reply LocalServer::Dispatch(std::string_view target, const protocol::FormLookup&
 std::optional<int> LocalServer::Start(int port) {
     if (!Ready() || http_) return std::nullopt;
     auto http = std::make_unique<httplib::Server>();
-    http->new_task_queue = [] { return new InlineTaskQueue; };
-    // Address reuse only: with the port shared as well a second server could bind beside us.
-    http->set_socket_options([](socket_t sock) {
-        int yes = 1;
-        setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
-    });
+    // A pool of threads, so that a slow or idle connection holds only its own thread.
+    const auto widenBacklog = ServeConcurrently(*http);
     http->set_keep_alive_max_count(1);
-    http->set_read_timeout(5);
-    http->set_write_timeout(5);
+    http->set_read_timeout(kReadTimeoutSeconds);
+    http->set_write_timeout(kWriteTimeoutSeconds);
     http->set_payload_max_length(kMaxFormBytes);
     http->Post(R"(/.*)", [this](const httplib::Request& request, httplib::Response& response) {
         const auto lookup = [&request](const std::string& name) -> std::optional<std::string> {
@@ -134,6 +142,8 @@ std::optional<int> LocalServer::Start(int port) {
     const int bound = port == 0 ? http->bind_to_any_port(config_.host)
                                 : (http->bind_to_port(config_.host, port) ? port : -1);
     if (bound <= 0) return std::nullopt;
+    // A burst of players connecting at once is not turned away.
+    widenBacklog();
     port_ = bound;
     http_ = std::move(http);
     listenerDone_ = false;

@@ -132,7 +132,7 @@ class LocalServer {
     RivalAnglers rivals_;
     std::map<std::string, Route, std::less<>> routes_;
 
-    std::mutex mutex_;  // one request at a time, whether from the listener or a direct call
+    std::mutex mutex_;  // one request at a time at the database, from any connection or a call
     std::unique_ptr<httplib::Server> http_;
     std::thread listener_;
     std::atomic<bool> listenerDone_ = false;

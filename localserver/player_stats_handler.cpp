@@ -65,6 +65,20 @@ LifetimeTotals GrownTotals(const std::vector<std::string>& row,
             grown(Column(row, "total_ounces"), rise("todays_ounces", ps::kTodaysOunces))};
 }
 
+// A value outside its type would be stored and then break the player's own next login, whose
+// reply the game reads as 32-bit numbers and 0/1 flags.
+bool InItsRange(int position, std::int64_t value) {
+    switch (ps::ValueKindOf(position)) {
+        case ps::ValueKind::kFlag:
+            return value == 0 || value == 1;
+        case ps::ValueKind::kInt32:
+            return value >= std::numeric_limits<std::int32_t>::min() &&
+                   value <= std::numeric_limits<std::int32_t>::max();
+        default:
+            return true;
+    }
+}
+
 Reply StatsReply(const HandlerContext& context) {
     // Every value but the user id is a whole number; the escaped ones are only checked here.
     protocol::FieldReader in(context.values);
@@ -72,6 +86,9 @@ Reply StatsReply(const HandlerContext& context) {
     for (int i = ps::kUserId + 1; i < ps::kValueCount; ++i) numbers[i] = in.Int64(i);
     if (!in.ok() || numbers[ps::kBiggestFish] < 0) {
         return Refused(kRefusedMalformed, "malformed values");
+    }
+    for (int i = ps::kUserId + 1; i < ps::kValueCount; ++i) {
+        if (!InItsRange(i, numbers[i])) return Refused(kRefusedMalformed, "value out of range");
     }
 
     const std::string& userId = context.values[ps::kUserId];

@@ -5,6 +5,10 @@
 
 namespace localserver {
 
+namespace {
+constexpr int kBusyTimeoutMilliseconds = 5000;
+}  // namespace
+
 SqlDatabase::~SqlDatabase() {
     sqlite3_close(db_);
 }
@@ -16,7 +20,11 @@ bool SqlDatabase::Open(const std::string& path) {
         db_ = nullptr;
         return false;
     }
-    sqlite3_busy_timeout(db_, 2000);
+    // Another connection on the same file (a second server, a tool) makes a write wait its
+    // turn rather than fail; in WAL mode readers never wait for a writer.
+    sqlite3_busy_timeout(db_, kBusyTimeoutMilliseconds);
+    Execute("PRAGMA journal_mode = WAL");
+    Execute("PRAGMA synchronous = NORMAL");
     return true;
 }
 

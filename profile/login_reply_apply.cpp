@@ -24,14 +24,16 @@ void PlayerProfile::ApplyLoginReply(const ServerPlayerCopy& reply) {
     }
     highestDailyOunces = reply.highestDailyOunces;
 
+    // The level's top bound is the experience table's, applied by the game manager.
     curLevel = NotBelowZero(reply.curLevel);
-    experienceThisLevel = reply.experienceThisLevel;
-    totalExperience = reply.totalExperience;
-    todaysOunces = reply.todaysOunces;
+    experienceThisLevel = NotBelowZero(reply.experienceThisLevel);
+    totalExperience = NotBelowZero(reply.totalExperience);
+    todaysOunces = NotBelowZero(reply.todaysOunces);
 
     // After the talents: the casts' maximum depends on the first one.
     SetCastsRemaining(reply.castsRemaining);
-    coins = reply.coins;
+    // Balances are 0 up to the 32-bit top; the reader has already refused anything wider.
+    coins = NotBelowZero(reply.coins);
     SetOrbs(reply.orbs);
 
     currentTalentUpgradeStartTime = reply.currentTalentUpgradeStartTime;
@@ -45,7 +47,7 @@ void PlayerProfile::ApplyLoginReply(const ServerPlayerCopy& reply) {
     bracketID = reply.bracketID;
     rankTitle = reply.rankTitle;
 
-    todaysBassCount = reply.todaysBassCount;
+    todaysBassCount = NotBelowZero(reply.todaysBassCount);
     UnpackBiggestFish(reply.biggestFishPacked);
 
     totalBassCount = reply.totalBassCount;

@@ -1,11 +1,13 @@
 #include "profile/profile_store.h"
 
+#include <array>
 #include <limits>
 #include <type_traits>
 #include <variant>
 
 #include "engine/hidden_string.h"
 #include "profile/profile_keys.h"
+#include "profile/progress_copy.h"
 
 namespace {
 
@@ -115,6 +117,34 @@ void Write(engine::SettingsStore& settings, const std::string& key, T value) {
     }
 }
 
+// The upload bookkeeping's entries, kept apart from the profile's own key list.
+enum class SyncKey { kUnsent, kSeen, kSent, kAccepted };
+
+std::string SyncKeyOf(std::string_view prefix, SyncKey key) {
+    static const std::array<std::string, 4> names = {
+        engine::HiddenString("ProgressUnsent").Reveal(),
+        engine::HiddenString("ProgressSeen").Reveal(),
+        engine::HiddenString("ProgressSent").Reveal(),
+        engine::HiddenString("ProgressAccepted").Reveal(),
+    };
+    return std::string(prefix) + names[static_cast<std::size_t>(key)];
+}
+
+void WriteCopy(engine::SettingsStore& settings, const std::string& key,
+               const std::optional<ServerPlayerCopy>& copy) {
+    if (copy) {
+        settings.SetString(key, ProgressText(*copy));
+    } else {
+        settings.DeleteKey(key);
+    }
+}
+
+std::optional<ServerPlayerCopy> ReadCopy(const engine::SettingsStore& settings,
+                                         const std::string& key) {
+    if (!settings.HasKey(key)) return std::nullopt;
+    return ParseProgressText(settings.GetString(key));
+}
+
 }  // namespace
 
 std::string ProfileStore::KeyPrefix(ProfileSlot slot) {
@@ -135,14 +165,32 @@ std::string ProfileStore::KeyPrefix(ProfileSlot slot) {
                 engine::HiddenString("Local").Reveal());
 }
 
-bool ProfileStore::Save(const PlayerProfile& profile, std::string_view prefix) {
+bool ProfileStore::Save(const PlayerProfile& profile, std::string_view prefix,
+                        const ProgressSync* sync) {
     settings_.SetString(KeyOf(prefix, ProfileKey::kUserID), profile.userID);
     for (const StoredNumber& entry : kStoredNumbers) {
         std::visit(
             [&](auto member) { Write(settings_, KeyOf(prefix, entry.key), profile.*member); },
             entry.field);
     }
+    if (sync) {
+        settings_.SetInt(SyncKeyOf(prefix, SyncKey::kUnsent), sync->unsent ? 1 : 0);
+        WriteCopy(settings_, SyncKeyOf(prefix, SyncKey::kSeen),
+                  sync->unsent ? sync->seen : std::nullopt);
+        WriteCopy(settings_, SyncKeyOf(prefix, SyncKey::kSent), sync->sent);
+        WriteCopy(settings_, SyncKeyOf(prefix, SyncKey::kAccepted), sync->accepted);
+    }
     return settings_.Save();
+}
+
+ProgressSync ProfileStore::LoadProgress(std::string_view prefix) const {
+    ProgressSync sync;
+    sync.seen = ReadCopy(settings_, SyncKeyOf(prefix, SyncKey::kSeen));
+    sync.sent = ReadCopy(settings_, SyncKeyOf(prefix, SyncKey::kSent));
+    sync.accepted = ReadCopy(settings_, SyncKeyOf(prefix, SyncKey::kAccepted));
+    sync.unsent =
+        settings_.GetInt(SyncKeyOf(prefix, SyncKey::kUnsent), 0) == 1 && sync.seen.has_value();
+    return sync;
 }
 
 void ProfileStore::Load(PlayerProfile& profile, std::string_view prefix) const {

@@ -20,12 +20,16 @@ std::string ProfilePrefix(const GameManagerScript& manager) {
 void GameManagerScript::SaveUserID() {
     engine::SettingsStore* store = world().settings();
     if (store == nullptr || !profile) return;
-    if (ProfileStore(*store).Save(*profile, ProfilePrefix(*this))) Trace("profile saved");
+    if (ProfileStore(*store).Save(*profile, ProfilePrefix(*this), &progressSync)) {
+        Trace("profile saved");
+    }
 }
 
 void GameManagerScript::LoadUserID() {
     engine::SettingsStore* store = world().settings();
     if (store == nullptr || !profile) return;
-    ProfileStore(*store).Load(*profile, ProfilePrefix(*this));
+    const ProfileStore profileStore(*store);
+    profileStore.Load(*profile, ProfilePrefix(*this));
+    progressSync = profileStore.LoadProgress(ProfilePrefix(*this));
     Trace("profile loaded", {{"first_run", profile->firstRun ? "1" : "0"}});
 }

@@ -1,6 +1,7 @@
 // The periodic statistics upload and the welcome-back gift check.
 #include "core/game_manager_script.h"
 #include "engine/world.h"
+#include "profile/progress_copy.h"
 
 namespace {
 
@@ -36,6 +37,7 @@ void GameManagerScript::StatsUploadStep() {
             case TICKET_STATUS_READY:
                 s.StatsUploadFinished(true);
                 SyncServerTime(mainServer->messagePlayerStats.serverTime);
+                StatsUploadAccepted();
                 break;
             default:
                 // Failed, or a ticket the server no longer knows: it will never come good.
@@ -47,7 +49,9 @@ void GameManagerScript::StatsUploadStep() {
     if (s.StatsUploadDue(kStatsUploadCheckSeconds)) {
         s.StatsUploadTaken(
             mainServer->QueueRequest(s.StatsUploadMessageId(), kRetry, kUploadRetries));
+        if (profile) progressSync.sent = ProgressOf(*profile);
     }
+    if (s.statsUploadPending) KeepUnsentProgress();
 }
 
 void GameManagerScript::CheckWelcomeBackGift() {

@@ -172,7 +172,10 @@ void GameManagerScript::StartupLoginStep(ServerScript& server) {
         ShowPlayerBanned();
         return;
     }
-    if (profile) TakeLoginIntoProfile(reply);
+    if (profile) {
+        TakeLoginIntoProfile(reply);
+        ReconcileUnsentProgress(reply);
+    }
     s.loggedIn = true;
     if (profile) {
         ++profile->loginCount;
@@ -187,6 +190,8 @@ void GameManagerScript::StartupLoginStep(ServerScript& server) {
 void GameManagerScript::TakeLoginIntoProfile(const PlayerDataReply& reply) {
     PlayerProfile& p = *profile;
     p.ApplyLoginReply(reply);
+    // A level past the top would overflow every "level + 1" the game shows and sums.
+    p.curLevel = std::min(p.curLevel, kHighestLevelIndex);
 
     // The chosen lure indexes the lure models: never past the lures owned.
     if (p.currentLure < 0) {

@@ -1,6 +1,7 @@
 // The game-settings request as data for the runner.
 #include "server/game_settings_request.h"
 
+#include "server/game_settings_bounds.h"
 #include "server/game_settings_fill.h"
 #include "server/protocol/protocol_tables.h"
 #include "server/protocol/reply_layouts.h"
@@ -21,6 +22,7 @@ const RequestKind& GameSettingsRequestKind() {
         };
         k.fill = [](ServerScript& server, const std::vector<std::string>& fields) {
             const auto status = FillGameSettingsReply(fields, server.messageGameSettings);
+            if (status) BoundGameSettings(server.messageGameSettings);
             return status ? ReplyOutcome::Status(*status) : ReplyOutcome::Malformed();
         };
         k.expectedFieldCount = protocol::game_settings::kFieldCount;

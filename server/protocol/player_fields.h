@@ -135,6 +135,47 @@ inline constexpr int kUpdateBattleData = 61;
 inline constexpr int kNextGiftAvailableTic = 62;
 inline constexpr int kBattleOunces = 63;
 
+// How each value of the upload is typed: the user id is text, the flags 0 or 1, the 64-bit
+// values (times, ids, the packed biggest fish and the casts) whole numbers of 64 bits, every
+// other value a 32-bit whole number.
+enum class ValueKind { kText, kFlag, kInt32, kInt64 };
+constexpr ValueKind ValueKindOf(int position) {
+    switch (position) {
+        case kUserId:
+            return ValueKind::kText;
+        case kUpdateContestData:
+        case kUpdateBracket:
+        case kUpdateGift:
+        case kWelcomeTutorialShown:
+        case kEnterNicknameShown:
+        case kTalentTutorialShown:
+        case kDailyContestShown:
+        case kAchievementsTutorialShown:
+        case kLakesTutorialShown:
+        case kBuyGemsTutorialShown:
+        case kInfiniteHearts:
+        case kUpdateBattleData:
+            return ValueKind::kFlag;
+        case kBiggestFish:
+        case kCastsRemaining:
+        case kFishFrenzyStartTime:
+        case kHeartsLostStartTime:
+        case kCurrentTalentUpgradeStartTime:
+        case kCurrentContestId:
+        case kPreviousContest0:
+        case kPreviousContest0 + 1:
+        case kPreviousContest0 + 2:
+        case kPreviousContest0 + 3:
+        case kPreviousContest0 + 4:
+        case kAdWatchedGemsTime:
+        case kServerTimeNow:
+        case kNextGiftAvailableTic:
+            return ValueKind::kInt64;
+        default:
+            return ValueKind::kInt32;
+    }
+}
+
 // Two talent levels share one value: the low one in the lower four bits.
 inline constexpr int kTalentPackShift = 4;
 inline constexpr int kTalentPackMask = 0xf;

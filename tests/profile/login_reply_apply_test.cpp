@@ -140,6 +140,16 @@ TEST(ApplyLoginReply, BoundsEveryValueThatIndexesATable) {
          [](const PlayerProfile& p) { return p.GetCastsRemaining() == 8; }},
         {"negative orbs", [](ServerPlayerCopy& r) { r.orbs = -5; },
          [](const PlayerProfile& p) { return p.GetOrbs() == 0; }},
+        {"negative coins", [](ServerPlayerCopy& r) { r.coins = -100; },
+         [](const PlayerProfile& p) { return p.GetCoins() == 0; }},
+        {"negative experience",
+         [](ServerPlayerCopy& r) {
+             r.experienceThisLevel = -1;
+             r.totalExperience = -2;
+         },
+         [](const PlayerProfile& p) {
+             return p.experienceThisLevel == 0 && p.totalExperience == 0;
+         }},
         {"more previous contests than the list holds",
          [](ServerPlayerCopy& r) { r.previousContests = {1, 2, 3, 4, 5, 6, 7}; },
          [](const PlayerProfile& p) {

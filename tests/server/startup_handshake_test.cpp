@@ -16,6 +16,25 @@ SessionRecord& Session() {
     return *GameManagerScript::session;
 }
 
+TEST(StartupHandshake, AbsurdNumbersFromTheServerLeaveTheShownValuesInRange) {
+    HandshakeScene g;
+    auto fields = test_support::LoginReplyFields();
+    fields[protocol::player_login::kWelcomeTutorialShown] = "1";
+    fields[protocol::player_login::kCurLevel] = "2147483647";
+    fields[protocol::player_login::kCoins] = "-2147483648";
+    fields[protocol::player_login::kExperienceThisLevel] = "-1";
+    g.script.login = test_support::Joined(fields);
+    g.RunUntilSettled();
+    ASSERT_EQ(g.StateNow(), State::STATE_CONNECTED_AND_LOGGED_IN);
+
+    const PlayerProfile& p = *GameManagerScript::profile;
+    EXPECT_EQ(p.curLevel, kHighestLevelIndex) << "the level stays within the game's levels";
+    EXPECT_GT(p.curLevel + 1, 0) << "the shown level never wraps";
+    EXPECT_EQ(p.GetCoins(), 0);
+    EXPECT_EQ(p.experienceThisLevel, 0);
+    EXPECT_FALSE(g.manager->CheckForLevelUp()) << "no level-up past the top";
+}
+
 TEST(StartupHandshake, AGoodServerOpensTheGame) {
     HandshakeScene g;
     g.world.resources().RegisterTemplate("Landscape\\Landscape1", [](engine::SceneObject&) {});

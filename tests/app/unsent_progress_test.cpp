@@ -1,0 +1,153 @@
+// Progress across quits, crashes and a server that was down: whatever the player saw reaches
+// the server, unless another device played on meanwhile.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+
+#include "app/game_host.h"
+#include "localserver/local_server.h"
+#include "returning_player.h"
+#include "temp_folder.h"
+#include "trace_capture.h"
+
+namespace {
+
+using app_test::LogIn;
+using app_test::TempFolder;
+using app_test::TraceCapture;
+
+// What a catch and a level-up leave behind, in the values the server keeps.
+struct Progress {
+    std::int32_t coins;
+    std::int32_t level;
+    std::int32_t experience;
+};
+
+void Earn(const Progress& p) {
+    PlayerProfile& profile = *GameManagerScript::profile;
+    profile.SetCoins(p.coins);
+    profile.curLevel = p.level;
+    profile.totalExperience = p.experience;
+    GameManagerScript::session->RequestStatsUpload(false, false, false, false);
+}
+
+void ExpectProgress(const Progress& p) {
+    const PlayerProfile& profile = *GameManagerScript::profile;
+    EXPECT_EQ(profile.GetCoins(), p.coins);
+    EXPECT_EQ(profile.curLevel, p.level);
+    EXPECT_EQ(profile.totalExperience, p.experience);
+}
+
+// Frames until every upload asked for has gone (bounded); false when one never did.
+bool UploadsDone(app::GameHost& host) {
+    const SessionRecord& session = *GameManagerScript::session;
+    for (int frame = 0; frame < app_test::kFramesToLogIn && session.statsUploadPending; ++frame) {
+        host.Step();
+    }
+    return !session.statsUploadPending && session.statsUploadResult == 1;
+}
+
+// A local server of its own on a file, so that it can go down and come back between sessions.
+class ServerOnAFile {
+  public:
+    explicit ServerOnAFile(const std::filesystem::path& file) {
+        config_.databasePath = file.string();
+    }
+    std::string Up() {
+        server_.emplace(config_);
+        const auto port = server_->Start(0);
+        EXPECT_TRUE(port.has_value());
+        return server_->BaseAddress();
+    }
+    void Down() { server_.reset(); }
+
+  private:
+    localserver::LocalServerConfig config_;
+    std::optional<localserver::LocalServer> server_;
+};
+
+TEST(UnsentProgress, QuitRightAfterACatchOrALevelUpStillReachesTheServer) {
+    const struct {
+        const char* what;
+        Progress progress;
+    } cases[] = {
+        {"a catch", {140, 0, 60}},
+        {"a level-up", {140, 1, 900}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder("unsent-quit");
+        {
+            app::GameHost host({folder.path(), {}});
+            ASSERT_TRUE(LogIn(host));
+            Earn(c.progress);
+            EXPECT_TRUE(host.Quit()) << "at once, with the upload just asked for";
+        }
+        app::GameHost again({folder.path(), {}});
+        ASSERT_TRUE(LogIn(again));
+        ExpectProgress(c.progress);
+    }
+}
+
+TEST(UnsentProgress, AServerDownAtQuitGetsTheProgressAtTheNextStart) {
+    TempFolder folder("unsent-down");
+    ServerOnAFile server(folder.path() / "server.db");
+    const Progress earned{260, 2, 1500};
+    {
+        app::GameHost host({folder.path() / "device", server.Up()});
+        ASSERT_TRUE(LogIn(host));
+        server.Down();
+        Earn(earned);
+        EXPECT_TRUE(host.Quit());
+    }
+    TraceCapture trace;
+    {
+        app::GameHost host({folder.path() / "device", server.Up()});
+        ASSERT_TRUE(LogIn(host));
+        ExpectProgress(earned);
+        EXPECT_TRUE(trace.Has("progress unsent applied")) << trace.str();
+        EXPECT_TRUE(UploadsDone(host)) << "sent at once";
+        EXPECT_TRUE(host.Quit());
+    }
+    // A third start on a fresh device folder would not know the player; the same one, with
+    // nothing left unsent, simply takes the server's copy.
+    app::GameHost host({folder.path() / "device", server.Up()});
+    ASSERT_TRUE(LogIn(host));
+    ExpectProgress(earned);
+}
+
+TEST(UnsentProgress, ProgressMadeElsewhereMeanwhileStandsAndTheUnsentIsDropped) {
+    TempFolder folder("unsent-elsewhere");
+    ServerOnAFile server(folder.path() / "server.db");
+    {
+        app::GameHost host({folder.path() / "phone", server.Up()});
+        ASSERT_TRUE(LogIn(host));
+        EXPECT_TRUE(host.Quit());
+    }
+    // The same player on a second device, from a copy of the first's folder.
+    std::filesystem::copy(folder.path() / "phone", folder.path() / "tablet",
+                          std::filesystem::copy_options::recursive);
+    {
+        app::GameHost phone({folder.path() / "phone", server.Up()});
+        ASSERT_TRUE(LogIn(phone));
+        server.Down();
+        Earn({500, 3, 2500});
+        EXPECT_TRUE(phone.Quit());
+    }
+    const Progress elsewhere{90, 4, 3200};
+    {
+        app::GameHost tablet({folder.path() / "tablet", server.Up()});
+        ASSERT_TRUE(LogIn(tablet));
+        Earn(elsewhere);
+        EXPECT_TRUE(UploadsDone(tablet));
+        EXPECT_TRUE(tablet.Quit());
+    }
+    TraceCapture trace;
+    app::GameHost phone({folder.path() / "phone", server.Up()});
+    ASSERT_TRUE(LogIn(phone));
+    ExpectProgress(elsewhere);
+    EXPECT_TRUE(trace.Has("progress unsent dropped level=3 coins=500")) << trace.str();
+}
+
+}  // namespace
