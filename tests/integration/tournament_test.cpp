@@ -27,8 +27,9 @@ using app_test::TempFolder;
 using app_test::TraceCapture;
 
 constexpr std::int64_t kLength = 120;
-// Past the ends of two tournaments and the loops' waits that follow them (at most 179 s).
-constexpr double kPlaySeconds = 620.0;
+// Past the ends of three tournaments and the loops' waits that follow them (at most 179 s): the
+// run may start late in a tournament, before the player's first catch.
+constexpr double kPlaySeconds = 900.0;
 
 struct Shown {
     std::int64_t rank;
