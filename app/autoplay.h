@@ -43,6 +43,9 @@ class Autoplay {
     // On a tutorial page without NEXT, taps the button its pointer sits on; true while such a
     // page shows.
     bool TapWhereTheTutorialPoints();
+    // In a bonus round played on the 3-D scene, taps the nearest open target; true while such a
+    // round is up (nothing else is played under it).
+    bool PlayActionRound();
     void Aim();
     void SetHook();
     void Fight();

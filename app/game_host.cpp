@@ -50,8 +50,8 @@ bool GameHost::OpenSettings(std::string& error) {
                     ", and it could not be moved aside (" + why + ")";
             return false;
         }
-        settingsNotice_ = "The saved settings in " + file.string() + " " + check.damage +
-                          ". The damaged file was kept as " + kept->string() + ". ";
+        settingsNotice_ = "The settings file " + file.string() + " " + check.damage +
+                          ". It was kept as " + kept->string() + ". ";
         settingsNotice_ += check.salvaged.empty()
                                ? "A new player starts."
                                : "What could still be read was kept, so a player whose id "
@@ -97,15 +97,18 @@ bool GameHost::Start(std::string& error) {
         // The same replacements of the protocol's secrets as the game reads.
         local.settings = settings_.get();
         if (localContestLength_) local.contestLengthSeconds = *localContestLength_;
-        serverClockBase_ = std::chrono::duration_cast<std::chrono::seconds>(
-                               std::chrono::system_clock::now().time_since_epoch())
-                               .count();
         local.clock = [this] { return serverClockBase_ + gameSeconds_.load(); };
         localServer_ = std::make_unique<localserver::LocalServer>(local);
         if (!localServer_->Ready()) {
             error = "the local server cannot start: " + localServer_->Problem();
             return false;
         }
+        // A run computed faster than real time left its server's clock ahead of the wall clock:
+        // the next one goes on from there, so that the server's time never runs back.
+        serverClockBase_ = std::max(std::chrono::duration_cast<std::chrono::seconds>(
+                                        std::chrono::system_clock::now().time_since_epoch())
+                                        .count(),
+                                    localServer_->Players().LatestSeen() + 1);
         if (!localServer_->Start(0)) {
             error = "the local server cannot listen on a loopback port";
             return false;

@@ -76,6 +76,11 @@ enum class FishingScreenName {
     CastingRig,
     // Flashes over the rod target when the rod button changes the range.
     RodTargetMarker,
+    // The two aiming hints a player who has caught nothing yet sees: gone at the first cast.
+    AimHintText1,
+    AimHintText2,
+    // Motes drifting in the water before the underwater camera; they follow it to each dive.
+    UnderwaterParticles,
     // Below the water: the two markers the dive is placed between, the fish with its three
     // bodies and its trail, the hook point, the end of the strike line and the two lines.
     DiveLeftMarker,

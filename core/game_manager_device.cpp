@@ -5,13 +5,21 @@
 #include <cmath>
 #include <string>
 
+#include "core/debug_overlay.h"
 #include "core/game_manager_script.h"
+#include "core/scene_toggle.h"
 #include "core/weight_text.h"
+#include "engine/input.h"
 #include "engine/platform/device_info.h"
+#include "engine/ui_canvas.h"
 #include "engine/ui_event_system.h"
+#include "engine/ui_rect_transform.h"
+#include "engine/ui_text.h"
+#include "engine/world.h"
 
 namespace {
 
+constexpr int kDebugTextSize = 22;
 // The density the UI was laid out for.
 constexpr float kReferenceDpi = 160.0f;
 
@@ -134,4 +142,45 @@ bool GameManagerScript::GetAndroidID(std::string& /*id*/) const {
 
 std::string GameManagerScript::OuncesToString(int ounces, bool showOunces) {
     return ::OuncesToString(ounces, showOunces);
+}
+
+void GameManagerScript::UpdateDebugOverlay() {
+    if (!debugOverlayOn) {
+        for (const ObjectHandle& text : debugOverlayTexts) SetShown(text, false);
+        return;
+    }
+    if (!canvasObject) return;
+    DebugOverlayFacts facts;
+    for (const engine::Touch& touch : world().input().touches())
+        facts.touches.push_back(touch.position);
+    facts.screen = world().screenSize();
+    if (auto canvas = canvasObject->GetComponent<engine::Canvas>()) {
+        facts.canvasReference = canvas->referenceResolution();
+    }
+    facts.canvasScale = glm::vec2(canvasObject->transform().localScale());
+    if (platform_.device) facts.dataFolder = platform_.device->DataFolder();
+    const std::vector<std::string> texts = DebugOverlayTexts(facts);
+    const std::size_t touches = facts.touches.size();
+    while (debugOverlayTexts.size() < texts.size()) {
+        // Finger texts side by side along the top, the two facts below them.
+        const std::size_t i = debugOverlayTexts.size();
+        auto object = world().CreateObject("DebugText" + std::to_string(i), canvasObject);
+        auto rect = object->AddComponent<engine::RectTransform>();
+        rect->SetAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
+        rect->SetPivot({0.0f, 1.0f});
+        rect->SetSizeDelta({200.0f, 100.0f});
+        object->AddComponent<engine::Text>()->SetFontSize(kDebugTextSize);
+        debugOverlayTexts.push_back(object);
+    }
+    for (std::size_t i = 0; i < debugOverlayTexts.size(); ++i) {
+        const ObjectHandle& object = debugOverlayTexts[i];
+        if (!object) continue;
+        const bool used = i < texts.size();
+        object->SetActive(used);
+        if (!used) continue;
+        glm::vec2 place{1.0f, i == touches ? -200.0f : -300.0f};
+        if (i < touches) place = {static_cast<float>(i) * 200.0f + 100.0f, -100.0f};
+        object->GetComponent<engine::RectTransform>()->SetAnchoredPosition(place);
+        WriteText(object, texts[i]);
+    }
 }

@@ -83,6 +83,7 @@ void GameManagerScript::Update() {
         UpdateHud();
     }
     WatchConnection();
+    UpdateDebugOverlay();
 }
 
 void GameManagerScript::WatchConnection() {

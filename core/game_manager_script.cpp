@@ -217,6 +217,8 @@ void GameManagerScript::Awake() {
         session->serverStatusTicket =
             mainServer->QueueRequest(FishingMessageId::FISHING_MESSAGE_ID_GET_SERVER_STATUS,
                                      TicketRetryType::TICKET_RETRY_TYPE_RETRY_X_TIMES, 3);
+        // The splash's minimum counts from here: the request's time on the wire is part of it.
+        splashStartTime = world().time().time();
     }
     TurnBatterySaverOnOff();
     ReadScreen();

@@ -583,7 +583,11 @@ class GameManagerScript : public engine::Component {
     // The event system's own threshold, read once; -1 until then.
     int dragThresholdDefault = -1;
     int dragThresholdPixels = 0;
+    // The development overlay, shown while the scene switches it on: the fingers, the screen and
+    // canvas sizes and the data folder, refreshed every frame.
     bool debugOverlayOn = false;
+    std::vector<ObjectHandle> debugOverlayTexts;
+    void UpdateDebugOverlay();
     DebugVariables debugVariables;
 
     // ---- Sound, music and vibration ----
@@ -896,6 +900,12 @@ class GameManagerScript : public engine::Component {
   private:
     void MoveSpotAnchorToSpot();
     void ShowLakeNameBanner();
+
+  public:
+    // The end of the banner's fade: the banner goes until the next lake.
+    void WelcomeToLakeComplete();
+
+  private:
     void SetSunColor(glm::vec3 color);
 
     // ---- Camera and touch input ----
@@ -1035,6 +1045,8 @@ class GameManagerScript : public engine::Component {
     // empty, as its own tests expect.
     void WireFishingRun();
     void ButtonPressedCast();
+    // Takes away the two aiming hints of a player who has caught nothing yet, if they are there.
+    void RemoveHintTexts();
     void ButtonPressedRod();
     // The live fish nearest the rod target when it is in range, else empty; `distance` is the
     // nearest fish's distance either way (the largest float with no fish).
@@ -1126,6 +1138,13 @@ class GameManagerScript : public engine::Component {
     RunScenePieces runPieces;
     float diveDuration = 0.8f;
     StrikeRush strikeRush;
+    ObjectHandle underwaterParticles;
+    // Skins by FISH_TYPE and the albino's (scene-set texture names), and the jaw of the body
+    // in use under the leaping fish.
+    std::vector<std::string> fishTextures;
+    std::string albinoTexture;
+    ObjectHandle fishJawBone;
+    std::string StrikeFishSkin() const;
     glm::vec3 fishStartPoint{0.0f};
     glm::vec3 cameraTarget{0.0f};
     // Measured when the run is wired: the fish and the hook point from the underwater camera, the

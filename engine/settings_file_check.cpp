@@ -167,7 +167,7 @@ std::optional<std::filesystem::path> MoveDamagedSettingsFileAside(const std::fil
 }
 
 std::filesystem::path SettingsMarkerPath(const std::filesystem::path& file) {
-    return file.string() + ".kept";
+    return file.string() + ".profile-marker";
 }
 
 bool WriteSettingsMarker(const std::filesystem::path& file) {

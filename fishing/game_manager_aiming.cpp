@@ -347,6 +347,7 @@ void GameManagerScript::ButtonPressedCast() {
     }
     castHadTarget = false;
     PushScreenOntoStack();
+    RemoveHintTexts();
     PlaySound(AUDIO_CLIP_CAST_LINE);
     float distance = 0.0f;
     targetFish = FindTargetFish(distance);
@@ -398,4 +399,11 @@ void GameManagerScript::KeepGestureHintMoving(bool upward) {
     }
     if (wanted) wanted->SetEnabled(true);
     if (other) other->SetEnabled(false);
+}
+
+void GameManagerScript::RemoveHintTexts() {
+    for (FishingScreenName name :
+         {FishingScreenName::AimHintText1, FishingScreenName::AimHintText2}) {
+        if (auto text = FindFishingScreenObject(world(), name)) world().Destroy(text);
+    }
 }

@@ -3,6 +3,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <string>
 
+#include "core/fishing_screen_names.h"
 #include "core/game_manager_script.h"
 #include "core/scene_toggle.h"
 #include "core/trace.h"
@@ -11,6 +12,7 @@
 #include "engine/world.h"
 #include "fishing/camera_script.h"
 #include "fishing/facing_rotation.h"
+#include "fishing/fish_jump_script.h"
 #include "fishing/fish_spot_script.h"
 
 namespace {
@@ -24,12 +26,20 @@ constexpr float kLineEndSeconds = 5.0f;
 constexpr float kRushWaitSeconds = 1.0f;
 constexpr float kTextAtRush = 0.3f;
 constexpr float kPunchAtRush = 0.75f;
-// The albino wears its own pale skin on whichever body it has.
-constexpr glm::vec4 kAlbinoSkin{0.96f, 0.93f, 0.9f, 1.0f};
-
-void SetSkin(const GameManagerScript::ObjectHandle& body, glm::vec4 color) {
+void SetSkin(const GameManagerScript::ObjectHandle& body, const std::string& skin) {
     if (!body) return;
-    if (auto renderer = body->GetComponent<engine::Renderer>()) renderer->material().color = color;
+    if (auto renderer = body->GetComponent<engine::Renderer>()) renderer->material().texture = skin;
+}
+
+// The first object named `name` below `root`, depth first.
+GameManagerScript::ObjectHandle FindDescendant(const GameManagerScript::ObjectHandle& root,
+                                               const std::string& name) {
+    for (std::size_t i = 0; i < root->childCount(); ++i) {
+        GameManagerScript::ObjectHandle child = root->GetChild(i);
+        if (child->name() == name) return child;
+        if (auto found = FindDescendant(child, name)) return found;
+    }
+    return {};
 }
 
 }  // namespace
@@ -86,12 +96,26 @@ void GameManagerScript::StrikeInitStep() {
                      {"weight_oz", std::to_string(currentFishSize)}});
 }
 
+std::string GameManagerScript::StrikeFishSkin() const {
+    if (albinoFish == 1) return albinoTexture;
+    const auto type = static_cast<std::size_t>(currentFishType);
+    return type < fishTextures.size() ? fishTextures[type] : std::string();
+}
+
 void GameManagerScript::PlaceStrikeFish() {
     const int body = FishBodyIndex(static_cast<int>(currentFishType));
     for (int i = 0; i < static_cast<int>(runPieces.fishBodies.size()); ++i) {
         SetShown(runPieces.fishBodies[static_cast<std::size_t>(i)], i == body);
     }
-    if (albinoFish == 1) SetSkin(runPieces.fishBodies[static_cast<std::size_t>(body)], kAlbinoSkin);
+    // The standard body wears the species' skin (or the albino's); the peacock and striped
+    // bodies are their species' own. The leaping fish wears the same skin.
+    const std::string skin = StrikeFishSkin();
+    if (body == 0) SetSkin(runPieces.fishBodies[0], skin);
+    if (fishJump && fishJump->fishMesh) fishJump->fishMesh->material().texture = skin;
+    const char* jaw = body == 1   ? FishJumpScript::kPeacockJawName
+                      : body == 2 ? FishJumpScript::kStripedJawName
+                                  : FishJumpScript::kBassJawName;
+    fishJawBone = jumpingFishObject ? FindDescendant(jumpingFishObject, jaw) : ObjectHandle{};
     SetShown(runPieces.fishTrail, true);
 
     // The aim across the lake picks the place between the two markers where the lure sank.
@@ -110,6 +134,16 @@ void GameManagerScript::PlaceStrikeFish() {
                                 : underwaterCameraStartPosition;
     cameraTarget = {left.x + (right.x - left.x) * h, underwaterCameraStartPosition.y,
                     left.z + (right.z - left.z) * h};
+    // The drifting motes go where the camera dives, so the water is never empty before it.
+    if (!underwaterParticles) {
+        underwaterParticles =
+            FindFishingScreenObject(world(), FishingScreenName::UnderwaterParticles);
+    }
+    if (underwaterParticles) {
+        glm::vec3 motes = underwaterParticles->transform().position();
+        motes.x = cameraTarget.x;
+        underwaterParticles->transform().SetPosition(motes);
+    }
     if (underwaterCamera) {
         underwaterCamera->transform().SetPosition(cameraTarget +
                                                   glm::vec3(0.0f, kDiveHeight, 0.0f));

@@ -12,6 +12,7 @@
 #include "engine/scene_manager.h"
 #include "engine/scene_object.h"
 #include "engine/transform.h"
+#include "engine/ui_graphic.h"
 #include "engine/world.h"
 #include "fishing/camera_script.h"
 
@@ -330,8 +331,19 @@ void GameManagerScript::MoveSpotAnchorToSpot() {
 
 void GameManagerScript::ShowLakeNameBanner() {
     if (!lakeNameBanner || !profile) return;
+    // Fully seen again, whatever the last showing's fade left it at.
+    if (auto text = lakeNameBanner->GetComponent<engine::Graphic>()) text->SetAlpha(1.0f);
     lakeNameBanner->SetActive(true);
     WriteText(lakeNameBanner, GetLake(lakeDefinitions, profile->currentLake).lakeShortName);
+}
+
+void GameManagerScript::RemoveFirstCatchHelpers() {
+    // A player with fish behind them needs no aiming hints.
+    RemoveHintTexts();
+}
+
+void GameManagerScript::WelcomeToLakeComplete() {
+    SetShown(lakeNameBanner, false);
 }
 
 void GameManagerScript::CheckLakeAndSpotChange() {

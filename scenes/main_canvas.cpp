@@ -3,6 +3,7 @@
 #include "core/framerate_script.h"
 #include "core/game_manager_script.h"
 #include "core/scene_names.h"
+#include "engine/tween.h"
 #include "engine/ui_event_system.h"
 #include "engine/world.h"
 #include "scenes/fishing_hud.h"
@@ -23,6 +24,8 @@ constexpr int kHeaderTextSize = 30;
 constexpr int kHintTextSize = 44;
 constexpr int kResultTextSize = 72;
 constexpr int kBannerTextSize = 64;
+constexpr float kBannerHoldSeconds = 2.0f;
+constexpr float kBannerFadeSeconds = 0.6f;
 constexpr int kStatusTextSize = 40;
 constexpr int kSmallTextSize = 24;
 
@@ -98,6 +101,16 @@ void BuildHud(engine::World& world, const ObjectHandle& canvas,
     auto banner = AddText(
         world, GameManagerScript::ViewObjectName(GameManagerScript::ViewObject::LakeNameBanner),
         hud, At(kTop, {1000.0f, 140.0f}, {0.0f, -400.0f}), "", kBannerTextSize);
+    // It stays a moment, fades, and its end hides it again.
+    banner->gameObject()
+        .AddComponent<engine::Tween>(engine::AnimatedProperty::Alpha, glm::vec4(0.0f),
+                                     kBannerFadeSeconds)
+        ->From(glm::vec4(1.0f))
+        .SetDelay(kBannerHoldSeconds)
+        .SetPlayOnEnable(true)
+        .OnComplete([manager] {
+            if (manager) manager->WelcomeToLakeComplete();
+        });
     banner->gameObject().SetActive(false);
 }
 

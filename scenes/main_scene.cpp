@@ -32,6 +32,8 @@ void BuildMainScene(engine::World& world, const engine::Platform& platform,
     manager->splashMinimumSeconds = scene_values::kSplashMinimumSeconds;
     manager->fishTemplate = FishSpotTemplatePath();
     manager->lureSplashTemplate = SplashTemplatePath();
+    manager->fishTextures.assign(scene_values::kFishSkins.begin(), scene_values::kFishSkins.end());
+    manager->albinoTexture = scene_values::kAlbinoSkin;
     manager->rodRanges.assign(scene_values::kRodRanges.begin(), scene_values::kRodRanges.end());
 
     manager->strikeFishModelTemplates = StrikeFishModelTemplatePaths();

@@ -16,6 +16,7 @@
 #include "ui/popup_tutorial_builder.h"
 #include "ui/popup_youre_on_fire_builder.h"
 #include "ui/talent_popup_builders.h"
+#include "ui/target_time_popup_builder.h"
 
 namespace scenes {
 
@@ -25,7 +26,6 @@ namespace {
 // manager looks up, closed, with nothing on them yet that could take a touch.
 constexpr SceneName kPopupsToCome[] = {
     SceneName::GiftPopup,
-    SceneName::FirstFishTodayPopup,
     SceneName::SettingsPopup,
     SceneName::FindFriendPopup,
     SceneName::FriendReminderPopup,
@@ -38,7 +38,6 @@ constexpr SceneName kPopupsToCome[] = {
     SceneName::FirstBattlePageQuick,
     SceneName::FirstBattlePageDaily,
     SceneName::BobbingBobberBonusPopup,
-    SceneName::TargetTimeBonusPopup,
     SceneName::SkeeterSwatBonusPopup,
     SceneName::UpgradesPopup,
     SceneName::OrbsToCoinsPopup,
@@ -54,6 +53,7 @@ void BuildPopupObjects(engine::World& world, const engine::Handle<engine::SceneO
     BuildServerMessagePopup(*parent);
     BuildServerConnectFailedPopup(*parent);
     BuildQuitGamePopup(*parent);
+    BuildFirstFishTodayPopup(*parent);
     BuildLakeUnlockedExciter(*parent);
     BuildYoureOnFirePopup(*parent);
     BuildStartFishFrenzyPopup(*parent);
@@ -71,6 +71,7 @@ void BuildPopupObjects(engine::World& world, const engine::Handle<engine::SceneO
     BuildChooseBonusRoundPopup(*parent);
     BuildBigSpinBonusPopup(*parent);
     BuildPressYerLuckBonusPopup(*parent);
+    BuildTargetTimeBonusPopup(*parent);
     BuildCatchemRewardsPopup(*parent);
     BuildLevelUpPopup(*parent);
     BuildTutorialPopup(*parent);

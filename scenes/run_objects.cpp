@@ -24,6 +24,8 @@ using ObjectHandle = engine::Handle<engine::SceneObject>;
 // little right of and below the camera, and the lure hangs from it.
 constexpr glm::vec3 kRodTipOnCamera{0.8f, -1.2f, 2.5f};
 constexpr glm::vec3 kLureRest{0.8f, 6.3f, -17.0f};
+constexpr glm::vec4 kMoteColor{0.75f, 0.85f, 0.7f, 0.35f};
+constexpr float kMotesPerSecond = 6.0f;
 // The casting rig's place from the camera, and its rod: a long thin pole raised toward the lake.
 constexpr glm::vec3 kCastingRigOffset{0.8f, -1.6f, 2.6f};
 constexpr glm::vec3 kRodPlace{0.0f, 0.4f, 1.2f};
@@ -117,6 +119,11 @@ void AddUnderwaterFish(engine::World& world, const ObjectHandle& root) {
 void AddBelowWater(engine::World& world, const ObjectHandle& root) {
     AddPoint(world, Name::DiveLeftMarker, root, kDiveLeft);
     AddPoint(world, Name::DiveRightMarker, root, kDiveRight);
+    auto motes = AddPoint(world, Name::UnderwaterParticles, root, kUnderwaterFishPlace);
+    auto drift = motes->AddComponent<engine::ParticleSystem>();
+    drift->SetLoop(true);
+    drift->SetStartColor(kMoteColor);
+    drift->SetRateOverTime(kMotesPerSecond);
     AddUnderwaterFish(world, root);
     ObjectHandle hook = AddPoint(world, Name::HookPoint, root, kHookPointPlace);
     // The underwater camera keeps the hook in view while the fish comes at it.

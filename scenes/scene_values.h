@@ -67,6 +67,11 @@ inline constexpr float kGiftPulseSeconds = 0.5f;
 // The fish seen on the line at the strike: how many looks there are, and where it hangs in front
 // of the angler.
 inline constexpr int kStrikeFishModelCount = 3;
+// The skins the fish wear, by species in FISH_TYPE order, and the albino's.
+inline constexpr std::array<const char*, 7> kFishSkins = {
+    "Skin/LargemouthBass", "Skin/SpottedBass", "Skin/SmallmouthBass", "Skin/RedeyeBass",
+    "Skin/ShoalBass",      "Skin/PeacockBass", "Skin/StripedBass"};
+inline constexpr const char* kAlbinoSkin = "Skin/Albino";
 inline constexpr glm::vec3 kStrikeFishModelPlace{0.0f, -1.0f, 6.0f};
 
 // The frames of the hook-set and the fight meters, in meter units.

@@ -16,9 +16,6 @@ bool GameManagerScript::FillBattleFromLogin(const PlayerDataReply& /*reply*/) {
     return false;
 }
 
-// --- Scene views: the helpers shown to a player who has caught nothing yet ---
-void GameManagerScript::RemoveFirstCatchHelpers() {}
-
 // --- The profile's daily-gift and version checks, with their notifications ---
 void GameManagerScript::DailyHousekeeping() {}
 

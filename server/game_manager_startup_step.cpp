@@ -67,6 +67,8 @@ int GameManagerScript::StartupServerStep() {
             s.serverStatusTicket = mainServer->QueueRequest(
                 FISHING_MESSAGE_ID_GET_SERVER_STATUS_RETRY, kRetry, kStatusRetries);
         }
+        // The splash's minimum counts from the status request, not from its answer.
+        splashStartTime = world().time().time();
         s.restartPending = true;
         s.reconnectRequested = false;
         s.connectionStatus = Status::STATUS_NOT_CONNECTED;
@@ -78,7 +80,6 @@ int GameManagerScript::StartupServerStep() {
 
     switch (s.connectionState) {
         case State::STATE_NOT_CONNECTED:
-            splashStartTime = world().time().time();
             AllowCurrencyCounting(false);
             if (mainServer) {
                 StartupStatusStep(*mainServer);
@@ -292,9 +293,10 @@ void GameManagerScript::StartBackgroundServerLoops() {
 void GameManagerScript::StartupSplashStep() {
     SessionRecord& s = *session;
     if (world().time().time() - splashStartTime <= splashMinimumSeconds) return;
-    // The splash goes once per run; a later pass (settings asked for again) finds it gone.
+    // The splash goes once per run, its status line with it ("Spawning fish..." has nothing more
+    // to say once the game is open); a later pass (settings asked for again) finds them gone.
     if (!startupDone) {
-        for (ObjectHandle* splash : {&splashImage1, &splashImage2}) {
+        for (ObjectHandle* splash : {&splashImage1, &splashImage2, &splashStatusText}) {
             if (!*splash) continue;
             (*splash)->SetActive(false);
             if (auto image = (*splash)->GetComponent<engine::Image>()) image->SetSprite(nullptr);

@@ -129,8 +129,8 @@ ResultsParts ResultsPanel(SceneObject& root) {
     return parts;
 }
 
-// What every round popup has over its own play panel: the welcome, the prize bursts, the results
-// panel and the animation that leads from one to the next.
+}  // namespace
+
 void AddRoundFrame(SceneObject& root, BonusRoundPopupScript& popup, const char* welcomeTitle) {
     popup.welcomePanel = WelcomePanel(root, welcomeTitle);
     popup.orbParticles = Burst(root, "OrbParticles", kOrbColor, false);
@@ -143,6 +143,8 @@ void AddRoundFrame(SceneObject& root, BonusRoundPopupScript& popup, const char* 
     popup.savingIndicator = results.saving;
     AddRoundAnimation(root, popup);
 }
+
+namespace {
 
 // A coin-or-orb icon: image 0 coins, image 1 orbs.
 Handle<ImageArrayScript> PrizeIcon(SceneObject& parent, std::string name, glm::vec2 offset) {

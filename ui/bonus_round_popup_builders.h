@@ -4,6 +4,7 @@
 
 #include "engine/handle.h"
 #include "engine/scene_object.h"
+#include "ui/bonus_round_popup_script.h"
 #include "ui/popup_big_spin_bonus_script.h"
 #include "ui/popup_catchem_rewards_script.h"
 #include "ui/popup_level_up_script.h"
@@ -13,6 +14,12 @@
 // and the saving indicator that takes its place while the upload is awaited; the sparkles are
 // made from a template registered here.
 engine::Handle<PopupLevelUpScript> BuildLevelUpPopup(engine::SceneObject& parent);
+
+// What every round popup has over its own play panel: the welcome, the prize bursts, the results
+// panel (its "ExitButton" sends ButtonPressedExitRecap) and the animation that leads from one to
+// the next.
+void AddRoundFrame(engine::SceneObject& root, BonusRoundPopupScript& popup,
+                   const char* welcomeTitle);
 
 // Closed. A welcome panel, the spin panel with a strip of four prize slots under a pointer on
 // the second, "SpinButton", "WatchAdButton" and "ContinueButton", then the results panel with

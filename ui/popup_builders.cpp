@@ -53,6 +53,16 @@ Handle<PopupQuitGameScript> BuildQuitGamePopup(SceneObject& parent) {
     return root->AddComponent<PopupQuitGameScript>();
 }
 
+Handle<PopupFirstFishTodayScript> BuildFirstFishTodayPopup(SceneObject& parent) {
+    Handle<SceneObject> root = PopupRoot(parent, SceneName::FirstFishTodayPopup);
+    Handle<SceneObject> panel = Panel(*root, {860.0f, 620.0f});
+    AddText(*panel, "Title", "FIRST CATCH OF THE DAY!", {0.0f, 180.0f}, {780.0f, 120.0f}, 52);
+    AddText(*panel, "Message", "Your first fish today is in the boat.\nKeep them coming!",
+            {0.0f, 20.0f}, {760.0f, 200.0f}, 40);
+    AddButton(*panel, *root, "OkButton", "OK", {0.0f, -200.0f}, kButtonSize, "ButtonPressedOk");
+    return root->AddComponent<PopupFirstFishTodayScript>();
+}
+
 Handle<PopupServerMessageScript> BuildServerMessagePopup(SceneObject& parent) {
     Handle<SceneObject> root = PopupRoot(parent, SceneName::ServerMessagePopup);
     Handle<SceneObject> panel = Panel(*root, {900.0f, 1100.0f});

@@ -5,6 +5,7 @@
 #include "engine/handle.h"
 #include "engine/scene_object.h"
 #include "ui/popup_enter_nickname_script.h"
+#include "ui/popup_first_fish_today_script.h"
 #include "ui/popup_lake_unlocked_exciter.h"
 #include "ui/popup_quit_game_script.h"
 #include "ui/popup_server_connect_failed_script.h"
@@ -20,6 +21,7 @@
 engine::Handle<engine::SceneObject> BuildSharedBackdrop(engine::SceneObject& parent);
 
 engine::Handle<PopupQuitGameScript> BuildQuitGamePopup(engine::SceneObject& parent);
+engine::Handle<PopupFirstFishTodayScript> BuildFirstFishTodayPopup(engine::SceneObject& parent);
 engine::Handle<PopupServerMessageScript> BuildServerMessagePopup(engine::SceneObject& parent);
 // Its settings-received button reconnects (the game was running and can pick up again); its
 // no-settings button quits.

@@ -259,3 +259,25 @@ TEST(MainScene, ServerAddressReplacesTheBuiltInOnes) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LakeNameBanner, ShowsTheNewLakeThenFadesAndHidesItselfAgain) {
+    scenes_test::MainSceneWorld scene;
+    GameManagerScript& manager = *scene.manager;
+    ASSERT_TRUE(manager.lakeNameBanner);
+    for (int pass = 0; pass < 2; ++pass) {
+        GameManagerScript::profile->currentLake = pass + 1;
+        manager.CheckLakeAndSpotChange();
+        ASSERT_TRUE(manager.lakeNameBanner->activeSelf()) << pass;
+        auto text = manager.lakeNameBanner->GetComponent<engine::Text>();
+        EXPECT_FALSE(text->text().empty());
+        EXPECT_FLOAT_EQ(text->alpha(), 1.0f) << "a second showing starts fully seen " << pass;
+        scene.Run(1.5);
+        EXPECT_TRUE(manager.lakeNameBanner->activeSelf()) << "held a moment first " << pass;
+        scene.Run(1.5);
+        EXPECT_FALSE(manager.lakeNameBanner->activeSelf()) << "gone after its fade " << pass;
+    }
+}
+
+}  // namespace

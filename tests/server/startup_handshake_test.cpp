@@ -166,22 +166,36 @@ TEST(StartupHandshake, AShortUpReplyKeepsTheSavedUserId) {
     EXPECT_EQ(GameManagerScript::profile->userID, "saved-id");
 }
 
-TEST(StartupHandshake, ASplashOfThreeSecondsOpensThreeSecondsAfterTheLastFrameInStateZero) {
-    HandshakeScene g;
-    g.manager->splashMinimumSeconds = 3.0f;
-    double lastInStateZero = -1.0;
-    double opened = -1.0;
-    for (int frame = 0; frame < 200 && opened < 0; ++frame) {
-        const State before = g.StateNow();
-        g.Frames(1);
-        const double now = g.world.time().timeAsDouble();
-        if (before == State::STATE_NOT_CONNECTED) lastInStateZero = now;
-        if (g.StateNow() == State::STATE_CONNECTED_AND_LOGGED_IN) opened = now;
+TEST(StartupHandshake, TheSplashMinimumCountsFromTheStatusRequestNotItsAnswer) {
+    // The request went out at wake-up; its answer takes six frames (1.5 s) to come.
+    const double requested = 0.0;
+    for (const double answerSeconds : {0.0, 1.5}) {
+        HandshakeScene g;
+        ASSERT_DOUBLE_EQ(g.world.time().timeAsDouble(), requested);
+        const int polls = 1 + static_cast<int>(answerSeconds / HandshakeScene::kFrame);
+        g.http.SetResponder(
+            [&g, polls](const std::string& url, const std::vector<engine::FormField>&) {
+                const std::string path = url.substr(url.rfind('/') + 1);
+                if (path == "status") return engine::FakeHttpReply::Ok(g.script.status, polls);
+                if (path == "login") return engine::FakeHttpReply::Ok(g.script.login);
+                return engine::FakeHttpReply::Ok(g.script.settings);
+            });
+        g.manager->splashMinimumSeconds = 3.0f;
+        double opened = -1.0;
+        for (int frame = 0; frame < 200 && opened < 0; ++frame) {
+            g.Frames(1);
+            if (g.StateNow() == State::STATE_CONNECTED_AND_LOGGED_IN) {
+                opened = g.world.time().timeAsDouble();
+            }
+        }
+        ASSERT_GT(opened, 0.0) << answerSeconds;
+        EXPECT_GT(opened - requested, 3.0) << answerSeconds;
+        // Counted from the answer, a late one would push the opening a whole minimum on, to
+        // 4.75 s or later; counted from the request, it costs only the frames the other two
+        // requests take.
+        const double latest = answerSeconds == 0.0 ? 3.0 + HandshakeScene::kFrame : 4.5;
+        EXPECT_LE(opened - requested, latest) << answerSeconds;
     }
-    ASSERT_GT(lastInStateZero, 0.0);
-    ASSERT_GT(opened, 0.0);
-    EXPECT_GT(opened - lastInStateZero, 3.0);
-    EXPECT_LE(opened - lastInStateZero, 3.0 + HandshakeScene::kFrame);
 }
 
 TEST(StartupHandshake, AReconnectOfAnOpenGameSkipsLoginAndSettings) {
