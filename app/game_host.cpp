@@ -96,8 +96,12 @@ bool GameHost::Start(std::string& error) {
         local.databasePath = (config_.dataDir / kLocalServerFile).string();
         // The same replacements of the protocol's secrets as the game reads.
         local.settings = settings_.get();
-        if (localContestLength_) local.contestLengthSeconds = *localContestLength_;
-        local.clock = [this] { return serverClockBase_ + gameSeconds_.load(); };
+        if (localContestLength_) {
+            // Short tournaments are for runs computed faster than real time: the server keeps
+            // to the game's clock, so that they end when the game sees them end.
+            local.contestLengthSeconds = *localContestLength_;
+            local.clock = [this] { return serverClockBase_ + gameSeconds_.load(); };
+        }
         localServer_ = std::make_unique<localserver::LocalServer>(local);
         if (!localServer_->Ready()) {
             error = "the local server cannot start: " + localServer_->Problem();
