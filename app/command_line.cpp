@@ -65,6 +65,8 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
                    "The player's data folder (default: $XDG_DATA_HOME/brindlecove or "
                    "~/.local/share/brindlecove)");
     cli.add_flag("--trace", options.trace, "Print one line per notable event");
+    cli.add_flag("--trace-sound", options.traceSound,
+                 "With --trace, also print a line for every sound played");
     cli.add_flag("--autoplay", options.autoplay,
                  "Let a scripted player play the round with touches (without a window)");
     cli.add_option("--screenshot", options.screenshot,

@@ -20,6 +20,7 @@ struct GameOptions {
     // The player's data folder; empty means the default one.
     std::string dataDir;
     bool trace = false;
+    bool traceSound = false;
     // A scripted player plays attempts with touches (headless runs).
     bool autoplay = false;
     // Write the last frame drawn to this PNG before the run ends (needs the window).

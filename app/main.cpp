@@ -49,7 +49,10 @@ int main(int argc, char** argv) {
     std::string error;
     if (!app::EnsureDataFolder(dataDir, error)) return Fail(error);
 
-    if (options.trace) SetTraceSink(&std::cout);
+    if (options.trace) {
+        SetTraceSink(&std::cout);
+        SetTraceSounds(options.traceSound);
+    }
 
     app::GameHost host({dataDir, options.serverUrl});
     if (options.contestLengthSeconds) host.SetLocalContestLength(*options.contestLengthSeconds);

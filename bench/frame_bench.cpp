@@ -13,8 +13,9 @@
 // allocate what it stores.
 // "still_fighting" is 1 when the last frame was still in the fight, "fish_moved" when the fish
 // was somewhere else after the measured frames than before them. Counters: "frame_budget_share"
-// is the frame's part of one budget; "allocations_per_frame" counts calls of operator new per frame
-// (the aim in steady state is none).
+// is the frame's part of one budget (anchor: 1, the whole 16.7 ms); "allocations_per_frame" counts
+// calls of operator new per frame (anchor: 0 at the lake and in the fight; the landing may
+// allocate what it stores, and its CPU stays under 1 ms, a share of 0.06).
 #include <benchmark/benchmark.h>
 #include <time.h>
 #include <unistd.h>
@@ -85,6 +86,10 @@ bool OpenAtTheLake(app::GameHost& host, benchmark::State& state) {
     // up to the base count, one spot a pass.
     GameManagerScript::profile->tutorialDone.fill(true);
     GameManagerScript::profile->welcomeTutorialShown = true;
+    // A returning player has a name and has seen the talents: those pages would hold the state
+    // machine still.
+    GameManagerScript::profile->enterNicknameShown = true;
+    GameManagerScript::profile->talentTutorialShown = true;
     manager->baseFishCount = kFishOnTheWater;
     for (int frame = 0; frame < kMostFrames; ++frame) {
         host.Step();

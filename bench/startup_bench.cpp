@@ -11,10 +11,11 @@
 // above is loading the program and its libraries.
 // IdleFrameAtTheLake: one main-loop frame (GameHost::Step) once the game has opened and the title
 // page has gone, with nothing else going on; "frame_budget_share" is its part of one budget.
-// On the development machine the start-up takes about 160 ms (10 frame budgets) past the designed
-// waits, nearly all of it the frames in which a request goes out and its reply is read, one
-// request after the other; an idle frame takes about 3 us, 0.02 % of a budget, while the fishing
-// run's states are still to come.
+// Anchors: the designed waits are 3.0 s; the aim is to be logged in within 50 ms (3 frame
+// budgets) of them. A request costs one frame (it goes out at the end of the frame that asked and
+// its reply is taken right after the next frame's poll), and the headless executable loads no
+// front end, so what is left is the frames of the three requests, the local server's own work
+// and, for the process, its start.
 #include <benchmark/benchmark.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -94,8 +95,8 @@ void BM_StartupToLoggedIn(benchmark::State& state) {
 }
 BENCHMARK(BM_StartupToLoggedIn)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// The trace line of the logged-in state (STATE_CONNECTED_AND_LOGGED_IN is the sixth state).
-constexpr const char* kLoggedInLine = "connection state=5 ";
+// The trace line of the logged-in state.
+constexpr const char* kLoggedInLine = "connection state=STATE_CONNECTED_AND_LOGGED_IN ";
 
 // Starts the game's executable headless on `dataDir` with its stdout on a pipe; -1 on failure.
 pid_t StartGameProcess(const std::filesystem::path& dataDir, int& out) {

@@ -109,7 +109,7 @@ bool GameManagerScript::CheckForLevelUp() {
 }
 
 void GameManagerScript::ShowConnectStatusText(std::string_view text) {
-    connectStatusText = std::string(text);
+    if (connectStatusText != text) connectStatusText.assign(text);
     WriteText(loadingScreenText, text);
     // The splash's own copy goes with the splash once the game opens.
     if (session && !session->settingsReceived && splashStatusText) {

@@ -1,5 +1,5 @@
 // Steps of the game manager that belong to features built later: the aiming hint,
-// gear, the rate dialog, battles and bonus rounds. Each does nothing (or
+// the rate dialog, battles and bonus rounds. Each does nothing (or
 // answers false, for a link of the popup-check chain) until its feature lands; whoever defines one
 // in its own folder deletes it here.
 #include "core/game_manager_script.h"
@@ -7,7 +7,6 @@
 // --- Wake-up and scene start ---
 void GameManagerScript::CreateBattleRecord() {}
 void GameManagerScript::BuildRateDialog() {}
-void GameManagerScript::BuildUpgradeTable() {}
 
 // --- The full battle page, which the server's forced popup may ask for ---
 void GameManagerScript::GotoFullBattlePage() {}

@@ -31,6 +31,7 @@ void GameManagerScript::UpdateHud() {
     if (IsCalmGameState()) UpdateCalmHud();
     if (frameRateText) WriteText(frameRateText, OneDecimal(FramerateScript::GetFPS()));
     UpdateRodButtonEffect();
+    KeepCurrencyCounting();
     RunHook(hudHooks.settleBattle);
     // The connecting overlay is the start-up step's to hide: it keeps it up for a banned player.
     TraceHudChange();
@@ -68,7 +69,10 @@ void GameManagerScript::UpdateBattleAndWeight(const std::optional<HudBattleView>
     }
     if (SetShown(battlePanel, false)) SetShown(weightText, true);
     SetTextColor(fishCaughtText, kHudWhite);
-    WriteText(fishCaughtText, "Fish Caught: " + FormatWholeNumber(profile->todaysBassCount));
+    thread_local std::string line;
+    line.assign("Fish Caught: ");
+    line += FormatWholeNumber(profile->todaysBassCount);
+    WriteText(fishCaughtText, line);
 }
 
 void GameManagerScript::UpdateCastsTexts() {
@@ -130,11 +134,14 @@ void GameManagerScript::UpdateContestCountdown(const std::optional<HudBattleView
         WriteText(contestCountdownText, "");
         return;
     }
-    const std::string label =
+    const char* label =
         battle && profile->battleJoined == 0 ? "Tournament / Battle Ends " : "Tournament Ends ";
     SetTextColor(contestCountdownText, ContestCountdownColor(session->tournamentSecondsLeft));
-    WriteText(contestCountdownText,
-              label + DurationFormatter::FormatDuration(session->tournamentSecondsLeft));
+    // Built in place each frame; WriteText leaves the label alone while the text stands.
+    thread_local std::string line;
+    line.assign(label);
+    line += DurationFormatter::FormatDuration(session->tournamentSecondsLeft);
+    WriteText(contestCountdownText, line);
 }
 
 void GameManagerScript::UpdateRodButtonEffect() {

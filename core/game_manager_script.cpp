@@ -101,6 +101,8 @@ constexpr SceneReference kSceneReferences[] = {
     {SceneName::FinishTalentUpgradePopup, &GameManagerScript::finishTalentUpgradePopup},
     {SceneName::TalentUpgradeCompletePopup, &GameManagerScript::talentUpgradeCompletePopup},
     {SceneName::AchievementsPopup, &GameManagerScript::achievementsPopup},
+    {SceneName::UpgradeCurrentGearPopup, &GameManagerScript::upgradeCurrentGearPopup},
+    {SceneName::WatchedAdForOrbsPopup, &GameManagerScript::watchedAdForOrbsPopup},
 };
 
 }  // namespace
@@ -253,7 +255,9 @@ void GameManagerScript::ShowSprite(const ObjectHandle& imageObject,
 
 void GameManagerScript::WriteText(const ObjectHandle& textObject, std::string_view text) {
     if (!textObject) return;
-    if (auto label = textObject->GetComponent<engine::Text>()) label->SetText(std::string(text));
+    // The same text again changes nothing: no copy, and the front end's layout of it stands.
+    auto label = textObject->GetComponent<engine::Text>();
+    if (label && label->text() != text) label->SetText(std::string(text));
 }
 
 void GameManagerScript::StartPeriodicSave() {

@@ -61,6 +61,7 @@
 #include "fishing/rotate_over_time_record.h"
 #include "fishing/run_scene_pieces.h"
 #include "fishing/strike_rush.h"
+#include "fishing/ui_currency_script.h"
 #include "profile/achievement_tracker.h"
 #include "profile/notification_manager.h"
 #include "profile/player_profile.h"
@@ -68,7 +69,9 @@
 #include "profile/rewarded_ad_types.h"
 #include "profile/rewarded_video_hooks.h"
 #include "profile/talent_definition.h"
+#include "profile/upgrade_table.h"
 #include "profile/video_ad_network_manager.h"
+#include "server/gear_price_settings.h"
 #include "server/server_enums.h"
 #include "server/server_script.h"
 #include "ui/catch_streak.h"
@@ -764,6 +767,45 @@ class GameManagerScript : public engine::Component {
     void SetTextColor(const ObjectHandle& textObject, glm::vec4 color);
     // casts, coins, orbs, shown level as the HUD trace last reported them.
     std::optional<std::array<std::int64_t, 4>> tracedHud_;
+
+    // ---- Gear, lures and the orbs store (defined in profile/) ----
+  public:
+    // The gear button: the buy-gear popup on its lure tab.
+    void ButtonPressedUpgradeLure();
+    // The change-lure button: the next lure the player owns goes on the line, round to the
+    // starting lure; saved at once.
+    void ButtonPressedChangeLure();
+    // The gems button: the orbs store on its first panel.
+    void ButtonPressedUpgradeOrbs();
+    // Turns `target` once round its yaw over `seconds`; a spin already running is left alone.
+    void SpinLureOverTime(engine::Handle<engine::Transform> target, float seconds);
+    // The level-up rewards of the game settings.
+    std::int32_t GetOrbsPerLevel() const;
+    std::int32_t GetGemsPerLevelMax() const;
+    // The upgrade table's price lists, for the game settings to fill.
+    GearPriceLists GearPrices();
+
+    UpgradeTable upgradeTable{};
+    // The buy-gear popup's confirmation, opened over it.
+    ObjectHandle upgradeCurrentGearPopup;
+    // One model per lure index (0 the starting lure), under the lure; found at scene start.
+    std::vector<ObjectHandle> lureModels;
+    // What spins when the lure changes (the lure itself unless the scene set another).
+    ObjectHandle lureSpinObject;
+    bool lureSpinRunning = false;
+    // The HUD's coin and orb counters; found at scene start, either may be missing.
+    engine::Handle<UICurrencyScript> coinCounter;
+    engine::Handle<UICurrencyScript> orbCounter;
+    // What AllowCurrencyCounting last asked for.
+    bool currencyCountingAllowed = false;
+
+  private:
+    void FindShopReferences();
+    // A counter shown for the first time starts with counting off: the HUD gives it the switch
+    // the game has set.
+    void KeepCurrencyCounting();
+    void FillShopHudHooks();
+    engine::Sequence LureSpinSequence(engine::Handle<engine::Transform> target, float seconds);
 
     // ---- Rewarded videos (defined in profile/) ----
   public:

@@ -38,7 +38,7 @@ bool GameManagerScript::SoundEffectsOn() {
 void GameManagerScript::PlaySound(bool randomPitch, AUDIO_CLIP clip) {
     if (clip == AUDIO_CLIP_NONE || !SoundEffectsOn()) return;
     if (clip < 0 || static_cast<std::size_t>(clip) >= audioClips.size()) return;
-    Trace("sound", {{"clip", std::to_string(clip)}});
+    if (TraceSoundsEnabled()) Trace("sound", {{"clip", std::to_string(clip)}});
     if (!soundEffectsSource) return;
     // The pitch belongs to the source as a whole: effects still sounding change with it.
     soundEffectsSource->SetPitch(randomPitch ? world().random().Range(0.95f, 1.05f)

@@ -98,6 +98,8 @@ const std::array<Reveal, static_cast<std::size_t>(SceneName::Count)>& Names() {
         Hidden(engine::HiddenString("TalentUpgradeCompletePopup")),
         Hidden(engine::HiddenString("TalentUpgradeButton")),
         Hidden(engine::HiddenString("AchievementsPopup")),
+        Hidden(engine::HiddenString("UpgradeCurrentGearPopup")),
+        Hidden(engine::HiddenString("WatchedAdForOrbsPopup")),
     };
     return names;
 }

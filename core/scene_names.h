@@ -95,6 +95,9 @@ enum class SceneName {
     // unlocks.
     TalentUpgradeButton,
     AchievementsPopup,
+    // The buy-gear popup's confirmation and the popup that pays a watched orbs video.
+    UpgradeCurrentGearPopup,
+    WatchedAdForOrbsPopup,
     Count,
 };
 

@@ -2,7 +2,8 @@
 
 namespace {
 std::ostream* gSink = nullptr;
-}
+bool gSounds = true;
+}  // namespace
 
 void SetTraceSink(std::ostream* sink) {
     gSink = sink;
@@ -10,6 +11,14 @@ void SetTraceSink(std::ostream* sink) {
 
 bool TraceEnabled() {
     return gSink != nullptr;
+}
+
+void SetTraceSounds(bool on) {
+    gSounds = on;
+}
+
+bool TraceSoundsEnabled() {
+    return gSink != nullptr && gSounds;
 }
 
 void Trace(std::string_view event, std::initializer_list<TraceField> fields) {

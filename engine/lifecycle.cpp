@@ -5,6 +5,7 @@
 
 #include "engine/component.h"
 #include "engine/scene_object.h"
+#include "engine/scratch_vector.h"
 #include "engine/sequence_runner.h"
 #include "engine/world.h"
 
@@ -45,7 +46,8 @@ void Lifecycle::Refresh(Component& c) {
 
 void Lifecycle::Cascade(SceneObject& root) {
     const bool parentActive = !root.parent_ || root.parent_->activeInHierarchy_;
-    std::vector<SceneObject*> changed;
+    ScratchVector<SceneObject*> scratch;
+    std::vector<SceneObject*>& changed = *scratch;
     CollectChanged(root, parentActive, changed);
     if (std::any_of(changed.begin(), changed.end(),
                     [](const SceneObject* o) { return o->HoldsUiPiece(false); })) {

@@ -54,11 +54,11 @@ Handle<Tween> Tween::ColorTo(SceneObject& target, glm::vec4 color, float duratio
 
 int Tween::CancelAll(SceneObject& target) {
     int stopped = 0;
-    for (const Handle<Tween>& tween : target.GetComponents<Tween>()) {
-        if (!tween) continue;
-        if (tween->playing_) ++stopped;
-        tween->Kill();
-    }
+    target.ForEachComponent<Tween>([&stopped](Component&, Tween& tween) {
+        if (tween.playing_) ++stopped;
+        tween.Kill();
+        return true;
+    });
     return stopped;
 }
 
@@ -177,15 +177,19 @@ void Tween::OnDisable() {
     if (removeWhenDone_ && playing_) Kill();
 }
 
-void Tween::Run(const Callbacks& callbacks) {
-    // Copies: a callback may add callbacks or destroy this tween's object.
-    const std::vector<std::function<void()>> functions = callbacks.functions;
-    const std::vector<Message> messages = callbacks.messages;
-    for (const auto& fn : functions) fn();
-    for (const Message& m : messages) {
+void Tween::Run(Callbacks& callbacks) {
+    // Taken out while they run, as a callback may add callbacks (they join after these, for
+    // the next run) or destroy this tween's object; put back after, without copying them.
+    Callbacks running;
+    std::swap(running, callbacks);
+    for (const auto& fn : running.functions) fn();
+    for (const Message& m : running.messages) {
         SceneObject* receiver = m.receiver ? m.receiver->get() : &gameObject();
         if (receiver) receiver->SendMessage(m.handler, m.arg);
     }
+    for (auto& fn : callbacks.functions) running.functions.push_back(std::move(fn));
+    for (auto& m : callbacks.messages) running.messages.push_back(std::move(m));
+    std::swap(running, callbacks);
 }
 
 void Tween::Apply(float fraction) {

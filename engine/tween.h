@@ -108,7 +108,7 @@ class Tween : public Component {
         std::vector<Message> messages;
     };
 
-    void Run(const Callbacks& callbacks);
+    void Run(Callbacks& callbacks);
     void Finish(glm::vec4 endValue);
     void Apply(float fraction);
 

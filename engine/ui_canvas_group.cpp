@@ -26,11 +26,9 @@ CanvasGroupState ApplyCanvasGroups(const CanvasGroupState& above, const SceneObj
 }
 
 CanvasGroupState CanvasGroupStateOf(const SceneObject& object) {
-    std::vector<const SceneObject*> chain;
-    for (const SceneObject* o = &object; o; o = o->parentObject()) chain.push_back(o);
-    CanvasGroupState state;
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) state = ApplyCanvasGroups(state, **it);
-    return state;
+    // From the root down, without a list of the way up: this runs for every touch and draw.
+    const SceneObject* parent = object.parentObject();
+    return ApplyCanvasGroups(parent ? CanvasGroupStateOf(*parent) : CanvasGroupState{}, object);
 }
 
 }  // namespace engine

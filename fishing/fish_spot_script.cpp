@@ -144,14 +144,19 @@ void FishSpotScript::PlaceMarkers() {
 void FishSpotScript::StartRingPulse(glm::vec3 from, glm::vec3 to) {
     if (!splashRing) return;
     engine::Tween::CancelAll(*splashRing);
-    engine::Handle<engine::Tween> pulse = engine::Tween::ScaleTo(*splashRing, to, pulseStepTime);
-    if (!pulse) return;
-    pulse->From(glm::vec4(from, 0.0f));
-    engine::Handle<FishSpotScript> self(this);
-    ObjectHandle ring = splashRing;
-    pulse->OnComplete([self, ring] {
-        if (self) self->PulseSplashRing(ring);
-    });
+    // Kept on the ring and played again: the pulse runs for as long as the spot lives, and a new
+    // tween for each half would be a new component every few frames.
+    if (!ringPulse || &ringPulse->gameObject() != splashRing.get()) {
+        ringPulse = splashRing->AddComponent<engine::Tween>(engine::AnimatedProperty::LocalScale,
+                                                            glm::vec4(to, 0.0f), pulseStepTime);
+        engine::Handle<FishSpotScript> self(this);
+        ObjectHandle ring = splashRing;
+        ringPulse->OnComplete([self, ring] {
+            if (self) self->PulseSplashRing(ring);
+        });
+    }
+    ringPulse->From(glm::vec4(from, 0.0f)).To(glm::vec4(to, 0.0f)).SetDuration(pulseStepTime);
+    ringPulse->Play();
 }
 
 void FishSpotScript::PulseSplashRing(const ObjectHandle& ring) {

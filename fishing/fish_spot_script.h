@@ -10,6 +10,7 @@
 #include "engine/particle_system.h"
 #include "engine/renderer.h"
 #include "engine/scene_object.h"
+#include "engine/tween.h"
 
 class GameManagerScript;
 
@@ -73,6 +74,8 @@ class FishSpotScript : public engine::Component {
     engine::Handle<engine::Renderer> splashRingRenderer;
     int pulsePhase = 0;
     glm::vec3 pulseSmallScale{0.5f, 0.5f, 0.5f};
+    // The ring's pulse: one tween on the ring, played again for each half.
+    engine::Handle<engine::Tween> ringPulse;
     bool isGiant = false;
     bool isEpic = false;
     bool isTimeToDie = false;

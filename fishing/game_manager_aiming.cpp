@@ -30,9 +30,10 @@ namespace {
 constexpr float kArrowSpeedInRange = 3.0f;
 constexpr float kArrowSpeedIdle = 0.75f;
 
-std::vector<glm::vec3> PositionsOf(const std::vector<engine::Handle<FishSpotScript>>& fish) {
-    std::vector<glm::vec3> positions;
-    positions.reserve(fish.size());
+// Filled anew on each call into one list kept for the thread: aiming asks every frame.
+const std::vector<glm::vec3>& PositionsOf(const std::vector<engine::Handle<FishSpotScript>>& fish) {
+    thread_local std::vector<glm::vec3> positions;
+    positions.clear();
     for (const auto& one : fish) {
         positions.push_back(one ? one->gameObject().transform().position() : glm::vec3(1e30f));
     }

@@ -11,6 +11,7 @@
 #include "engine/scene_object.h"
 #include "engine/world.h"
 #include "fishing/camera_script.h"
+#include "fishing/cast_fish_roll.h"
 #include "fishing/facing_rotation.h"
 #include "fishing/fish_jump_script.h"
 #include "fishing/fish_spot_script.h"
@@ -92,7 +93,7 @@ void GameManagerScript::StrikeInitStep() {
     SetShown(runPieces.giantText, false);
     SetShown(runPieces.strikeText, false);
     SetShown(runPieces.epicText, false);
-    Trace("strike", {{"species", std::to_string(static_cast<int>(currentFishType))},
+    Trace("strike", {{"species", FishTypeName(currentFishType)},
                      {"weight_oz", std::to_string(currentFishSize)}});
 }
 

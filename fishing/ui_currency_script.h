@@ -5,13 +5,10 @@
 #include "core/currency_type.h"
 #include "engine/component.h"
 #include "engine/handle.h"
+#include "engine/ui_text.h"
+#include "fishing/ui_effect_scale_over_time.h"
 
 class GameManagerScript;
-class UIEffectScaleOverTime;
-
-namespace engine {
-class Text;
-}
 
 class UICurrencyScript : public engine::Component {
   public:

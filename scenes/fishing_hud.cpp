@@ -7,8 +7,10 @@
 #include "engine/particle_system.h"
 #include "engine/tween.h"
 #include "engine/world.h"
+#include "fishing/ui_currency_script.h"
 #include "fishing/ui_effect_color_over_time.h"
 #include "fishing/ui_effect_scale_over_time.h"
+#include "profile/shop_scene_names.h"
 #include "scenes/run_panels.h"
 #include "scenes/scene_values.h"
 
@@ -63,6 +65,19 @@ ObjectHandle AddBadge(engine::World& world, Name name, const ObjectHandle& on) {
                    scene_values::kBadgeColor);
 }
 
+// A balance of the profile on a header item, counting with a blip per step.
+void AddCurrencyCounter(engine::World& world, const std::string& name, const ObjectHandle& on,
+                        CURRENCY_TYPE currency) {
+    auto text = AddText(world, name, on, Stretch(), "0", scene_values::kHudSmallTextSize);
+    auto counter = text->gameObject().AddComponent<UICurrencyScript>();
+    counter->valueText = text;
+    counter->currencyType = currency;
+    counter->countUpSound = AUDIO_CLIP_COIN_BLIP_UP;
+    counter->countDownSound = AUDIO_CLIP_COIN_BLIP_DOWN;
+    // Orbs come a few at a time: a step of one keeps their count visible.
+    counter->stepAmount = currency == CURRENCY_TYPE_ORBS ? 1 : 20;
+}
+
 // The top band: coin and orb counters, four buttons, the frenzy button, the catch-count item,
 // the tournament countdown and the level with its experience bar.
 void BuildHeader(engine::World& world, const ObjectHandle& hud,
@@ -70,16 +85,22 @@ void BuildHeader(engine::World& world, const ObjectHandle& hud,
     ObjectHandle header =
         AddRect(world, Of(Name::HeaderArea), hud, At(kTop, {1080.0f, 330.0f}, {0.0f, 0.0f}));
 
-    AddHudButton(world, Name::HeaderItem1, header, At(kTopLeft, {260.0f, 70.0f}, {200.0f, -20.0f}),
-                 manager, &GameManagerScript::ButtonPressedCoinArea);
-    AddMark(world, Name::HeaderItem2, header, At(kTopRight, {260.0f, 70.0f}, {-200.0f, -20.0f}),
-            scene_values::kHudItemColor);
+    ObjectHandle coins = AddHudButton(world, Name::HeaderItem1, header,
+                                      At(kTopLeft, {260.0f, 70.0f}, {200.0f, -20.0f}), manager,
+                                      &GameManagerScript::ButtonPressedCoinArea);
+    AddCurrencyCounter(world, CoinCounterName(), coins, CURRENCY_TYPE_COINS);
+    // The orb counter opens the orbs store, as the gems button does.
+    ObjectHandle orbs = AddHudButton(world, Name::HeaderItem2, header,
+                                     At(kTopRight, {260.0f, 70.0f}, {-200.0f, -20.0f}), manager,
+                                     &GameManagerScript::ButtonPressedUpgradeOrbs);
+    AddCurrencyCounter(world, OrbCounterName(), orbs, CURRENCY_TYPE_ORBS);
 
     const Name buttons[] = {Name::HeaderButton1, Name::HeaderButton2, Name::HeaderButton3,
                             Name::HeaderButton4};
     // The first opens the achievements (it carries their badge), the last the settings.
     const Handler kHeaderHandlers[] = {&GameManagerScript::ButtonPressedAchievements, nullptr,
-                                       nullptr, &GameManagerScript::ButtonPressedSettings};
+                                       &GameManagerScript::ButtonPressedUpgradeLure,
+                                       &GameManagerScript::ButtonPressedSettings};
     ObjectHandle made[4];
     for (int i = 0; i < 4; ++i) {
         const glm::vec2 offset =
@@ -148,8 +169,8 @@ void BuildSide(engine::World& world, const ObjectHandle& hud,
     ObjectHandle side =
         AddMark(world, Name::SidePanel, hud, At(kRight, {200.0f, 640.0f}, {-20.0f, 0.0f}),
                 scene_values::kHudPanelColor);
-    AddHudButton(world, Name::ChangeLureButton, side,
-                 At(kBottom, kHeaderButtonSize, {0.0f, 20.0f}));
+    AddHudButton(world, Name::ChangeLureButton, side, At(kBottom, kHeaderButtonSize, {0.0f, 20.0f}),
+                 manager, &GameManagerScript::ButtonPressedChangeLure);
     ObjectHandle lakes =
         AddHudButton(world, Name::LakesButton, side, At(kBottom, kHeaderButtonSize, {0.0f, 170.0f}),
                      manager, &GameManagerScript::ButtonPressedLakes);

@@ -58,9 +58,16 @@ void BuildHud(engine::World& world, const ObjectHandle& canvas,
     talents->GetComponent<engine::Button>()->onClick.AddListener([manager] {
         if (manager) manager->ButtonPressedTalents();
     });
-    AddHeaderButton(world, hud, SceneName::GemsButton, kTopRight, {-20.0f, -20.0f});
+    ObjectHandle gems =
+        AddHeaderButton(world, hud, SceneName::GemsButton, kTopRight, {-20.0f, -20.0f});
+    gems->GetComponent<engine::Button>()->onClick.AddListener([manager] {
+        if (manager) manager->ButtonPressedUpgradeOrbs();
+    });
     ObjectHandle gear =
         AddHeaderButton(world, hud, SceneName::GearButton, kTopLeft, {20.0f, -200.0f});
+    gear->GetComponent<engine::Button>()->onClick.AddListener([manager] {
+        if (manager) manager->ButtonPressedUpgradeLure();
+    });
     AddHelpCover(world, gear, SceneName::GearHelpCover);
     ObjectHandle rewards =
         AddHeaderButton(world, hud, SceneName::CatchemRewardsButton, kTopRight, {-20.0f, -200.0f});

@@ -6,6 +6,8 @@
 #include "scenes/ui_parts.h"
 #include "ui/bonus_round_popup_builders.h"
 #include "ui/fish_frenzy_popup_builders.h"
+#include "ui/gear_popup_builders.h"
+#include "ui/orbs_popup_builders.h"
 #include "ui/popup_achievements_builder.h"
 #include "ui/popup_builders.h"
 #include "ui/popup_casts_builders.h"
@@ -40,9 +42,6 @@ constexpr SceneName kPopupsToCome[] = {
     SceneName::BobbingBobberBonusPopup,
     SceneName::SkeeterSwatBonusPopup,
     SceneName::UpgradesPopup,
-    SceneName::OrbsToCoinsPopup,
-    SceneName::BuyGearPopup,
-    SceneName::OrbsStorePopup,
     SceneName::StatsPopup,
 };
 
@@ -60,6 +59,9 @@ void BuildPopupObjects(engine::World& world, const engine::Handle<engine::SceneO
     BuildCancelFishFrenzyPopup(*parent);
     BuildEnterNicknamePopup(*parent);
     BuildHookSetResultsPopup(*parent);
+    // The buy-gear popup under its confirmation, which opens over it.
+    BuildBuyGearPopup(*parent);
+    BuildUpgradeCurrentGearPopup(*parent);
     // The talents popup first: the three it opens over itself draw on top of it.
     BuildTalentUpgradesPopup(*parent);
     BuildUpgradeCurrentTalentPopup(*parent);
@@ -81,6 +83,11 @@ void BuildPopupObjects(engine::World& world, const engine::Handle<engine::SceneO
     BuildOutOfCastsPopup(*parent);
     // Over the out-of-casts popup: it opens as that one closes after an orb refill.
     BuildHeartsReplenishedPopup(*parent);
+    BuildOrbsStorePopup(*parent);
+    // Over the talents popup, which opens it when the coins fall short.
+    BuildUseOrbsPopup(*parent);
+    // Over every page that opens it while up (the buy-gear, talents and lakes popups).
+    BuildWatchedAdForOrbsPopup(*parent);
     for (SceneName popup : kPopupsToCome) {
         AddRect(world, SceneObjectName(popup), parent, Stretch())->SetActive(false);
     }

@@ -10,6 +10,7 @@
 #include "engine/particle_system.h"
 #include "engine/world.h"
 #include "fishing/camera_script.h"
+#include "profile/shop_scene_names.h"
 #include "scenes/scene_values.h"
 #include "scenes/world_parts.h"
 
@@ -92,7 +93,17 @@ void AddLine(engine::World& world, Name name, const ObjectHandle& parent, bool s
 void AddAboveWater(engine::World& world, const RunObjectParents& parents) {
     AddPoint(world, Name::RodPivot, parents.spotAnchor, glm::vec3(0.0f));
     AddPoint(world, Name::RodTip, parents.mainCamera, kRodTipOnCamera);
-    AddBox(*parents.spotAnchor, Of(Name::Lure), kLureRest, kLureSize, kLureColor);
+    ObjectHandle lure =
+        AddBox(*parents.spotAnchor, Of(Name::Lure), kLureRest, kLureSize, kLureColor);
+    // One model per lure the player can own, a shade apart, just around the lure's own box; the
+    // game shows the one on the line.
+    for (int i = 0; i < kLureModelCount; ++i) {
+        const float shade = static_cast<float>(i) / static_cast<float>(kLureModelCount);
+        const glm::vec4 color{0.95f - 0.6f * shade, 0.3f + 0.5f * shade, 0.15f + 0.7f * shade,
+                              1.0f};
+        AddBox(*lure, LureModelName(i), glm::vec3(0.0f), glm::vec3(1.05f), color)
+            ->SetActive(i == 0);
+    }
     AddLine(world, Name::CastLine, parents.spotAnchor);
     // Hidden until a cast; the game puts it before the camera wherever the view turns.
     auto rig = AddPoint(world, Name::CastingRig, parents.spotAnchor,

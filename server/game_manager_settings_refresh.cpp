@@ -30,5 +30,5 @@ void GameManagerScript::GameSettingsReceived(TicketStatus status) {
     if (status != TicketStatus::TICKET_STATUS_READY || !session || !mainServer) return;
     const GameSettingsReply& settings = mainServer->messageGameSettings;
     session->ApplyGameSettings(settings, profile ? profile->GetLevel() : 0);
-    ApplyGearPriceSettings(settings, GearPriceLists{});
+    ApplyGearPriceSettings(settings, GearPrices());
 }

@@ -1,15 +1,8 @@
-// Steps of the start-up handshake that belong to features built later: the currency display,
-// the lures, the battle record, the first-catch helpers and the daily checks, and the periodic
-// server loops still to come. Each does nothing (a loop ends at once) until its feature lands;
-// whoever defines one in its own folder deletes it here.
+// Steps of the start-up handshake that belong to features built later: the battle record, the
+// first-catch helpers and the daily checks, and the periodic server loops still to come. Each does
+// nothing (a loop ends at once) until its feature lands; whoever defines one in its own folder
+// deletes it here.
 #include "core/game_manager_script.h"
-
-// --- The currency display (UICurrencyScript): its counting switch and its first amounts ---
-void GameManagerScript::AllowCurrencyCounting(bool /*allowed*/) {}
-void GameManagerScript::InitializeCurrencyDisplay() {}
-
-// --- Gear: shows the lure the profile has chosen ---
-void GameManagerScript::ShowCurrentLure() {}
 
 // --- The battle record: takes the login's battle fields; answers whether a battle runs ---
 bool GameManagerScript::FillBattleFromLogin(const PlayerDataReply& /*reply*/) {

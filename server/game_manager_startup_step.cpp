@@ -75,8 +75,11 @@ int GameManagerScript::StartupServerStep() {
         s.connectionState = State::STATE_NOT_CONNECTED;
     }
 
-    ShowConnectStatusText("Spawning fish" +
-                          std::string(static_cast<std::size_t>(s.connectionState), '.'));
+    // Kept from frame to frame: the text is rebuilt in place, and shown only when it changes.
+    thread_local std::string statusText;
+    statusText.assign("Spawning fish");
+    statusText.append(static_cast<std::size_t>(s.connectionState), '.');
+    ShowConnectStatusText(statusText);
 
     switch (s.connectionState) {
         case State::STATE_NOT_CONNECTED:
@@ -239,8 +242,7 @@ void GameManagerScript::StartupSettingsStep(ServerScript& server) {
     }
 
     DailyHousekeeping();
-    // The gear's price lists come with the upgrade table; until then there is none to fill.
-    ApplyGearPriceSettings(settings, GearPriceLists{});
+    ApplyGearPriceSettings(settings, GearPrices());
 
     LoadStartupLandscape();
     LoadLakeFloor();
@@ -313,6 +315,8 @@ void GameManagerScript::StartupSplashStep() {
     }
     ReleaseStartupScreen();
     s.loginServerTime += static_cast<std::int64_t>(world().time().time() - loginStartTime);
+    // From here on the coin and orb counters count up to what a catch pays, with their ticks.
+    AllowCurrencyCounting(true);
     s.connectionState = State::STATE_CONNECTED_AND_LOGGED_IN;
 }
 

@@ -14,8 +14,10 @@ std::int32_t PlusClamped(std::int32_t price, std::int32_t extra) {
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, INT32_MIN, INT32_MAX));
 }
 
+// A price of 0 or below would give the level away (or pay the player for it): the list keeps the
+// price it had.
 void SetPrice(std::span<std::int32_t> list, std::size_t level, std::int32_t price) {
-    if (level >= 1 && level <= list.size()) list[level - 1] = price;
+    if (price > 0 && level >= 1 && level <= list.size()) list[level - 1] = price;
 }
 
 }  // namespace

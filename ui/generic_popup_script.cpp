@@ -125,6 +125,13 @@ void GenericPopupScript::SetText(const engine::Handle<engine::Text>& text, std::
     if (text) text->SetText(std::move(value));
 }
 
+bool GenericPopupScript::StatsUploadArrived() {
+    SessionRecord* session = GameManagerScript::session.get();
+    if (!session) return true;
+    if (session->statsUploadResult == -1) session->RequestStatsUpload(false, false, false, false);
+    return session->statsUploadResult == 1;
+}
+
 void GenericPopupScript::SetControlsLocked(bool locked) {
     for (const auto& button : childButtons) {
         if (button) button->SetInteractable(!locked);

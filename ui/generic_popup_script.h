@@ -101,6 +101,10 @@ class GenericPopupScript : public engine::Component {
     static void ShowObject(const engine::Handle<engine::SceneObject>& object, bool shown);
     // Writes a text of the scene that may be absent.
     static void SetText(const engine::Handle<engine::Text>& text, std::string value);
+    // For popups that close once the server has what they changed: asks for the statistics
+    // upload again when the last one failed, and answers whether it has succeeded (true
+    // without a session, which has nothing to wait for).
+    static bool StatsUploadArrived();
 
   private:
     // Sends `message` through the manager's object, then through the canvas.

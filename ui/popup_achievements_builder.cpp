@@ -11,9 +11,12 @@
 #include "engine/tween.h"
 #include "engine/ui_image.h"
 #include "engine/ui_rect_transform.h"
+#include "ui/popup_parts.h"
 #include "ui/widget_parts.h"
 
 namespace {
+
+using popup_parts::Picture;
 
 using engine::Handle;
 using engine::SceneObject;
@@ -32,16 +35,6 @@ constexpr glm::vec4 kBurstColor{1.0f, 0.95f, 0.6f, 0.8f};
 constexpr glm::vec2 kIconSize{70.0f, 70.0f};
 constexpr glm::vec2 kBarSize{640.0f, 48.0f};
 constexpr float kIntroSeconds = 2.0f;
-
-// A picture that never takes the touch from what lies under it.
-Handle<SceneObject> Picture(SceneObject& parent, std::string name, glm::vec2 offset, glm::vec2 size,
-                            glm::vec4 color) {
-    Handle<SceneObject> object = Element(parent, std::move(name), offset, size);
-    Handle<engine::Image> image = object->AddComponent<engine::Image>();
-    image->SetColor(color);
-    image->SetRaycastTarget(false);
-    return object;
-}
 
 struct RewardIcons {
     Handle<SceneObject> coins;

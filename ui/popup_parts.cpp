@@ -45,4 +45,14 @@ engine::Handle<engine::SceneObject> SavingIndicator(engine::SceneObject& panel, 
     return saving;
 }
 
+engine::Handle<engine::SceneObject> Picture(engine::SceneObject& parent, std::string name,
+                                            glm::vec2 offset, glm::vec2 size, glm::vec4 color) {
+    engine::Handle<engine::SceneObject> object =
+        ui_parts::Element(parent, std::move(name), offset, size);
+    engine::Handle<engine::Image> image = object->AddComponent<engine::Image>();
+    image->SetColor(color);
+    image->SetRaycastTarget(false);
+    return object;
+}
+
 }  // namespace popup_parts

@@ -16,6 +16,7 @@
 #include "ui/popup_finish_talent_upgrade_script.h"
 #include "ui/popup_tutorial_main.h"
 #include "ui/popup_upgrade_current_talent_script.h"
+#include "ui/popup_use_orbs_to_buy_gold_script.h"
 #include "ui/talent_texts.h"
 #include "ui/tutorial_access.h"
 
@@ -325,18 +326,16 @@ void PopupTalentUpgradesScript::OpenFinishPopup(bool sameTalent) {
 
 void PopupTalentUpgradesScript::OpenUseOrbsPopup(std::int32_t shortfall) {
     const ObjectHandle& useOrbs = gameManager->orbsToCoinsPopup;
-    // Until the exchange popup is built its object is an empty stand-in: opening that would
-    // leave an invisible popup marked open, so the press does nothing instead.
-    if (!useOrbs || !useOrbs->GetComponent<GenericPopupScript>()) return;
-    gameManager->StartPopup(useOrbs, true, shortfall);
-    // It takes the currency and completion with the popup open, before its first frame.
-    useOrbs->SendMessage("SetCurrencyType",
-                         engine::MessageArg(static_cast<int>(CURRENCY_TYPE_COINS)));
+    const auto popup = useOrbs ? useOrbs->GetComponent<PopupUseOrbsToBuyGoldScript>()
+                               : engine::Handle<PopupUseOrbsToBuyGoldScript>();
+    if (!popup) return;
+    // The popup prices the shortfall as it opens: the currency and completion go first.
+    popup->SetCurrencyType(CURRENCY_TYPE_COINS);
     engine::Handle<PopupTalentUpgradesScript> self(this);
-    useOrbs->SendMessage("SetUsedOrbsCallback",
-                         engine::MessageArg(std::function<void(bool)>([self](bool success) {
-                             if (self) self->BoughtTalentUpgradeCallback(success);
-                         })));
+    popup->SetUsedOrbsCallback([self](bool success) {
+        if (self) self->BoughtTalentUpgradeCallback(success);
+    });
+    gameManager->StartPopup(useOrbs, true, shortfall);
 }
 
 void PopupTalentUpgradesScript::UpgradeCurrentTalent() {

@@ -20,24 +20,14 @@ using popup_parts::AddButton;
 using popup_parts::AddText;
 using popup_parts::kButtonSize;
 using popup_parts::Panel;
+using popup_parts::Picture;
 using popup_parts::PopupRoot;
 using popup_parts::SavingIndicator;
-using ui_parts::Element;
 
 constexpr glm::vec4 kCoinColor{0.95f, 0.8f, 0.2f, 1.0f};
 constexpr glm::vec4 kOrbColor{0.55f, 0.35f, 0.9f, 1.0f};
 constexpr glm::vec4 kBadgeColor{0.9f, 0.25f, 0.2f, 1.0f};
 constexpr glm::vec4 kSparkleColor{1.0f, 1.0f, 1.0f, 0.3f};
-
-// A mark that draws but never takes a finger from the page's buttons.
-Handle<SceneObject> Mark(SceneObject& panel, const char* name, glm::vec2 offset, glm::vec2 size,
-                         glm::vec4 color) {
-    Handle<SceneObject> object = Element(panel, name, offset, size);
-    Handle<engine::Image> image = object->AddComponent<engine::Image>();
-    image->SetColor(color);
-    image->SetRaycastTarget(false);
-    return object;
-}
 
 }  // namespace
 
@@ -45,19 +35,19 @@ Handle<PopupContestResultsScript> BuildContestResultsPopup(SceneObject& parent) 
     Handle<SceneObject> root = PopupRoot(parent, SceneName::ContestResultsPopup);
     Handle<SceneObject> panel = Panel(*root, {940.0f, 1180.0f});
     Handle<SceneObject> sparkle1 =
-        Mark(*panel, "Celebration1", {-380.0f, 480.0f}, {90.0f, 90.0f}, kSparkleColor);
+        Picture(*panel, "Celebration1", {-380.0f, 480.0f}, {90.0f, 90.0f}, kSparkleColor);
     Handle<SceneObject> sparkle2 =
-        Mark(*panel, "Celebration2", {380.0f, 480.0f}, {90.0f, 90.0f}, kSparkleColor);
+        Picture(*panel, "Celebration2", {380.0f, 480.0f}, {90.0f, 90.0f}, kSparkleColor);
     Handle<engine::Text> title = AddText(*panel, "Title", "", {0.0f, 490.0f}, {700.0f, 90.0f}, 46);
     AddText(*panel, "RankLabel", "You placed", {0.0f, 390.0f}, {700.0f, 60.0f}, 34);
     Handle<engine::Text> rank = AddText(*panel, "Rank", "", {0.0f, 300.0f}, {700.0f, 120.0f}, 96);
     Handle<SceneObject> coin =
-        Mark(*panel, "CoinPrize", {-200.0f, 170.0f}, {80.0f, 80.0f}, kCoinColor);
+        Picture(*panel, "CoinPrize", {-200.0f, 170.0f}, {80.0f, 80.0f}, kCoinColor);
     Handle<SceneObject> orb =
-        Mark(*panel, "OrbPrize", {-200.0f, 170.0f}, {80.0f, 80.0f}, kOrbColor);
+        Picture(*panel, "OrbPrize", {-200.0f, 170.0f}, {80.0f, 80.0f}, kOrbColor);
     Handle<engine::Text> prize = AddText(*panel, "Prize", "", {40.0f, 170.0f}, {400.0f, 90.0f}, 60);
     Handle<SceneObject> doubled =
-        Mark(*panel, "DoubledBadge", {300.0f, 200.0f}, {120.0f, 60.0f}, kBadgeColor);
+        Picture(*panel, "DoubledBadge", {300.0f, 200.0f}, {120.0f, 60.0f}, kBadgeColor);
     AddText(*doubled, "DoubledLabel", "x2", {0.0f, 0.0f}, {120.0f, 60.0f}, 34);
 
     AddText(*panel, "PlayerLabel", "Your catch", {-220.0f, 50.0f}, {400.0f, 60.0f}, 32);

@@ -21,6 +21,7 @@ using popup_parts::AddButton;
 using popup_parts::AddText;
 using popup_parts::kButtonSize;
 using popup_parts::Panel;
+using popup_parts::Picture;
 using popup_parts::PopupRoot;
 using ui_parts::Element;
 
@@ -30,16 +31,6 @@ constexpr glm::vec4 kMarkColor{1.0f, 0.92f, 0.2f, 1.0f};
 constexpr glm::vec4 kLockColor{0.05f, 0.05f, 0.05f, 0.7f};
 constexpr glm::vec4 kBarColor{1.0f, 0.92156863f, 0.015686275f, 1.0f};
 constexpr glm::vec2 kTalentSize{210.0f, 150.0f};
-
-// An image that never takes a touch from the button it decorates.
-Handle<SceneObject> Mark(SceneObject& parent, std::string name, glm::vec2 offset, glm::vec2 size,
-                         glm::vec4 color) {
-    Handle<SceneObject> mark = Element(parent, std::move(name), offset, size);
-    Handle<engine::Image> image = mark->AddComponent<engine::Image>();
-    image->SetColor(color);
-    image->SetRaycastTarget(false);
-    return mark;
-}
 
 // Where talent t sits: Hearty Fisherman alone on top, the other twelve in rows of three.
 glm::vec2 TalentOffset(int t) {
@@ -56,11 +47,12 @@ PopupTalentUpgradesScript::TalentSlot AddTalent(SceneObject& parent, SceneObject
     SceneObject& button = slot.button->gameObject();
     button.GetComponent<engine::Image>()->SetColor(kTalentColor);
     slot.levelText = AddText(button, "Level", "0", {0.0f, 20.0f}, {200.0f, 70.0f}, 44);
-    Handle<SceneObject> bar = Mark(button, "LevelBar", {0.0f, -50.0f}, {180.0f, 16.0f}, kBarColor);
+    Handle<SceneObject> bar =
+        Picture(button, "LevelBar", {0.0f, -50.0f}, {180.0f, 16.0f}, kBarColor);
     slot.levelBar = bar->AddComponent<FillingBarScript>();
-    slot.upgradingMarker = Mark(button, "Upgrading", {80.0f, 50.0f}, {36.0f, 36.0f}, kMarkColor);
-    slot.lockMarker = Mark(button, "Lock", {0.0f, 0.0f}, kTalentSize, kLockColor);
-    slot.selectionOverlay = Mark(button, "Selection", {0.0f, 0.0f}, kTalentSize, kSelectionDim);
+    slot.upgradingMarker = Picture(button, "Upgrading", {80.0f, 50.0f}, {36.0f, 36.0f}, kMarkColor);
+    slot.lockMarker = Picture(button, "Lock", {0.0f, 0.0f}, kTalentSize, kLockColor);
+    slot.selectionOverlay = Picture(button, "Selection", {0.0f, 0.0f}, kTalentSize, kSelectionDim);
     return slot;
 }
 
@@ -77,10 +69,10 @@ Handle<PopupTalentUpgradesScript> BuildTalentUpgradesPopup(SceneObject& parent) 
         popup->talents[static_cast<std::size_t>(t)] =
             AddTalent(t == 0 ? *panel : *others, *root, t);
     }
-    popup->selectionHighlight =
-        Mark(*panel, "SelectionHighlight", TalentOffset(0), kTalentSize + 16.0f, {1, 1, 1, 0.25f});
+    popup->selectionHighlight = Picture(*panel, "SelectionHighlight", TalentOffset(0),
+                                        kTalentSize + 16.0f, {1, 1, 1, 0.25f});
     popup->tutorialArrow =
-        Mark(*panel, "TutorialArrow", {0.0f, 580.0f}, {60.0f, 60.0f}, kMarkColor);
+        Picture(*panel, "TutorialArrow", {0.0f, 580.0f}, {60.0f, 60.0f}, kMarkColor);
 
     Handle<SceneObject> detail = Element(*panel, "Detail", {0.0f, -480.0f}, {1000.0f, 820.0f});
     Handle<SceneObject> icon = Element(*detail, "Icon", {-400.0f, 320.0f}, {140.0f, 140.0f});
@@ -88,7 +80,7 @@ Handle<PopupTalentUpgradesScript> BuildTalentUpgradesPopup(SceneObject& parent) 
     popup->selectedIcon = icon->AddComponent<ImageArrayScript>();
     popup->selectedLevelText = AddText(*icon, "Level", "", {0.0f, -90.0f}, {140.0f, 50.0f}, 36);
     popup->selectedUpgradingMarker =
-        Mark(*icon, "Upgrading", {60.0f, 60.0f}, {36.0f, 36.0f}, kMarkColor);
+        Picture(*icon, "Upgrading", {60.0f, 60.0f}, {36.0f, 36.0f}, kMarkColor);
     popup->titleText = AddText(*detail, "Title", "", {80.0f, 350.0f}, {800.0f, 80.0f}, 52);
     popup->descriptionText =
         AddText(*detail, "Description", "", {80.0f, 230.0f}, {800.0f, 150.0f}, 34);
@@ -99,13 +91,13 @@ Handle<PopupTalentUpgradesScript> BuildTalentUpgradesPopup(SceneObject& parent) 
     popup->nextLevelGroup = next;
     popup->currentValueText = AddText(*next, "Current", "", {-200.0f, 0.0f}, {300.0f, 70.0f}, 44);
     popup->nextValueText = AddText(*next, "Next", "", {200.0f, 0.0f}, {300.0f, 70.0f}, 44);
-    popup->valueArrow = Mark(*next, "Arrow", {0.0f, 0.0f}, {60.0f, 40.0f}, kMarkColor);
+    popup->valueArrow = Picture(*next, "Arrow", {0.0f, 0.0f}, {60.0f, 40.0f}, kMarkColor);
     popup->remainingTimeText =
         AddText(*detail, "RemainingTime", "", {0.0f, -60.0f}, {900.0f, 70.0f}, 40);
 
     Handle<SceneObject> price = Element(*detail, "Price", {0.0f, -60.0f}, {900.0f, 70.0f});
     popup->priceGroup = price;
-    popup->coinIcon = Mark(*price, "CoinIcon", {-240.0f, 0.0f}, {50.0f, 50.0f}, kMarkColor);
+    popup->coinIcon = Picture(*price, "CoinIcon", {-240.0f, 0.0f}, {50.0f, 50.0f}, kMarkColor);
     popup->priceText = AddText(*price, "PriceText", "", {-100.0f, 0.0f}, {240.0f, 70.0f}, 40);
     popup->durationText = AddText(*price, "Duration", "", {220.0f, 0.0f}, {360.0f, 70.0f}, 40);
 
@@ -117,7 +109,7 @@ Handle<PopupTalentUpgradesScript> BuildTalentUpgradesPopup(SceneObject& parent) 
         AddText(upgrade, "Caption", "Upgrade", {0.0f, 0.0f}, {440.0f, 120.0f}, 44);
     popup->finishCaptionText =
         AddText(upgrade, "FinishCaption", "", {0.0f, 25.0f}, {440.0f, 60.0f}, 34);
-    popup->orbIcon = Mark(upgrade, "OrbIcon", {-60.0f, -30.0f}, {44.0f, 44.0f}, kMarkColor);
+    popup->orbIcon = Picture(upgrade, "OrbIcon", {-60.0f, -30.0f}, {44.0f, 44.0f}, kMarkColor);
     popup->orbPriceText = AddText(upgrade, "OrbPrice", " ", {40.0f, -30.0f}, {200.0f, 56.0f}, 36);
 
     popup->quitButton = AddButton(*panel, *root, "QuitButton", "CLOSE", {0.0f, -860.0f},
@@ -170,7 +162,7 @@ Handle<PopupFinishTalentUpgradeScript> BuildFinishTalentUpgradePopup(SceneObject
         root->AddComponent<PopupFinishTalentUpgradeScript>();
     popup->questionText = AddText(*panel, "Question", "", {0.0f, 170.0f}, {820.0f, 340.0f}, 44);
     Handle<SceneObject> price =
-        Mark(*panel, "OrbPrice", {0.0f, -80.0f}, {300.0f, 90.0f}, kTalentColor);
+        Picture(*panel, "OrbPrice", {0.0f, -80.0f}, {300.0f, 90.0f}, kTalentColor);
     popup->priceButton = price;
     popup->priceText = AddText(*panel, "PriceText", "", {0.0f, -80.0f}, {300.0f, 90.0f}, 44);
     AddButton(*panel, *root, "OkButton", "FINISH", {-190.0f, -270.0f}, kButtonSize,

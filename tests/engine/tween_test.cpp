@@ -155,6 +155,33 @@ TEST(Tween, ACompletionCallbackMayDestroyTheTargetOrPlayTheTweenAgain) {
     EXPECT_TRUE(t->isDone());
 }
 
+// A pulse kept on its object and played again from its own completion, the way a looping
+// effect reuses one tween; a callback added while the callbacks run first runs at the next end.
+TEST(Tween, AKeptTweenPlayedAgainFromItsCompletionRunsEachTimeAndKeepsItsCallbacks) {
+    World world;
+    auto ring = world.CreateObject("Ring");
+    auto pulse = ring->AddComponent<Tween>(AnimatedProperty::LocalScale,
+                                           glm::vec4(2.0f, 2.0f, 2.0f, 0.0f), 0.1f);
+    Log log;
+    int ends = 0;
+    pulse->OnComplete([&] {
+        ++ends;
+        log.push_back("end " + std::to_string(ends));
+        if (ends == 1) pulse->OnComplete([&] { log.push_back("added"); });
+        if (ends < 3) {
+            const float to = ends % 2 == 1 ? 1.0f : 2.0f;
+            pulse->To(glm::vec4(to, to, to, 0.0f)).SetDuration(0.1f);
+            pulse->Play();
+        }
+    });
+    pulse->Play();
+    world.StepFrames(30, kStep);
+    EXPECT_EQ(log, (Log{"end 1", "end 2", "added", "end 3", "added"}));
+    EXPECT_TRUE(pulse);  // still there: it is no tween that goes when done
+    EXPECT_FLOAT_EQ(ScaleX(ring), 2.0f);
+    EXPECT_EQ(ring->componentCount(), 1u);
+}
+
 TEST(Tween, CallsNamedHandlersOnItsObjectOrAnotherWithTheArgument) {
     World world;
     Log log;

@@ -263,6 +263,39 @@ TEST(Frame, HttpClientIsPolledOnceAFrameBeforeUpdates) {
     EXPECT_EQ(http.polls, 3);
 }
 
+// Waits for the poll counter to reach a count, noting when it goes on.
+class PollWaiter : public Component {
+  public:
+    PollWaiter(Log* log, const PollCounter* http) : log_(log), http_(http) {}
+    void Update() override { log_->push_back("Update polls=" + std::to_string(http_->polls)); }
+    engine::Sequence WaitForPolls(int polls) {
+        const PollCounter* http = http_;
+        co_await engine::WaitUntilAfterPoll([http, polls] { return http->polls >= polls; });
+        log_->push_back("resumed polls=" + std::to_string(http_->polls));
+    }
+
+  private:
+    Log* log_;
+    const PollCounter* http_;
+};
+
+TEST(Frame, AWaitUntilAfterPollGoesOnRightAfterThePollOfItsFrame) {
+    Log log;
+    PollCounter http;
+    World world;
+    world.SetHttpClient(&http);
+    auto waiter = world.CreateObject("W")->AddComponent<PollWaiter>(&log, &http);
+    world.Step(0.1);
+    log.clear();
+
+    waiter->StartSequence(waiter->WaitForPolls(3));  // checked from the next frame on
+    waiter->StartSequence(waiter->WaitForPolls(0));  // holds already: goes on at once
+    world.StepFrames(3, 0.1);
+    // In the frame whose poll makes it hold, before that frame's Updates.
+    EXPECT_EQ(log, (Log{"resumed polls=1", "Update polls=2", "resumed polls=3", "Update polls=3",
+                        "Update polls=4"}));
+}
+
 TEST(Frame, RemovedHookStopsRunning) {
     World world;
     int calls = 0;

@@ -88,7 +88,7 @@ TEST(FishingHud, EachObjectCarriesWhatTheGameReads) {
     } cases[] = {
         {Name::HeaderArea, IsArea},
         {Name::HeaderItem1, IsButton},
-        {Name::HeaderItem2, IsMark},
+        {Name::HeaderItem2, IsButton},
         {Name::HeaderButton1, IsButton},
         {Name::HeaderButton2, IsButton},
         {Name::HeaderButton3, IsButton},

@@ -159,6 +159,21 @@ TEST(GearPriceSettings, ShortListsAndHugePricesAreSafe) {
     EXPECT_EQ(lure[6], INT32_MAX);
 }
 
+TEST(GearPriceSettings, APriceOfZeroOrBelowKeepsTheLevelsPrice) {
+    GameSettingsReply s;
+    s.gearPriceLevel1 = 0;
+    s.gearPriceLevel2 = -20;
+    s.gearPriceLevel3 = 30;
+    s.gearPriceLevel4 = 40;
+    s.gearPriceLevel5 = -500;  // the lure's levels 6 to 9 would come out below 0 as well
+    std::vector<std::int32_t> lure{5, 20, 50, 100, 150, 300, 300, 300, 300};
+    std::vector<std::int32_t> attractant{5, 20, 50, 100, 150};
+    ApplyGearPriceSettings(s, {lure, attractant, {}});
+    EXPECT_EQ(lure, (std::vector<std::int32_t>{5, 20, 30, 40, 150, 300, 300, 300, 300}));
+    // Level 1 of the attractant is 5 more than 0: a real price.
+    EXPECT_EQ(attractant, (std::vector<std::int32_t>{5, 20, 30, 40, 150}));
+}
+
 TEST(SessionRecordSettings, ApplyCopiesTheSessionValues) {
     GameSettingsReply s;
     ASSERT_TRUE(FillGameSettingsReply(NumberedReply(), s).has_value());

@@ -164,6 +164,57 @@ TEST_F(RequestRunnerTest, PostThatNeverFinishesBecomesATransportError) {
     EXPECT_FALSE(server.requestInFlight);
 }
 
+// Notes, in its Update, the status of the ticket it watches.
+class TicketWatcher : public engine::Component {
+  public:
+    TicketWatcher(const ServerScript& server, std::vector<TicketStatus>* seen)
+        : server_(server), seen_(seen) {}
+    void Update() override { seen_->push_back(server_.ServerGetTicketStatus(ticket)); }
+    std::int32_t ticket = -1;
+
+  private:
+    const ServerScript& server_;
+    std::vector<TicketStatus>* seen_;
+};
+
+// A request asked for in a frame goes out at that frame's end, and a reply that has arrived by
+// the next frame's poll is taken before that frame's Updates: one frame per request. A poll
+// interval of nothing adds no frame; a real one waits its time on each side of the post.
+TEST_F(RequestRunnerTest, ARequestCostsOneFrameWhenItsReplyIsThereAtTheNextPoll) {
+    struct Case {
+        float pollInterval;
+        std::vector<TicketStatus> seenInUpdates;
+    };
+    const Case cases[] = {
+        {0.0f, {TICKET_STATUS_IN_QUEUE, TICKET_STATUS_READY, TICKET_STATUS_READY}},
+        {0.15f,
+         {TICKET_STATUS_IN_QUEUE, TICKET_STATUS_SENT, TICKET_STATUS_SENT, TICKET_STATUS_SENT,
+          TICKET_STATUS_SENT, TICKET_STATUS_READY}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pollInterval);
+        test_support::ServerWorld world;
+        world.server->SetClientFactsSource([] { return ClientFacts{}; });
+        world.server->pollInterval = c.pollInterval;
+        world.http.QueueReply(FakeHttpReply::Ok("0\t100\t0"));
+        std::vector<TicketStatus> seen;
+        auto watcher =
+            world.world.CreateObject("Watcher")->AddComponent<TicketWatcher>(*world.server, &seen);
+        world.world.Step(test_support::ServerWorld::kFrame);  // the watcher's first frame
+        seen.clear();
+        watcher->ticket =
+            world.server->ServerQueueRequest(FISHING_MESSAGE_ID_GET_SERVER_STATUS, kRetry, 0, {});
+        for (std::size_t frame = 0; frame < c.seenInUpdates.size(); ++frame) {
+            world.world.Step(test_support::ServerWorld::kFrame);
+            if (frame == 0) {
+                EXPECT_EQ(world.http.Posts().size(), 1u);  // at the first frame's end
+            }
+        }
+        EXPECT_EQ(seen, c.seenInUpdates);
+        EXPECT_EQ(world.server->messageServerStatus.serverTime, 100);
+    }
+}
+
 TEST_F(RequestRunnerTest, SecondRequestWaitsForTheLine) {
     Reply(FakeHttpReply::Ok("0\t100\t0", 30));  // the first post takes 3 s
     Reply(FakeHttpReply::Ok("0\t101\t0"));

@@ -7,6 +7,7 @@
 #include "core/game_manager_script.h"
 #include "profile/video_ad_network_manager.h"
 #include "tests/ui/popup_world.h"
+#include "ui/orbs_popup_builders.h"
 
 namespace {
 
@@ -238,6 +239,48 @@ TEST(VideoAdNetworkManager, AHiddenVideoWithNothingAskedOnlySchedulesTheNextLoad
     EXPECT_TRUE(v.network->IsInvoking("LoadRewardedAd"));
     v.w.Frames(static_cast<int>(10.5f / PopupWorld::kFrame));
     EXPECT_EQ(v.w.fake.adNetwork->loadRequests, loadsBefore + 1);
+}
+
+TEST(WatchedAdForOrbsPopup, AWatchedVideoPaysTheOrbsOnceAndOkWaitsForTheServer) {
+    VideoWorld v;
+    auto popup = BuildWatchedAdForOrbsPopup(*v.w.popups);
+    v.w.manager->watchedAdForOrbsPopup = popup->gameObject().handle();
+    SessionRecord& session = *GameManagerScript::session;
+    PlayerProfile& profile = *GameManagerScript::profile;
+    session.orbsPerAd = 3;
+    session.serverTimeNow = 7000;
+    profile.SetOrbs(10);
+
+    EXPECT_FALSE(v.w.manager->PopupCheckForWatchedAdForOrbs()) << "nothing watched yet";
+    ASSERT_TRUE(v.w.manager->ShowRewardedAd(REWARDED_AD_TYPE_WATCH_MOVIE_GAIN_ORBS));
+    ASSERT_TRUE(v.w.fake.adNetwork->Finish(engine::AdResult::Watched));
+    ASSERT_TRUE(v.w.manager->PopupCheckForWatchedAdForOrbs());
+    EXPECT_FALSE(v.w.manager->pendingWatchedAdForOrbsPopup);
+    ASSERT_TRUE(popup->isOpen);
+    EXPECT_EQ(profile.GetOrbs(), 13);
+    EXPECT_EQ(profile.adWatchedGemsTime, 7000);
+    EXPECT_EQ(popup->titleText->text(), popup->titleShadowText->text());
+    EXPECT_NE(popup->titleText->text().find('3'), std::string::npos);
+    EXPECT_EQ(popup->messageText->text(), popup->messageShadowText->text());
+    EXPECT_FALSE(v.w.manager->PopupCheckForWatchedAdForOrbs()) << "one popup per video";
+
+    popup->ButtonPressedOk();
+    // Nothing answers this world's uploads: each fails, and the popup asks again and waits.
+    v.w.Frames(3);
+    EXPECT_TRUE(popup->isOpen);
+    EXPECT_FALSE(popup->okButton->activeSelf());
+    popup->ButtonPressedOk();  // a second press does nothing more
+    session.statsUploadPending = false;
+    session.statsUploadResult = 0;
+    popup->Update();
+    EXPECT_TRUE(popup->waitingIndicator->activeSelf());
+    session.statsUploadResult = -1;
+    popup->Update();
+    EXPECT_TRUE(session.statsUploadPending) << "a failed upload is asked for again";
+    session.statsUploadResult = 1;
+    popup->Update();
+    EXPECT_FALSE(popup->isOpen);
+    EXPECT_EQ(profile.GetOrbs(), 13);
 }
 
 }  // namespace
