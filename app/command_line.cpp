@@ -54,6 +54,13 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
                    "The game's server (http://host:port/); without it the game starts its own "
                    "local server")
         ->check(CLI::Validator(CheckServerUrl, "URL"));
+    std::int64_t contestLength = 0;
+    auto* contestLengthOption =
+        cli.add_option("--contest-length", contestLength,
+                       "Tournament length in seconds of the game's own local server (default: a "
+                       "day)")
+            ->check(CLI::Range(std::int64_t{60}, std::int64_t{7} * 86400))
+            ->excludes("--server");
     cli.add_option("--data-dir", options.dataDir,
                    "The player's data folder (default: $XDG_DATA_HOME/brindlecove or "
                    "~/.local/share/brindlecove)");
@@ -75,6 +82,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
     }
     if (*framesOption) options.frames = frames;
     if (*secondsOption) options.seconds = seconds;
+    if (*contestLengthOption) options.contestLengthSeconds = contestLength;
     if (!options.serverUrl.empty()) options.serverUrl = NormalizeServerUrl(options.serverUrl);
     return {options, 0};
 }

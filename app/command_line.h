@@ -15,6 +15,8 @@ struct GameOptions {
     std::optional<double> seconds;
     // The game's server; empty starts the embedded local server.
     std::string serverUrl;
+    // The embedded local server's tournament length in seconds; its default when empty.
+    std::optional<std::int64_t> contestLengthSeconds;
     // The player's data folder; empty means the default one.
     std::string dataDir;
     bool trace = false;

@@ -96,11 +96,23 @@ bool GameHost::Start(std::string& error) {
         local.databasePath = (config_.dataDir / kLocalServerFile).string();
         // The same replacements of the protocol's secrets as the game reads.
         local.settings = settings_.get();
+        if (localContestLength_) {
+            // Short tournaments are for runs computed faster than real time: the server keeps
+            // to the game's clock, so that they end when the game sees them end.
+            local.contestLengthSeconds = *localContestLength_;
+            local.clock = [this] { return serverClockBase_ + gameSeconds_.load(); };
+        }
         localServer_ = std::make_unique<localserver::LocalServer>(local);
         if (!localServer_->Ready()) {
             error = "the local server cannot start: " + localServer_->Problem();
             return false;
         }
+        // A run computed faster than real time left its server's clock ahead of the wall clock:
+        // the next one goes on from there, so that the server's time never runs back.
+        serverClockBase_ = std::max(std::chrono::duration_cast<std::chrono::seconds>(
+                                        std::chrono::system_clock::now().time_since_epoch())
+                                        .count(),
+                                    localServer_->Players().LatestSeen() + 1);
         if (!localServer_->Start(0)) {
             error = "the local server cannot listen on a loopback port";
             return false;
@@ -133,6 +145,7 @@ bool GameHost::Start(std::string& error) {
 
 void GameHost::Step() {
     world_->Step();
+    gameSeconds_ = static_cast<std::int64_t>(world_->time().unscaledTimeAsDouble());
     if (platform_) platform_->platform.Tick(world_->time().deltaTime());
     WaitForPostsInFlight();
 }

@@ -2,9 +2,12 @@
 // store and the HTTP client to the embedded local server.
 #pragma once
 
+#include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/game_manager_script.h"
@@ -41,6 +44,9 @@ class GameHost {
     // was given, and builds the game; the first Step shows the boot scene. False, with the
     // reason in `error`, when any of that fails.
     bool Start(std::string& error);
+    // The embedded server's tournament length in seconds (before Start); its default otherwise.
+    // With it the embedded server keeps to the game's clock rather than the wall clock.
+    void SetLocalContestLength(std::int64_t seconds) { localContestLength_ = seconds; }
 
     // One frame at the world clock's step. Then the posts the frame left in flight are given
     // time to finish (each ends within the HTTP client's timeout), so that the game's clock
@@ -90,6 +96,13 @@ class GameHost {
     std::unique_ptr<engine::SqliteSettingsStore> settings_;
     std::unique_ptr<engine::CurlHttpClient> http_;
     std::unique_ptr<localserver::LocalServer> localServer_;
+    // The embedded server's clock with a contest length set: the wall clock at the start (or
+    // the latest time it has seen, if later) plus the game's own seconds, so that a run computed
+    // faster than real time finds its server on the same clock. Written by Step, read on the
+    // server's thread.
+    std::optional<std::int64_t> localContestLength_;
+    std::int64_t serverClockBase_ = 0;
+    std::atomic<std::int64_t> gameSeconds_{0};
     std::unique_ptr<engine::World> world_;
     scenes::GameServices services_;
 };

@@ -55,6 +55,7 @@ int main(int argc, char** argv) {
     }
 
     app::GameHost host({dataDir, options.serverUrl});
+    if (options.contestLengthSeconds) host.SetLocalContestLength(*options.contestLengthSeconds);
     if (!host.Start(error)) return Fail(error);
     if (!host.settingsNotice().empty()) {
         std::cerr << "brindlecove: " << host.settingsNotice() << "\n";

@@ -72,8 +72,12 @@ void GameManagerScript::Update() {
             session->restartPending = false;
             session->resetElapsedTime = true;
         }
-        currentContestId = ContestIdAt(session->serverTimeNow, session->contestPeriodOffsetHours,
-                                       session->contestPeriodSeconds);
+        liveContestID = ContestIdAt(session->serverTimeNow, session->contestPeriodOffsetHours,
+                                    session->contestPeriodSeconds);
+        if (liveContestID != tracedLiveContestID_) {
+            tracedLiveContestID_ = liveContestID;
+            Trace("contest", {{"live", std::to_string(liveContestID)}});
+        }
         FirstLoggedInFrame();
         if (openPopupCount == 0 && !CheckPendingPopups()) RunGameStateStep();
         UpdateHud();

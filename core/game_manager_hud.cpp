@@ -121,7 +121,7 @@ void GameManagerScript::UpdateTimers() {
 
 void GameManagerScript::UpdateContestCountdown(const std::optional<HudBattleView>& battle) {
     const std::int64_t now = session->serverTimeNow;
-    session->contestSecondsLeft =
+    session->tournamentSecondsLeft =
         ContestSecondsLeft(now, session->contestPeriodOffsetHours, session->contestPeriodSeconds);
     if (battle && (profile->battleJoined == 1 || profile->battleJoined == 2)) {
         SetTextColor(contestCountdownText, kHudWhite);
@@ -136,11 +136,11 @@ void GameManagerScript::UpdateContestCountdown(const std::optional<HudBattleView
     }
     const char* label =
         battle && profile->battleJoined == 0 ? "Tournament / Battle Ends " : "Tournament Ends ";
-    SetTextColor(contestCountdownText, ContestCountdownColor(session->contestSecondsLeft));
+    SetTextColor(contestCountdownText, ContestCountdownColor(session->tournamentSecondsLeft));
     // Built in place each frame; WriteText leaves the label alone while the text stands.
     thread_local std::string line;
     line.assign(label);
-    line += DurationFormatter::FormatDuration(session->contestSecondsLeft);
+    line += DurationFormatter::FormatDuration(session->tournamentSecondsLeft);
     WriteText(contestCountdownText, line);
 }
 

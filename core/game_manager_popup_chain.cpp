@@ -155,13 +155,13 @@ bool GameManagerScript::CheckLakeUnlockedPopup() {
 
 bool GameManagerScript::CheckContestResultsPopup() {
     if (gameState != GAME_STATE_FISHING_RUN || !mainServer || !session) return false;
-    switch (mainServer->GetTicketStatus(session->contestResultsTicket)) {
+    switch (mainServer->GetTicketStatus(session->contestResultsTicketID)) {
         case TicketStatus::TICKET_STATUS_NO_DATA:
             // The server has nothing for the oldest contest: stop asking about it.
             if (profile && !profile->previousContests.empty()) {
                 profile->previousContests.erase(profile->previousContests.begin());
             }
-            session->contestResultsTicket = -1;
+            session->contestResultsTicketID = -1;
             return false;
         case TicketStatus::TICKET_STATUS_READY:
             StartPopup(contestResultsPopup, false, 0);

@@ -128,7 +128,7 @@ void GameManagerScript::ResetStatics() {
     currentBattle.reset();
     gameState = GAME_STATE_FISHING_INIT;
     missReason = REASON_NONE;
-    currentContestId = 0;
+    liveContestID = 0;
     lastFishOunces = 0;
     heartsAdWatched = 0;
     castDuringBattle = false;

@@ -181,7 +181,7 @@ class GameManagerScript : public engine::Component {
     static inline std::shared_ptr<BattleRecord> currentBattle;
     static inline GAME_STATE gameState = GAME_STATE_FISHING_INIT;
     static inline MISS_FISH_REASON missReason = REASON_NONE;
-    static inline std::int64_t currentContestId = 0;
+    static inline std::int64_t liveContestID = 0;
 
     static inline std::string gameTitle = "Brindlecove";
     static inline std::string productTitle = "Brindlecove";
@@ -435,8 +435,6 @@ class GameManagerScript : public engine::Component {
     // The leaderboards button of the fishing screen: opens the leaderboards page (defined in
     // server/, with the tournament's other steps).
     void ButtonPressedContestScores();
-    // A link of the chain that the battle page runs too.
-    bool PopupCheckFishingTripComplete();
 
   private:
     // The forced-popup link: the page the login asked for, once.
@@ -530,8 +528,6 @@ class GameManagerScript : public engine::Component {
     ObjectHandle firstAdService;
     ObjectHandle landscapeParent;
     ObjectHandle currentLandscape;
-    int contestCloserTicket = -1;
-    float contestResultsPeriodSeconds = 1800.0f;
     float settingsRefreshPeriodSeconds = 900.0f;
     // A settings refresh is out; its callback clears it.
     bool gameSettingsRefreshPending = false;
@@ -1513,6 +1509,39 @@ class GameManagerScript : public engine::Component {
 
   private:
     void AnswerRatePrompt(int answer, const char* told);
+
+  public:
+    // ---- Tournaments (defined in server/) ----
+    // A link of the popup-check chain, also run by the battle menu: in GAME_STATE_FISHING_RUN,
+    // once the live tournament is no longer the profile's, opens the trip summary when the
+    // player caught anything in the finished one, and moves the profile on to the live one.
+    // Answers whether it opened the summary.
+    bool PopupCheckFishingTripComplete();
+    // The ticket callbacks of the results and closer requests.
+    void ContestResultsCallback(RequestTicket& ticket);
+    void ContestCloserCallback(RequestTicket& ticket);
+    // The waits of the two tournament loops, in whole seconds drawn from [low, high].
+    static constexpr int kContestResultsFirstWait = 5;
+    static constexpr int kContestCloserFirstWaitLow = 45;
+    static constexpr int kContestCloserFirstWaitHigh = 74;
+    static constexpr int kContestLoopWaitLow = 90;
+    static constexpr int kContestLoopWaitHigh = 179;
+    static constexpr float kContestBusyWait = 5.0f;
+
+    // A results request is out and its callback has not run yet.
+    bool contestResultsPending = false;
+    // The latest closer request's ticket; its callback retires it.
+    int closerTicketID = -1;
+
+  private:
+    // Whole seconds from [low, high], for the loops' waits.
+    float ContestLoopWait(int low, int high);
+    // The loops' checks: whether each has something to send about the oldest finished
+    // tournament.
+    bool ContestResultsDue() const;
+    bool ContestCloserDue() const;
+    // The live tournament the trace last reported.
+    std::int64_t tracedLiveContestID_ = -1;
 
   public:
     // ---- Local notifications (defined in profile/) ----

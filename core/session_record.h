@@ -66,7 +66,7 @@ class SessionRecord {
     std::int64_t serverTimeNow = 0;
     std::int64_t fishFrenzyEndTime = 0;
     std::int64_t contestPeriodOffsetHours = 5;
-    std::int64_t contestSecondsLeft = 0;
+    std::int64_t tournamentSecondsLeft = 0;
 
     // Connection, written by the start-up server step.
     CONNECTION_STATUS connectionStatus = CONNECTION_STATUS::STATUS_NOT_CONNECTED;
@@ -83,7 +83,7 @@ class SessionRecord {
     std::int32_t serverStatusTicket = -1;
     std::int32_t gameSettingsTicket = -1;
     std::int32_t loginTicket = -1;
-    std::int32_t contestResultsTicket = -1;
+    std::int32_t contestResultsTicketID = -1;
     std::int32_t statsUploadTicket = -1;
     std::int32_t battleInfoTicket = -1;
     std::int32_t finalBattleInfoTicket = -1;

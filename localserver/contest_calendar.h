@@ -10,6 +10,8 @@ namespace localserver {
 // Tournaments start at this hour (UTC) and last the game settings' contest length, as the game
 // counts them.
 inline constexpr std::int64_t kContestStartHour = 5;
+// A day, unless the server is told otherwise.
+inline constexpr std::int64_t kDefaultContestLengthSeconds = 86400;
 
 // The tournament running at `now` (seconds); 0 while the length is not positive.
 std::int64_t LiveContestId(std::int64_t now, std::int64_t lengthSeconds);

@@ -9,22 +9,23 @@ namespace {
 
 // What the three lists select: who, their name (the progress row may be missing) and ounces.
 constexpr const char* kTournamentSql =
-    "SELECT e.user_id, COALESCE(p.nickname, ''), e.ounces"
+    "SELECT e.user_id, COALESCE(p.nickname, ''), e.ounces, e.bass_count"
     " FROM contest_entries e LEFT JOIN player_progress p ON p.user_id = e.user_id"
     " WHERE e.contest_id = ?1 AND e.bracket_id = ?2"
     " ORDER BY e.ounces DESC, e.user_id";
 constexpr const char* kMonthSql =
-    "SELECT e.user_id, COALESCE(p.nickname, ''), SUM(e.ounces) AS total"
+    "SELECT e.user_id, COALESCE(p.nickname, ''), SUM(e.ounces) AS total, SUM(e.bass_count)"
     " FROM contest_entries e LEFT JOIN player_progress p ON p.user_id = e.user_id"
     " WHERE e.month = ?1 GROUP BY e.user_id ORDER BY total DESC, e.user_id";
 constexpr const char* kAllTimeSql =
-    "SELECT e.user_id, COALESCE(p.nickname, ''), SUM(e.ounces) AS total"
+    "SELECT e.user_id, COALESCE(p.nickname, ''), SUM(e.ounces) AS total, SUM(e.bass_count)"
     " FROM contest_entries e LEFT JOIN player_progress p ON p.user_id = e.user_id"
     " GROUP BY e.user_id ORDER BY total DESC, e.user_id";
 
 std::optional<Standings> ReadStandings(SqlStatement& query) {
     Standings standings;
-    while (query.Row()) standings.push_back({query.Text(0), query.Text(1), query.Int(2)});
+    while (query.Row())
+        standings.push_back({query.Text(0), query.Text(1), query.Int(2), query.Int(3)});
     if (query.Failed()) return std::nullopt;
     return standings;
 }
@@ -79,6 +80,19 @@ std::optional<Standings> ContestEntries::Month(int month) const {
 std::optional<Standings> ContestEntries::AllTime() const {
     SqlStatement query(db_, kAllTimeSql);
     return ReadStandings(query);
+}
+
+std::optional<ContestEntries::Entry> ContestEntries::EntryOf(std::string_view userId,
+                                                             std::int64_t contestId,
+                                                             bool* failed) const {
+    SqlStatement query(db_,
+                       "SELECT bracket_id, bass_count, ounces FROM contest_entries"
+                       " WHERE user_id = ?1 AND contest_id = ?2");
+    query.Bind(1, userId).Bind(2, contestId);
+    std::optional<Entry> entry;
+    if (query.Row()) entry = Entry{query.Int(0), query.Int(1), query.Int(2)};
+    if (failed != nullptr) *failed = query.Failed();
+    return entry;
 }
 
 }  // namespace localserver

@@ -17,6 +17,7 @@ struct Standing {
     std::string userId;
     std::string nickname;
     std::int64_t ounces = 0;
+    std::int64_t bassCount = 0;
 };
 using Standings = std::vector<Standing>;
 
@@ -37,6 +38,16 @@ class ContestEntries {
     // Every tournament starting in `month` (year × 100 + month), summed per player.
     std::optional<Standings> Month(int month) const;
     std::optional<Standings> AllTime() const;
+
+    // The player's own entry in one tournament.
+    struct Entry {
+        std::int64_t bracketId = 0;
+        std::int64_t bassCount = 0;
+        std::int64_t ounces = 0;
+    };
+    // Nullopt when the player has none (or the database fails; `failed` tells which).
+    std::optional<Entry> EntryOf(std::string_view userId, std::int64_t contestId,
+                                 bool* failed = nullptr) const;
 
   private:
     SqlDatabase& db_;

@@ -4,9 +4,11 @@
 #include <array>
 
 #include "localserver/contest_calendar.h"
+#include "localserver/contest_prizes.h"
 #include "localserver/game_settings_fields.h"
 #include "localserver/local_server.h"
 #include "localserver/request_handlers.h"
+#include "localserver/tournament_standings.h"
 #include "server/protocol/contest_fields.h"
 #include "server/protocol/reply_text.h"
 
@@ -20,21 +22,6 @@ constexpr int kUserId = 0;
 constexpr int kBracketId = 1;
 constexpr int kContestId = 2;
 constexpr int kBoardKind = 3;
-
-// The prize tiers of every tournament: currency (1 coins, 0 orbs), upper bound in percent of
-// the entrants, prize. The winner gets twice the first tier's prize.
-struct Tier {
-    int currency;
-    int percent;
-    int prize;
-};
-constexpr std::array<Tier, 3> kTiers{{{0, 10, 5}, {1, 30, 500}, {1, 100, 100}}};
-
-// A player who has not chosen a nickname still shows in the lists.
-std::string_view ShownName(const Standing& standing) {
-    return standing.nickname.empty() ? std::string_view("Angler")
-                                     : std::string_view(standing.nickname);
-}
 
 // The player's place in `standings`, counted from 1; -1 when not there.
 std::int64_t RankOf(const Standings& standings, const std::string& userId) {
@@ -74,14 +61,15 @@ Reply TopPlayersReply(const HandlerContext& context) {
     // A game that does not know the running tournament yet (id 0) asks for the live one.
     const std::int64_t contest = *requestedContest > 0
                                      ? *requestedContest
-                                     : LiveContestId(context.now, ContestLengthSeconds());
+                                     : LiveContestId(context.now, context.server.ContestLength());
     const ContestEntries& entries = context.server.Contests();
     const auto tournament = entries.Tournament(contest, *bracket);
     if (!tournament) return Refused(kRefusedStorage, "storage");
 
     protocol::ReplyBuilder reply;
     reply.Add(0).Add(0).Add(contest);
-    for (const Tier& tier : kTiers) reply.Add(tier.currency).Add(tier.percent).Add(tier.prize);
+    for (const PrizeTier& tier : kPrizeTiers)
+        reply.Add(tier.currency).Add(tier.percent).Add(tier.prize);
     reply.Add(RankOf(*tournament, userId)).Add(static_cast<std::int64_t>(tournament->size()));
     AddRows(reply, *tournament);
     if (*kind == ct::kTournament) return {200, reply.Text()};

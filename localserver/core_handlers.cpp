@@ -15,6 +15,8 @@ void AddCoreHandlers(LocalServer& server) {
     AddContestTopPlayersHandler(server);
     AddBattleHandler(server);
     AddBattleCloserHandler(server);
+    AddContestResultsHandler(server);
+    AddContestCloserHandler(server);
 }
 
 }  // namespace localserver

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <variant>
 
+#include "localserver/contest_calendar.h"
 #include "server/protocol/reply_layouts.h"
 
 namespace localserver {
@@ -21,7 +22,7 @@ struct Setting {
 // page offers quick, tournament and friend battles, and the free first one is a quick battle.
 constexpr Setting kSettings[] = {
     {gs::kStatusCode, 0},
-    {gs::kContestLengthSeconds, 86400},
+    {gs::kContestLengthSeconds, kDefaultContestLengthSeconds},
     {gs::kCastRefillSeconds, 300},
     {gs::kCastsPerAd, 3},
     {gs::kCoinsPerExchangeUnit, 500},
@@ -103,12 +104,10 @@ const std::vector<std::string>& GameSettingsFields() {
     return fields;
 }
 
-std::int64_t ContestLengthSeconds() {
-    for (const auto& setting : kSettings) {
-        if (setting.position != gs::kContestLengthSeconds) continue;
-        if (const auto* number = std::get_if<long long>(&setting.value)) return *number;
-    }
-    return 0;
+std::vector<std::string> GameSettingsFields(std::int64_t contestLengthSeconds) {
+    std::vector<std::string> fields = GameSettingsFields();
+    fields.at(gs::kContestLengthSeconds) = std::to_string(contestLengthSeconds);
+    return fields;
 }
 
 }  // namespace localserver

@@ -7,9 +7,10 @@
 
 namespace localserver {
 
-// The 60 reply fields in position order, status code 0 first; docs/protocol.md lists them.
+// The 60 reply fields in position order, status code 0 first; docs/protocol.md lists them. The
+// tournament length among them is the default one.
 const std::vector<std::string>& GameSettingsFields();
-// The length of a tournament, in seconds, as those settings tell the game.
-std::int64_t ContestLengthSeconds();
+// The same with the tournament length the server runs.
+std::vector<std::string> GameSettingsFields(std::int64_t contestLengthSeconds);
 
 }  // namespace localserver

@@ -10,7 +10,9 @@ void AddGameSettingsHandler(LocalServer& server) {
     server.AddHandler(protocol::GameSettingsLayout(), [](const HandlerContext& context) {
         context.server.Players().Touch(context.values[0], context.now);
         protocol::ReplyBuilder reply;
-        for (const auto& field : GameSettingsFields()) reply.Add(field);
+        for (const auto& field : GameSettingsFields(context.server.ContestLength())) {
+            reply.Add(field);
+        }
         return Reply{200, reply.Text()};
     });
 }

@@ -41,7 +41,7 @@ LocalServer::LocalServer(LocalServerConfig config)
     signingSalt_ = protocol::RevealFullSigningSalt(config_.settings);
     if (!players_.Open(config_.databasePath) || !progress_.CreateTable() ||
         !contests_.CreateTable() || !battles_.CreateTable() || !tokens_.CreateTable() ||
-        !gifts_.CreateTable()) {
+        !gifts_.CreateTable() || !results_.CreateTable()) {
         problem_ = "cannot open the database " + config_.databasePath;
     } else if (protocol::RevealReplyKey(config_.settings).size() != 16) {
         problem_ = "the reply key setting must be 16 bytes";

@@ -16,7 +16,9 @@
 
 #include "localserver/battle_store.h"
 #include "localserver/battle_tokens.h"
+#include "localserver/contest_calendar.h"
 #include "localserver/contest_entries.h"
+#include "localserver/contest_results.h"
 #include "localserver/player_gifts.h"
 #include "localserver/player_progress.h"
 #include "localserver/player_store.h"
@@ -62,6 +64,9 @@ struct LocalServerConfig {
     BattleTimes battleTimes;
     // Gifts held for players from the start (brindlecove-server --gift).
     std::vector<HeldGift> gifts;
+    // How long a tournament lasts, in seconds; the game settings tell the game the same. A
+    // test plays a short one. Tournaments start at kContestStartHour, as the game counts them.
+    std::int64_t contestLengthSeconds = kDefaultContestLengthSeconds;
 };
 
 class LocalServer;
@@ -107,6 +112,9 @@ class LocalServer {
     PlayerProgress& Progress() { return progress_; }
     ContestEntries& Contests() { return contests_; }
     PlayerGifts& Gifts() { return gifts_; }
+    ContestResults& Results() { return results_; }
+    // The configured tournament length; a length that is not positive means no tournaments.
+    std::int64_t ContestLength() const { return config_.contestLengthSeconds; }
     SessionKeys& Keys() { return keys_; }
     const RivalAnglers& Rivals() const { return rivals_; }
     BattleStore& Battles() { return battles_; }
@@ -130,6 +138,7 @@ class LocalServer {
     PlayerProgress progress_{players_.Database()};
     ContestEntries contests_{players_.Database()};
     PlayerGifts gifts_{players_.Database()};
+    ContestResults results_{players_.Database()};
     std::string problem_;
     SessionKeys keys_;
     RivalAnglers rivals_;

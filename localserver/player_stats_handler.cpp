@@ -1,6 +1,9 @@
 // The player statistics: the upload's values become the player's row, so the next login
-// returns them, and the day's catch becomes the player's entry in their tournament.
+// returns them, the day's catch becomes the player's entry in their tournament and grows the
+// lifetime totals, and the tournaments gone from the list count as collected.
+#include <algorithm>
 #include <limits>
+#include <string_view>
 #include <vector>
 
 #include "localserver/contest_calendar.h"
@@ -24,7 +27,7 @@ void SetColumn(std::vector<std::string>& row, std::string_view name, std::int64_
 // A game that does not know the running tournament yet (id 0) is fishing in the live one. An id
 // the calendar cannot place enters nothing.
 bool RecordEntry(const HandlerContext& context, const std::vector<std::int64_t>& numbers) {
-    const std::int64_t length = ContestLengthSeconds();
+    const std::int64_t length = context.server.ContestLength();
     std::int64_t contest = numbers[ps::kCurrentContestId];
     if (contest == 0) contest = LiveContestId(context.now, length);
     const auto month = ContestMonth(contest, length);
@@ -32,6 +35,34 @@ bool RecordEntry(const HandlerContext& context, const std::vector<std::int64_t>&
     return context.server.Contests().Record(
         context.values[ps::kUserId], contest, numbers[ps::kBracketId], *month,
         numbers[ps::kTodaysBassCount], numbers[ps::kTodaysOunces]);
+}
+
+std::int64_t Column(const std::vector<std::string>& row, std::string_view name) {
+    const int index = ProgressColumnIndex(name);
+    if (index < 0) return 0;
+    return protocol::ParseInt64(row[static_cast<std::size_t>(index)]).value_or(0);
+}
+
+struct LifetimeTotals {
+    std::int64_t bassCount = 0;
+    std::int64_t ounces = 0;
+};
+
+// Each rise of the day's count and ounces over the last upload's adds to the lifetime totals;
+// a day of another tournament starts from nothing, and a fall (a new day) adds nothing. The
+// totals stay within what the game keeps in 32 bits.
+LifetimeTotals GrownTotals(const std::vector<std::string>& row,
+                           const std::vector<std::int64_t>& numbers) {
+    const bool sameContest = Column(row, "current_contest_id") == numbers[ps::kCurrentContestId];
+    const auto rise = [&](std::string_view column, int value) {
+        const std::int64_t before = sameContest ? Column(row, column) : 0;
+        return std::max<std::int64_t>(0, numbers[value] - before);
+    };
+    const auto grown = [](std::int64_t total, std::int64_t added) {
+        return std::clamp<std::int64_t>(total + added, 0, std::numeric_limits<std::int32_t>::max());
+    };
+    return {grown(Column(row, "total_bass_count"), rise("todays_bass_count", ps::kTodaysBassCount)),
+            grown(Column(row, "total_ounces"), rise("todays_ounces", ps::kTodaysOunces))};
 }
 
 // A value outside its type would be stored and then break the player's own next login, whose
@@ -64,6 +95,12 @@ Reply StatsReply(const HandlerContext& context) {
     auto row = context.server.Progress().LoadOrCreate(userId, "");
     if (!row) return Refused(kRefusedStorage, "storage");
 
+    // The lifetime totals grow by what the upload adds to the day's catch; no request sends
+    // them, so the login would otherwise hand back 0.
+    const LifetimeTotals totals = GrownTotals(*row, numbers);
+    SetColumn(*row, "total_bass_count", totals.bassCount);
+    SetColumn(*row, "total_ounces", totals.ounces);
+
     const auto columns = ProgressColumns();
     for (std::size_t i = 0; i < columns.size(); ++i) {
         if (columns[i].statsValue >= 0) (*row)[i] = std::to_string(numbers[columns[i].statsValue]);
@@ -93,7 +130,8 @@ Reply StatsReply(const HandlerContext& context) {
         return Refused(kRefusedStorage, "storage");
     }
     if (!context.server.Progress().Save(userId, *row) ||
-        !context.server.Players().Touch(userId, context.now) || !RecordEntry(context, numbers)) {
+        !context.server.Players().Touch(userId, context.now) || !RecordEntry(context, numbers) ||
+        !context.server.Results().CollectAllBut(userId, contests)) {
         return Refused(kRefusedStorage, "storage");
     }
     // The gift flag says the player took the gift held for them: it is never offered again.

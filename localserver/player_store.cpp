@@ -25,6 +25,11 @@ bool PlayerStore::Touch(std::string_view userId, std::int64_t now) {
     return upsert.Bind(1, userId).Bind(2, now).Run();
 }
 
+std::int64_t PlayerStore::LatestSeen() const {
+    SqlStatement query(db_, "SELECT COALESCE(MAX(last_seen), 0) FROM players");
+    return query.Row() ? query.Int(0) : 0;
+}
+
 bool PlayerStore::StoreKeyParts(std::string_view userId, const EncryptedKeyParts& parts) {
     SqlStatement update(db_,
                         "UPDATE players SET key_part1 = ?2, key_part2 = ?3 WHERE user_id = ?1");

@@ -25,6 +25,8 @@ class PlayerStore {
     bool Exists(std::string_view userId) const;
     // Adds the player when new and records the time it was last seen.
     bool Touch(std::string_view userId, std::int64_t now);
+    // The latest time any player was seen; 0 with none.
+    std::int64_t LatestSeen() const;
     bool StoreKeyParts(std::string_view userId, const EncryptedKeyParts& parts);
     std::optional<EncryptedKeyParts> KeyParts(std::string_view userId) const;
     // The same database holds the players' progress rows.

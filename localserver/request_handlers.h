@@ -19,6 +19,12 @@ void AddPlayerStatsHandler(LocalServer& server);
 // The contest top players: the tournament standings of the player's bracket with the prize
 // tiers, then the month's or the all-time standings over every bracket.
 void AddContestTopPlayersHandler(LocalServer& server);
+// The contest results: the player's settled result in a finished tournament (rank, prize, new
+// bracket) until the game has collected it; "no result" for a tournament the player landed
+// nothing in or has collected; status 1 while the tournament still runs.
+void AddContestResultsHandler(LocalServer& server);
+// The contest closer: settles every finished tournament the player's list holds.
+void AddContestCloserHandler(LocalServer& server);
 
 // The nickname: kept in the player's row with the unique id other players find them by, made
 // at the player's first nickname and kept for life. A nickname outside the nickname rules is

@@ -116,14 +116,26 @@ std::int64_t RivalAnglers::OuncesBetween(std::size_t rival, std::int64_t from,
     return ounces;
 }
 
-std::int64_t RivalAnglers::ContestOunces(std::size_t rival, std::int64_t contestId,
-                                         std::int64_t lengthSeconds, std::int64_t now) const {
+std::optional<std::pair<std::int64_t, std::int64_t>> RivalAnglers::ContestWindow(
+    std::int64_t contestId, std::int64_t lengthSeconds, std::int64_t now) {
     // Ids past the calendar's end name no time; their start would not fit in 64 bits.
     if (lengthSeconds <= 0 || contestId < 0 || contestId > kLastContestSecond / lengthSeconds) {
-        return 0;
+        return std::nullopt;
     }
     const std::int64_t start = contestId * lengthSeconds + kContestStartHour * 3600;
-    return OuncesBetween(rival, start, std::min(now + 1, start + lengthSeconds));
+    return std::pair{start, std::min(now + 1, start + lengthSeconds)};
+}
+
+std::int64_t RivalAnglers::ContestOunces(std::size_t rival, std::int64_t contestId,
+                                         std::int64_t lengthSeconds, std::int64_t now) const {
+    const auto window = ContestWindow(contestId, lengthSeconds, now);
+    return window ? OuncesBetween(rival, window->first, window->second) : 0;
+}
+
+std::int64_t RivalAnglers::ContestFish(std::size_t rival, std::int64_t contestId,
+                                       std::int64_t lengthSeconds, std::int64_t now) const {
+    const auto window = ContestWindow(contestId, lengthSeconds, now);
+    return window ? FishBetween(rival, window->first, window->second) : 0;
 }
 
 }  // namespace localserver

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace localserver {
@@ -44,11 +45,18 @@ class RivalAnglers {
     // calendar's start hour) as of `now`.
     std::int64_t ContestOunces(std::size_t rival, std::int64_t contestId,
                                std::int64_t lengthSeconds, std::int64_t now) const;
+    // The number of fish behind that catch.
+    std::int64_t ContestFish(std::size_t rival, std::int64_t contestId, std::int64_t lengthSeconds,
+                             std::int64_t now) const;
 
     // Ten years of fish: more than any board looks back on, and a bound on the work of a count.
     static constexpr std::int64_t kMaxWindowSeconds = 10LL * 366 * 86400;
 
   private:
+    // The seconds [from, to) of the tournament that have passed by `now`.
+    static std::optional<std::pair<std::int64_t, std::int64_t>> ContestWindow(
+        std::int64_t contestId, std::int64_t lengthSeconds, std::int64_t now);
+
     std::uint64_t seed_;
     std::vector<RivalAngler> rivals_;
 };

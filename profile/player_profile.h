@@ -213,6 +213,8 @@ class PlayerProfile {
 
     // Contest, timers and progression.
     int32_t bracketID = 0;
+    // The bracket's name as the latest tournament result gave it; the login does not carry it.
+    std::string bracketName;
     int64_t heartsLostStartTime = 0;
     int64_t currentTalentUpgradeStartTime = 0;
     int64_t currentContestID = 0;

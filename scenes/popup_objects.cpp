@@ -17,6 +17,7 @@
 #include "ui/popup_gift_builder.h"
 #include "ui/popup_lakes_builder.h"
 #include "ui/popup_settings_builder.h"
+#include "ui/popup_tournament_builders.h"
 #include "ui/popup_tutorial_builder.h"
 #include "ui/popup_youre_on_fire_builder.h"
 #include "ui/talent_popup_builders.h"
@@ -29,9 +30,10 @@ namespace {
 // Popups whose scripts are still to come: their objects stand ready under the names the game
 // manager looks up, closed, with nothing on them yet that could take a touch.
 constexpr SceneName kPopupsToCome[] = {
-    SceneName::ContestResultsPopup,   SceneName::BobbingBobberBonusPopup,
-    SceneName::SkeeterSwatBonusPopup, SceneName::FishingTripCompletePopup,
-    SceneName::UpgradesPopup,         SceneName::StatsPopup,
+    SceneName::BobbingBobberBonusPopup,
+    SceneName::SkeeterSwatBonusPopup,
+    SceneName::UpgradesPopup,
+    SceneName::StatsPopup,
 };
 
 }  // namespace
@@ -71,6 +73,8 @@ void BuildPopupObjects(engine::World& world, const engine::Handle<engine::SceneO
     BuildLevelUpPopup(*parent);
     BuildTutorialPopup(*parent);
     BuildContestTopPlayersPopup(*parent);
+    BuildContestResultsPopup(*parent);
+    BuildFishingTripCompletePopup(*parent);
     BuildOutOfCastsPopup(*parent);
     // Over the out-of-casts popup: it opens as that one closes after an orb refill.
     BuildHeartsReplenishedPopup(*parent);

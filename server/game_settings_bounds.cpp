@@ -25,8 +25,10 @@ constexpr std::int64_t kWeekSeconds = 7LL * 24 * 3600;
 constexpr std::int64_t kMostLevel = kHighestLevelIndex + 1;
 
 const Bound kBounds[] = {
+    // 0 is the server's "no tournaments": the live tournament reads 0 and nothing counts down
+    // (both guard their division), where a length of 1 s would end a tournament every second.
+    {&R::contestLengthSeconds, 0, kYearSeconds},
     // Lengths the game divides by or counts down: at least a second.
-    {&R::contestLengthSeconds, 1, kYearSeconds},
     {&R::castRefillSeconds, 1, kWeekSeconds},
     {&R::giftWaitSeconds, 0, kYearSeconds},
     {&R::talentFinishMinutesPerGem, 1, kMostAmount},

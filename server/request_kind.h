@@ -57,6 +57,9 @@ struct RequestKind {
     AttemptVerdict onEmptyReply = AttemptVerdict::kRetry;
 
     bool marksSent = true;             // the ticket reads SENT once the line is taken
+    // A notice the server answers nobody reads: the sequence posts it once and ends at once,
+    // the ticket left as it is (SENT) and the post left to finish on its own.
+    bool readsReply = true;
     bool waitsForTables = false;       // each attempt first waits for the protocol tables
     bool pollWaitsAroundPost = false;  // one poll interval before and after waiting for the post
     bool failuresCountAsServerIssue = false;

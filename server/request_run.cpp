@@ -59,6 +59,12 @@ RunWait RequestRun::Advance() {
                 if (kind_.waitsForTables && !server_.tablesReady) return Wait(1.0f);
                 if (kind_.beforeAttempt) kind_.beforeAttempt(server_, values_);
                 post_ = server_.Post(*kind_.layout, values_);
+                if (!kind_.readsReply) {
+                    // A notice that could not even be posted has failed like any request.
+                    noticePosted_ = post_ != nullptr;
+                    step_ = Step::kEnd;
+                    break;
+                }
                 postDeadline_ = server_.Now() + server_.postTimeout;
                 step_ = Step::kAwaitPost;
                 if (PollWaits()) return Wait(server_.pollInterval);
@@ -96,7 +102,7 @@ RunWait RequestRun::Advance() {
                 }
                 break;
             case Step::kEnd: {
-                if (!IsFinal(ticket_->status)) {
+                if (!noticePosted_ && !IsFinal(ticket_->status)) {
                     server_.ServerTicketFailed(*ticket_, kind_.failuresCountAsServerIssue);
                 }
                 step_ = Step::kFinished;

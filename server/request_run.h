@@ -70,4 +70,6 @@ class RequestRun {
     std::shared_ptr<engine::HttpRequest> post_;
     double postDeadline_ = 0.0;
     bool holdsLine_ = false;
+    // A notice went out: its ticket stays as it is at the end.
+    bool noticePosted_ = false;
 };

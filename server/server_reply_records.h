@@ -76,8 +76,23 @@ struct NicknameReply : ServerReplyRecord {
     std::string nicknameUniqueID;
 };
 
+// The outcome of the oldest finished tournament the player fished in. A prize currency of 1 is
+// coins and 0 orbs (not the CURRENCY_TYPE numbering).
+struct ContestResultsReply : ServerReplyRecord {
+    std::int32_t playerRank = 0;  // -1: no result
+    std::int32_t prizeCurrency = 0;
+    std::int32_t prizeAmount = 0;  // before any doubling
+    std::int32_t tournamentNumber = 0;
+    std::int32_t newBracketID = 0;
+    std::string newBracketName;
+    std::int32_t playerOunces = 0;
+    std::string featuredName;
+    std::int32_t featuredOunces = 0;
+    std::int32_t playerFishCount = 0;
+    std::int32_t featuredFishCount = 0;
+};
+
 // The records below get their own fields with the requests that fill them.
-struct ContestResultsReply : ServerReplyRecord {};
 // The battle create and battle info reply: the battle as the server holds it.
 struct BattleInfoReply : ServerReplyRecord {
     std::int32_t battleState = 0;

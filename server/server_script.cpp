@@ -7,6 +7,8 @@
 #include "engine/http_client.h"
 #include "engine/world.h"
 #include "server/battle_requests.h"
+#include "server/contest_closer_request.h"
+#include "server/contest_results_request.h"
 #include "server/contest_top_players_request.h"
 #include "server/game_settings_request.h"
 #include "server/gift_request.h"
@@ -60,6 +62,8 @@ ServerScript::ServerScript() {
         ServerRegisterRequest(id, ContestTopPlayersRequestKind(type),
                               static_cast<std::int32_t>(type));
     }
+    ServerRegisterRequest(FISHING_MESSAGE_ID_GET_CONTEST_RESULTS, ContestResultsRequestKind());
+    ServerRegisterRequest(FISHING_MESSAGE_ID_SEND_CONTEST_CLOSER, ContestCloserRequestKind());
     routes_[static_cast<std::size_t>(FISHING_MESSAGE_ID_SEND_FISHING_DATA)].startsNothing = true;
 }
 

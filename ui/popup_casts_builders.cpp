@@ -17,7 +17,6 @@ using engine::SceneObject;
 
 using popup_parts::AddButton;
 using popup_parts::AddText;
-using popup_parts::kButton;
 using popup_parts::kButtonSize;
 using popup_parts::Panel;
 using popup_parts::PopupRoot;

@@ -37,6 +37,14 @@ engine::Handle<engine::SceneObject> Panel(engine::SceneObject& root, glm::vec2 s
     return ui_parts::Panel(root, size, kPanel);
 }
 
+engine::Handle<engine::SceneObject> SavingIndicator(engine::SceneObject& panel, glm::vec2 offset) {
+    engine::Handle<engine::SceneObject> saving =
+        Element(panel, "SavingIndicator", offset, {110.0f, 110.0f});
+    saving->AddComponent<engine::Image>()->SetColor(kButton);
+    saving->SetActive(false);
+    return saving;
+}
+
 engine::Handle<engine::SceneObject> Picture(engine::SceneObject& parent, std::string name,
                                             glm::vec2 offset, glm::vec2 size, glm::vec4 color) {
     engine::Handle<engine::SceneObject> object =

@@ -41,6 +41,9 @@ engine::Handle<engine::SceneObject> PopupRoot(engine::SceneObject& parent, Scene
 
 engine::Handle<engine::SceneObject> Panel(engine::SceneObject& root, glm::vec2 size);
 
+// A small square shown while an upload is awaited, hidden at first.
+engine::Handle<engine::SceneObject> SavingIndicator(engine::SceneObject& panel, glm::vec2 offset);
+
 // A picture that never takes the touch from what lies under it.
 engine::Handle<engine::SceneObject> Picture(engine::SceneObject& parent, std::string name,
                                             glm::vec2 offset, glm::vec2 size, glm::vec4 color);

@@ -27,6 +27,11 @@ int main(int argc, char** argv) {
                    "Settings file (the game's SQLite settings store) whose protocol.* entries "
                    "replace the built-in secrets")
         ->check(CLI::ExistingFile);
+    app.add_option("--contest-length", config.contestLengthSeconds,
+                   "Tournament length in seconds; tournaments start at 05:00 UTC, as the game "
+                   "counts them")
+        ->check(CLI::Range(std::int64_t{60}, std::int64_t{7} * 86400))
+        ->capture_default_str();
     app.add_option("--rival-seed", config.rivalSeed,
                    "Seed of the rival anglers' paces and catches (the same seed, the same rivals)")
         ->capture_default_str();

@@ -1,4 +1,5 @@
-// Positions of the contest top-players reply, and the leaderboard kinds its request names.
+// Positions of the contest replies (results and top players), and the leaderboard kinds the
+// top-players request names.
 #pragma once
 
 namespace protocol {
@@ -49,5 +50,29 @@ constexpr int FieldCountFor(int boardKind) {
     return boardKind == kTournament ? kTournamentFieldCount : kBoardFieldCount;
 }
 }  // namespace contest_top
+
+namespace contest_results {
+// The outcome of one finished tournament for the player who asks.
+inline constexpr int kStatusCode = 0;
+inline constexpr int kOutcome = 1;  // kSettled: the result follows; kNoResult: there is none
+inline constexpr int kPlayerRank = 2;  // -1: no result either
+inline constexpr int kPrizeCurrency = 3;  // a prize currency: 1 coins, 0 orbs
+inline constexpr int kPrizeAmount = 4;  // before any doubling
+inline constexpr int kTournamentNumber = 5;
+inline constexpr int kNewBracketId = 6;
+inline constexpr int kNewBracketName = 7;
+inline constexpr int kPlayerOunces = 8;
+inline constexpr int kFeaturedName = 9;
+inline constexpr int kFeaturedOunces = 10;
+inline constexpr int kPlayerFishCount = 11;
+inline constexpr int kFeaturedFishCount = 12;
+inline constexpr int kFieldCount = 13;
+
+inline constexpr int kSettled = 2;
+inline constexpr int kNoResult = -1;
+// The prize currency codes of both contest replies.
+inline constexpr int kPrizeOrbs = 0;
+inline constexpr int kPrizeCoins = 1;
+}  // namespace contest_results
 
 }  // namespace protocol

@@ -184,6 +184,27 @@ const RequestLayout& ContestTopPlayersLayout() {
     return layout;
 }
 
+const RequestLayout& ContestResultsLayout() {
+    // The contest id goes as decimal text.
+    static const RequestLayout layout{
+        path::kContestResults,
+        {{field::kUserId, true}, {field::kContestId, true}},
+        {0, 1},
+        SignatureEnd::kSessionKey,
+    };
+    return layout;
+}
+
+const RequestLayout& ContestCloserLayout() {
+    static const RequestLayout layout{
+        path::kContestCloser,
+        {{field::kUserId, true}},
+        {0},
+        SignatureEnd::kSessionKey,
+    };
+    return layout;
+}
+
 std::string SignatureText(const RequestLayout& layout, const std::vector<std::string>& values,
                           std::string_view terminator) {
     std::string text;

@@ -53,6 +53,10 @@ const RequestLayout& ContestTopPlayersLayout();
 const RequestLayout& BattleLayout();
 // The battle closer: the user id and the finished battle's id.
 const RequestLayout& BattleCloserLayout();
+// The results of one finished tournament: the user id and the contest id.
+const RequestLayout& ContestResultsLayout();
+// The notice that closes the player's finished tournaments: the user id alone.
+const RequestLayout& ContestCloserLayout();
 
 // The signed values joined without separators, then the terminator (salt or session key).
 std::string SignatureText(const RequestLayout& layout, const std::vector<std::string>& values,

@@ -159,12 +159,12 @@ TEST(GameManagerWake, AFreshManagerStartsTheClassWideStateAgain) {
     {
         GameScene first;
         GameManagerScript::gameState = GAME_STATE_FIGHT_FISH_RUN;
-        GameManagerScript::currentContestId = 99;
+        GameManagerScript::liveContestID = 99;
         GameManagerScript::castDuringBattle = true;
     }
     GameScene second;
     EXPECT_EQ(GameManagerScript::gameState, GAME_STATE_FISHING_INIT);
-    EXPECT_EQ(GameManagerScript::currentContestId, 0);
+    EXPECT_EQ(GameManagerScript::liveContestID, 0);
     EXPECT_FALSE(GameManagerScript::castDuringBattle);
     EXPECT_EQ(GameManagerScript::gameTitle, "Brindlecove");
     EXPECT_EQ(GameManagerScript::notificationExtraSeconds, 120);

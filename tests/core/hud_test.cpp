@@ -121,7 +121,7 @@ TEST(Hud, TheContestCountdownChangesColourInItsLastQuarterHourAndFiveMinutes) {
         if (!c.text.empty()) {
             EXPECT_EQ(g.ScreenTextColor(Name::ContestCountdownText), c.colour);
         }
-        EXPECT_EQ(Session().contestSecondsLeft, c.period > 0 ? c.secondsLeft : 0);
+        EXPECT_EQ(Session().tournamentSecondsLeft, c.period > 0 ? c.secondsLeft : 0);
     }
 }
 

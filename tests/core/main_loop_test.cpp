@@ -34,7 +34,7 @@ TEST(MainLoop, GameRunsOnlyWhileConnectedAndLoggedIn) {
         g.Frames(3);
         // The chain (here: the title page), the contest id and the state machine, all or none.
         EXPECT_EQ(!g.openings.empty(), c.runs) << static_cast<int>(c.state);
-        EXPECT_EQ(GameManagerScript::currentContestId != 0, c.runs);
+        EXPECT_EQ(GameManagerScript::liveContestID != 0, c.runs);
         g.manager->titlePageDismissed = true;
         g.ClosePopup(SceneName::TitlePagePopup);
         g.Frames(1);
@@ -113,7 +113,7 @@ TEST(MainLoop, ContestIdCountsPeriodsFromTheDaysStartHour) {
     Session().contestPeriodOffsetHours = 5;
     Session().loginServerTime = 1'700'000'000;
     g.Frames(1);
-    EXPECT_EQ(GameManagerScript::currentContestId, 19675);
+    EXPECT_EQ(GameManagerScript::liveContestID, 19675);
 }
 
 TEST(MainLoop, ServerClockCountsWholeSecondsFromTheLoginTimeAndRestarts) {

@@ -12,7 +12,7 @@ constexpr auto kMin32 = std::numeric_limits<std::int32_t>::min();
 
 TEST(GameSettingsBounds, AbsurdNumbersComeToTheNearestUsableValue) {
     GameSettingsReply r;
-    r.contestLengthSeconds = 0;
+    r.contestLengthSeconds = -60;
     r.castRefillSeconds = -30;
     r.randomEventOneIn = 0;
     r.rewardedAdSplitPercent = 150;
@@ -25,7 +25,7 @@ TEST(GameSettingsBounds, AbsurdNumbersComeToTheNearestUsableValue) {
     r.talentUpgradeScale = -2.0f;
     BoundGameSettings(r);
 
-    EXPECT_EQ(r.contestLengthSeconds, 1) << "the tournament id divides by it";
+    EXPECT_EQ(r.contestLengthSeconds, 0) << "no tournaments, rather than one every second";
     EXPECT_EQ(r.castRefillSeconds, 1);
     EXPECT_EQ(r.randomEventOneIn, 1);
     EXPECT_EQ(r.rewardedAdSplitPercent, 100);

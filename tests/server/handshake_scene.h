@@ -58,7 +58,8 @@ struct ScriptedServer {
     std::string settings;
     std::string stats = "0\t1700000100";
     std::string battle;  // battle create and info
-    std::string closer;
+    std::string results;
+    std::string closer = "0";  // the battle closer's and the contest closer's
 };
 
 inline std::string StatusReply(const std::string& userId, int serverStatus = 0,
@@ -145,6 +146,7 @@ class HandshakeScene : public core_test::GameScene {
         if (path == "settings") return &script.settings;
         if (path == "stats") return &script.stats;
         if (path == "battle") return &script.battle;
+        if (path == "results") return &script.results;
         if (path == "closer") return &script.closer;
         return nullptr;
     }

@@ -9,7 +9,7 @@ using enum FishingMessageId;
 TEST(SessionRecord, ConstructionDefaults) {
     const SessionRecord s;
     for (const auto ticket :
-         {s.serverStatusTicket, s.gameSettingsTicket, s.loginTicket, s.contestResultsTicket,
+         {s.serverStatusTicket, s.gameSettingsTicket, s.loginTicket, s.contestResultsTicketID,
           s.statsUploadTicket, s.battleInfoTicket, s.finalBattleInfoTicket, s.battleCloserTicket}) {
         EXPECT_EQ(ticket, -1);
     }
