@@ -128,11 +128,12 @@ Reply Create(const HandlerContext& context, int requestType) {
     if (failed) return Refused(kRefusedStorage, "storage");
 
     const BattleTimes& times = server.Times();
-    const std::int64_t length = ContestLengthSeconds();
+    const std::int64_t length = server.ContestLength();
     const std::int64_t live = LiveContestId(context.now, length);
     std::int64_t start = context.now + times.waitSeconds;
     std::int64_t end = start + times.lengthSeconds;
-    if (requestType == bf::kRequestFriendCreate) return CreateFriendBattle(context, live, start, end);
+    if (requestType == bf::kRequestFriendCreate)
+        return CreateFriendBattle(context, live, start, end);
 
     BattleKind kind = BattleKind::kQuick;
     std::int64_t contest = live;
@@ -145,9 +146,9 @@ Reply Create(const HandlerContext& context, int requestType) {
     } else if (requestType != bf::kRequestQuickCreate) {
         return BattleRefused(kUnknownRequest);
     }
-    const auto id = server.Battles().Create(userId, kind, contest, context.now,
-                                            context.now + times.matchSeconds, start, end,
-                                            std::nullopt);
+    const auto id =
+        server.Battles().Create(userId, kind, contest, context.now,
+                                context.now + times.matchSeconds, start, end, std::nullopt);
     if (!id) return Refused(kRefusedStorage, "storage");
     const auto battle = server.Battles().Find(userId, *id, context.now, failed);
     if (failed || !battle) return Refused(kRefusedStorage, "storage");

@@ -66,7 +66,7 @@ std::optional<BattleRequestValues> GatherBattleRequest(FishingMessageId messageI
     v.battleID = battle->battleID;
     v.gameTime = session->GetClock();
     v.friendUserID = bf::kNoFriend;
-    const std::int64_t live = GameManagerScript::currentContestId;
+    const std::int64_t live = GameManagerScript::liveContestID;
     if (messageID == FISHING_MESSAGE_ID_GET_BATTLE_INFO) {
         v.requestType = bf::kRequestInfo;
         v.contestID = InfoContestID(*profile, *battle);

@@ -88,7 +88,7 @@ void GameManagerScript::BattleInfoCallback(RequestTicket& ticket) {
 void GameManagerScript::BattleInfoNeedsFillingCallback(RequestTicket& ticket) {
     if (ticket.status == TicketStatus::TICKET_STATUS_READY && mainServer) {
         currentBattle->FillFromBattleReply(mainServer->messageBattleInfo);
-        ApplyBattleBegunNotice(session->contestSecondsLeft);
+        ApplyBattleBegunNotice(session->tournamentSecondsLeft);
     }
     session->battleInfoTicket = -1;
 }
@@ -158,7 +158,7 @@ void GameManagerScript::ApplyBattleBegunNotice(std::int64_t leadSeconds) {
     const BattleRecord& battle = *currentBattle;
     if (battle.battleState != BATTLE_STATE_FILLED || !profile) return;
     PlayerProfile& p = *profile;
-    const bool laterTournament = currentContestId < battle.battleContestID;
+    const bool laterTournament = liveContestID < battle.battleContestID;
     if (p.battleNoticeShown == 0 && laterTournament && p.battleJoined == 0 &&
         (GameSettings().notificationFlags & NOTIFICATION_FLAG_BATTLE_BEGUN_ON) != 0 &&
         notificationManager) {

@@ -52,7 +52,7 @@ void PopupBattleBeginsScript::Update() {
             manager->notificationManager->ScheduleLocalNotification(
                 NOTIFICATION_TYPE_BATTLE, GameManagerScript::productTitle, "Your Battle Has Ended!",
                 GameManagerScript::battleNoticeLeadSeconds +
-                    GameManagerScript::session->contestSecondsLeft);
+                    GameManagerScript::session->tournamentSecondsLeft);
         }
         PopupCleanup();
     }

@@ -55,12 +55,4 @@ engine::Handle<engine::SceneObject> Picture(engine::SceneObject& parent, std::st
     return object;
 }
 
-engine::Handle<engine::SceneObject> SavingIndicator(engine::SceneObject& panel, glm::vec2 offset) {
-    engine::Handle<engine::SceneObject> saving =
-        Element(panel, "SavingIndicator", offset, {110.0f, 110.0f});
-    saving->AddComponent<engine::Image>()->SetColor(kButton);
-    saving->SetActive(false);
-    return saving;
-}
-
 }  // namespace popup_parts

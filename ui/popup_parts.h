@@ -48,8 +48,4 @@ engine::Handle<engine::SceneObject> SavingIndicator(engine::SceneObject& panel, 
 engine::Handle<engine::SceneObject> Picture(engine::SceneObject& parent, std::string name,
                                             glm::vec2 offset, glm::vec2 size, glm::vec4 color);
 
-// A small square shown while an upload is awaited, in place of the button it stands for; hidden
-// at first.
-engine::Handle<engine::SceneObject> SavingIndicator(engine::SceneObject& panel, glm::vec2 offset);
-
 }  // namespace popup_parts

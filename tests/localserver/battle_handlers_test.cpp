@@ -41,25 +41,26 @@ struct BattleServer {
              SignedForm(protocol::PlayerLoginLayout(), {s.userId, nickname}, s.key));
         return s;
     }
-    std::vector<std::string> Battle(const Session& s, int type, const std::string& friendId = "0000",
-                                    int orbs = 10, int orbsOut = 3) {
-        const std::vector<std::string> values{s.userId,   std::to_string(type), "0", "4",
-                                              std::to_string(orbs), std::to_string(orbsOut),
-                                              "0",        std::to_string(now),  friendId};
+    std::vector<std::string> Battle(const Session& s, int type,
+                                    const std::string& friendId = "0000", int orbs = 10,
+                                    int orbsOut = 3) {
+        const std::vector<std::string> values{
+            s.userId, std::to_string(type), "0",
+            "4",      std::to_string(orbs), std::to_string(orbsOut),
+            "0",      std::to_string(now),  friendId};
         return protocol::SplitReply(
             Post(server, Target(BattleLayout()), SignedForm(BattleLayout(), values, s.key)).body);
     }
     std::vector<std::string> Info(const Session& s) { return Battle(s, bf::kRequestInfo); }
     std::vector<std::string> Close(const Session& s, const std::string& battleId) {
-        return protocol::SplitReply(Post(server, Target(BattleCloserLayout()),
-                                         SignedForm(BattleCloserLayout(), {s.userId, battleId},
-                                                    s.key))
-                                        .body);
+        return protocol::SplitReply(
+            Post(server, Target(BattleCloserLayout()),
+                 SignedForm(BattleCloserLayout(), {s.userId, battleId}, s.key))
+                .body);
     }
     PlayerDataReply Login(const Session& s) {
-        const auto reply =
-            Post(server, Target(protocol::PlayerLoginLayout()),
-                 SignedForm(protocol::PlayerLoginLayout(), {s.userId, ""}, s.key));
+        const auto reply = Post(server, Target(protocol::PlayerLoginLayout()),
+                                SignedForm(protocol::PlayerLoginLayout(), {s.userId, ""}, s.key));
         PlayerDataReply record;
         EXPECT_EQ(FillPlayerLoginReply(protocol::SplitReply(reply.body), record), 0);
         return record;
@@ -70,17 +71,17 @@ struct BattleServer {
         snapshot.battleID = battleId;
         snapshot.priorBattleID = -1;
         snapshot.battleOunces = ounces;
-        const auto reply = Post(server, Target(protocol::PlayerStatsLayout()),
-                                SignedForm(protocol::PlayerStatsLayout(),
-                                           StatsUploadValues(snapshot, now), s.key));
+        const auto reply = Post(
+            server, Target(protocol::PlayerStatsLayout()),
+            SignedForm(protocol::PlayerStatsLayout(), StatsUploadValues(snapshot, now), s.key));
         EXPECT_EQ(reply.httpStatus, 200) << reply.body;
     }
     std::string Token(const Session& s, const std::string& code) {
-        const auto reply = protocol::SplitReply(
-            Post(server, Target(protocol::PlayerLookupLayout()),
-                 SignedForm(protocol::PlayerLookupLayout(), {s.userId, "0", "72", "0", code},
-                            s.key))
-                .body);
+        const auto reply =
+            protocol::SplitReply(Post(server, Target(protocol::PlayerLookupLayout()),
+                                      SignedForm(protocol::PlayerLookupLayout(),
+                                                 {s.userId, "0", "72", "0", code}, s.key))
+                                     .body);
         return reply.size() == 5 ? reply[1] : "";
     }
 };
@@ -99,7 +100,7 @@ TEST(BattleHandlers, AQuickBattleIsFilledByARivalRunsOnTheClockAndClosesOnce) {
     EXPECT_EQ(Num(entered, bf::kReplyStartTime), kStart + 60);
     EXPECT_EQ(Num(entered, bf::kReplyEndTime), kStart + 60 + 1800);
     EXPECT_EQ(Num(entered, bf::kReplyContestId),
-              localserver::LiveContestId(kStart, localserver::ContestLengthSeconds()));
+              localserver::LiveContestId(kStart, localserver::kDefaultContestLengthSeconds));
     const std::string id = entered[bf::kReplyBattleId];
 
     // One battle at a time, whatever kind the second asks for.
@@ -167,10 +168,11 @@ TEST(BattleHandlers, ATournamentBattleTakesTheWholeNextTournament) {
     BattleServer b;
     const Session me = b.Player();
     const auto entered = b.Battle(me, bf::kRequestTournamentCreate);
-    const std::int64_t length = localserver::ContestLengthSeconds();
+    const std::int64_t length = localserver::kDefaultContestLengthSeconds;
     const std::int64_t next = localserver::LiveContestId(kStart, length) + 1;
     EXPECT_EQ(Num(entered, bf::kReplyContestId), next);
-    EXPECT_EQ(Num(entered, bf::kReplyStartTime), next * length + localserver::kContestStartHour * 3600);
+    EXPECT_EQ(Num(entered, bf::kReplyStartTime),
+              next * length + localserver::kContestStartHour * 3600);
     EXPECT_EQ(Num(entered, bf::kReplyEndTime) - Num(entered, bf::kReplyStartTime), length);
     b.now += 20;
     EXPECT_EQ(Num(b.Info(me), bf::kReplyBattleState), 2);

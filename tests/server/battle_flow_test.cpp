@@ -127,7 +127,7 @@ TEST(BattleFlow, TheBegunNoticeIsForATournamentBattleOfALaterTournamentOnly) {
         g.server->messageGameSettings.notificationFlags = c.flags;
         GameManagerScript::profile->battleJoined = c.kind;
         Battle().battleState = c.state;
-        Battle().battleContestID = GameManagerScript::currentContestId + c.contestAhead;
+        Battle().battleContestID = GameManagerScript::liveContestID + c.contestAhead;
         g.manager->ApplyBattleBegunNotice(300);
         ASSERT_EQ(notifications.scheduled.size(), c.scheduled ? 1u : 0u) << c.what;
         if (c.scheduled) {

@@ -29,7 +29,7 @@ class BattleRequestsTest : public test_support::RequestKindTest {
         p.currentContestID = 500;
         GameManagerScript::session->battleCostOrbs = 5;
         GameManagerScript::session->serverTimeNow = 1800000123;
-        GameManagerScript::currentContestId = 502;
+        GameManagerScript::liveContestID = 502;
         GameManagerScript::currentBattle->battleID = 77;
     }
     struct Run : test_support::RequestOutcome {
