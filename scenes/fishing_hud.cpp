@@ -234,9 +234,9 @@ void BuildBottom(engine::World& world, const ObjectHandle& hud,
         ->SetLoop(engine::TweenLoop::PingPong, 2);
 
     // What a new player can do on the water, until the first cast takes them away.
-    AddText(world, Of(Name::AimHintText1), hud, At(kBottom, {900.0f, 60.0f}, {0.0f, 330.0f}),
+    AddText(world, Of(Name::AimHintText1), hud, At(kBottom, {900.0f, 60.0f}, {0.0f, 470.0f}),
             "Slide left or right to aim", scene_values::kHudSmallTextSize);
-    AddText(world, Of(Name::AimHintText2), hud, At(kBottom, {900.0f, 60.0f}, {0.0f, 270.0f}),
+    AddText(world, Of(Name::AimHintText2), hud, At(kBottom, {900.0f, 60.0f}, {0.0f, 410.0f}),
             "Swipe up to cast", scene_values::kHudSmallTextSize);
 
     auto effect = world.CreateObject(Of(Name::RodButtonEffect), hud);
