@@ -29,8 +29,8 @@ using popup_parts::Panel;
 using popup_parts::PopupRoot;
 using ui_parts::Element;
 
-constexpr glm::vec4 kCoinColor{1.0f, 0.82f, 0.2f, 1.0f};
-constexpr glm::vec4 kOrbColor{0.55f, 0.35f, 1.0f, 1.0f};
+using popup_parts::kCoinColor;
+using popup_parts::kOrbColor;
 constexpr glm::vec4 kSlotColor{0.08f, 0.16f, 0.24f, 1.0f};
 constexpr glm::vec4 kHighlightColor{1.0f, 1.0f, 1.0f, 0.35f};
 constexpr const char* kSparkleTemplate = "Popups\\LevelUpSparkle";

@@ -26,7 +26,7 @@ constexpr glm::vec2 kPictureSize{320.0f, 320.0f};
 constexpr glm::vec4 kLureColor{0.95f, 0.45f, 0.2f, 1.0f};
 constexpr glm::vec4 kAttractantColor{0.4f, 0.8f, 0.35f, 1.0f};
 constexpr glm::vec4 kSonarColor{0.3f, 0.6f, 0.95f, 1.0f};
-constexpr glm::vec4 kOrbColor{0.55f, 0.35f, 0.95f, 1.0f};
+using popup_parts::kOrbColor;
 
 // One picture per level, all in the same place; the popup shows the one of the entry on show.
 std::vector<Handle<SceneObject>> Pictures(SceneObject& parent, const std::string& prefix, int count,

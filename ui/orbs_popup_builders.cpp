@@ -20,9 +20,9 @@ using popup_parts::Picture;
 using popup_parts::PopupRoot;
 using ui_parts::Element;
 
-constexpr glm::vec4 kOrbColor{0.55f, 0.35f, 0.95f, 1.0f};
+using popup_parts::kOrbColor;
 constexpr glm::vec4 kShadowColor{0.0f, 0.0f, 0.0f, 0.6f};
-constexpr glm::vec4 kCoinColor{1.0f, 0.85f, 0.2f, 1.0f};
+using popup_parts::kCoinColor;
 constexpr glm::vec4 kGemColor{0.3f, 0.9f, 0.8f, 1.0f};
 
 // A text over its shadow, a few pixels down and right.

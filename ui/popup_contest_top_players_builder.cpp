@@ -11,6 +11,7 @@
 #include "engine/ui_scroll_view.h"
 #include "engine/ui_text.h"
 #include "engine/world.h"
+#include "ui/popup_parts.h"
 #include "ui/widget_parts.h"
 
 namespace {
@@ -24,8 +25,8 @@ using ui_parts::Label;
 constexpr glm::vec4 kPanelColor{0.1f, 0.2f, 0.3f, 1.0f};
 constexpr glm::vec4 kRowColor{0.16f, 0.3f, 0.42f, 1.0f};
 constexpr glm::vec4 kOwnRowColor{0.25f, 0.42f, 0.3f, 1.0f};
-constexpr glm::vec4 kOrbColor{0.55f, 0.35f, 0.9f, 1.0f};
-constexpr glm::vec4 kCoinColor{0.95f, 0.8f, 0.2f, 1.0f};
+using popup_parts::kCoinColor;
+using popup_parts::kOrbColor;
 constexpr glm::vec4 kArrowColor{1.0f, 1.0f, 1.0f, 0.8f};
 constexpr glm::vec2 kRowSize{900.0f, 56.0f};
 constexpr glm::vec2 kListWindow{900.0f, 620.0f};

@@ -13,6 +13,7 @@
 #include "engine/ui_image.h"
 #include "engine/ui_rect_transform.h"
 #include "fishing/image_array_script.h"
+#include "ui/popup_parts.h"
 #include "ui/widget_parts.h"
 
 namespace {
@@ -30,7 +31,7 @@ constexpr glm::vec4 kMapColor{0.1f, 0.35f, 0.25f, 1.0f};
 constexpr glm::vec4 kLakeColor{0.2f, 0.5f, 0.85f, 1.0f};
 constexpr glm::vec4 kLockColor{0.15f, 0.15f, 0.15f, 0.85f};
 constexpr glm::vec4 kMarkerColor{1.0f, 1.0f, 1.0f, 1.0f};
-constexpr glm::vec4 kOrbColor{0.55f, 0.4f, 0.95f, 1.0f};
+using popup_parts::kOrbColor;
 constexpr glm::vec4 kGemColor{0.3f, 0.9f, 0.95f, 1.0f};
 constexpr glm::vec4 kHintColor{1.0f, 0.95f, 0.4f, 0.9f};
 

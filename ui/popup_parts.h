@@ -19,6 +19,9 @@ inline constexpr glm::vec4 kClear{0.0f, 0.0f, 0.0f, 0.0f};
 inline constexpr glm::vec4 kDimmer{0.0f, 0.0f, 0.0f, 0.6f};
 inline constexpr glm::vec4 kPanel = ui_parts::kPanelColor;
 inline constexpr glm::vec4 kButton = ui_parts::kButtonColor;
+// The two currencies' colours, the same on every page that shows a price or a prize.
+inline constexpr glm::vec4 kCoinColor{0.98f, 0.82f, 0.2f, 1.0f};
+inline constexpr glm::vec4 kOrbColor{0.55f, 0.38f, 0.95f, 1.0f};
 inline constexpr glm::vec2 kButtonSize{300.0f, 110.0f};
 
 // Fills its parent's rectangle.

@@ -24,8 +24,8 @@ using popup_parts::Picture;
 using popup_parts::PopupRoot;
 using popup_parts::SavingIndicator;
 
-constexpr glm::vec4 kCoinColor{0.95f, 0.8f, 0.2f, 1.0f};
-constexpr glm::vec4 kOrbColor{0.55f, 0.35f, 0.9f, 1.0f};
+using popup_parts::kCoinColor;
+using popup_parts::kOrbColor;
 constexpr glm::vec4 kBadgeColor{0.9f, 0.25f, 0.2f, 1.0f};
 constexpr glm::vec4 kSparkleColor{1.0f, 1.0f, 1.0f, 0.3f};
 
