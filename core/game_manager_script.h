@@ -1107,7 +1107,7 @@ class GameManagerScript : public engine::Component {
     // The lakes button: the lakes popup at the current lake.
     void ButtonPressedLakes();
 
-    AimingTutorialRecord aimingTutorial;
+    FirstRunState firstRunState;
     // Show the rod-target marker once at the next rod-target update.
     bool rodPressFeedback = false;
     std::vector<float> throwSpeeds{14.0f, 17.0f, 20.0f};

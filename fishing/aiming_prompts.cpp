@@ -11,7 +11,7 @@ AimingPrompt TowardNearestFish(const AimingPromptFacts& facts) {
 
 }  // namespace
 
-AimingPrompt NextAimingPrompt(const AimingPromptFacts& facts, AimingTutorialRecord& record) {
+AimingPrompt NextAimingPrompt(const AimingPromptFacts& facts, FirstRunState& record) {
     if (!facts.rodButtonPreDone && record.slideTimeSet && facts.now - record.slideTime > 2.5f) {
         return AimingPrompt::OpenRodButtonPage;
     }

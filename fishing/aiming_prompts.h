@@ -2,12 +2,12 @@
 #pragma once
 
 // What the prompts remember; made once with the game manager and never reset as a whole.
-struct AimingTutorialRecord {
+struct FirstRunState {
     float slideTime = 0.0f;
     bool slideTimeSet = false;
     int rodPresses = 0;
-    bool pressPromptPending = false;
-    bool talentsPromptPending = false;
+    bool rodButtonIntroduced = false;
+    bool talentButtonIntroduced = false;
     float fishInViewTime = 0.0f;
     bool fishInViewSet = false;
 };
@@ -46,7 +46,7 @@ enum class AimingPrompt {
 };
 
 // The prompt of this frame, first match wins; records the fish-in-view time in `record`.
-AimingPrompt NextAimingPrompt(const AimingPromptFacts& facts, AimingTutorialRecord& record);
+AimingPrompt NextAimingPrompt(const AimingPromptFacts& facts, FirstRunState& record);
 
 // Whether the casting rig is placed after `prompt`.
 bool PromptPlacesCastingRig(AimingPrompt prompt);

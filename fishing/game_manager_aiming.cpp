@@ -126,7 +126,7 @@ void GameManagerScript::RunAimingPrompts() {
         if (auto button = rodButton->GetComponent<engine::Button>()) button->SetInteractable(true);
     }
     engine::Handle<GameManagerScript> self(this);
-    const AimingPrompt prompt = NextAimingPrompt(facts, aimingTutorial);
+    const AimingPrompt prompt = NextAimingPrompt(facts, firstRunState);
     if (PromptPlacesCastingRig(prompt)) PlaceCastingRig();
     switch (prompt) {
         case AimingPrompt::OpenRodButtonPage:
@@ -198,10 +198,10 @@ void GameManagerScript::AimWithTouch() {
     if (touch.phase != engine::TouchPhase::Moved) return;
     aimDrag.delta = touch.position - aimDrag.start;
     if (aimDrag.active) {
-        if (std::fabs(aimDrag.delta.x) > 2.0f && !aimingTutorial.slideTimeSet &&
+        if (std::fabs(aimDrag.delta.x) > 2.0f && !firstRunState.slideTimeSet &&
             !TutorialStepDone(*profile, Step::TUTORIAL_TYPE_FIND_A_FISH)) {
-            aimingTutorial.slideTimeSet = true;
-            aimingTutorial.slideTime = world().time().time();
+            firstRunState.slideTimeSet = true;
+            firstRunState.slideTime = world().time().time();
             SetShown(gestureHint, false);
             SetShown(gestureHintText, false);
         }
@@ -312,10 +312,10 @@ void GameManagerScript::ButtonPressedRod() {
     }
     if (rodRanges.empty()) return;
     rodPowerIndex = (std::max(rodPowerIndex, 0) + 1) % static_cast<int>(rodRanges.size());
-    if (aimingTutorial.pressPromptPending) {
+    if (firstRunState.rodButtonIntroduced) {
         WriteText(rodHint, "PRESS");
         SetShown(rodHint, true);
-        aimingTutorial.pressPromptPending = false;
+        firstRunState.rodButtonIntroduced = false;
         // The rod button's page waits for exactly this press.
         CloseTutorialIfOpen(*this);
     }
@@ -326,7 +326,7 @@ void GameManagerScript::ButtonPressedRod() {
         rodPressFeedback = true;
         WriteText(rodHint, "PRESS AGAIN");
     }
-    ++aimingTutorial.rodPresses;
+    ++firstRunState.rodPresses;
     Trace("rod_power", {{"index", std::to_string(rodPowerIndex)}});
 }
 

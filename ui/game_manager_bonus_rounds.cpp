@@ -78,8 +78,8 @@ bool GameManagerScript::BonusRoundAvailable(int type) const {
 }
 
 void GameManagerScript::RodButtonPrePageClosed(engine::Transform& /*popup*/) {
-    aimingTutorial.rodPresses = 0;
-    aimingTutorial.pressPromptPending = false;
+    firstRunState.rodPresses = 0;
+    firstRunState.rodButtonIntroduced = false;
     if (!tutorialPopup) return;
     const engine::Handle<PopupTutorialMain> tutorial =
         tutorialPopup->GetComponent<PopupTutorialMain>();

@@ -8,8 +8,8 @@ void GameManagerScript::ButtonPressedTalents() {
     // The page that points at this button closes with the press, even if it never raised the
     // prompt flag: left open, it would keep the talents popup from opening its own pages.
     const bool pointedAt = OpenTutorialKind(*this) == TUTORIAL_TYPE_PRESS_TALENT_BUTTON;
-    if (aimingTutorial.talentsPromptPending || pointedAt) {
-        aimingTutorial.talentsPromptPending = false;
+    if (firstRunState.talentButtonIntroduced || pointedAt) {
+        firstRunState.talentButtonIntroduced = false;
         if (PopupTutorialMain* tutorial = OpenTutorialPopup(*this)) tutorial->PopupCleanup();
     }
     StartPopup(talentUpgradesPopup, false, -1, NoCloseHandler());

@@ -46,7 +46,7 @@ void PopupTutorialMain::StopTutorialMusic() {
 void PopupTutorialMain::RodButtonPreCallback(engine::Transform& /*popup*/) {
     if (!gameManager) return;
     SetInteractable(gameManager->rodButton, true);
-    gameManager->aimingTutorial.pressPromptPending = true;
+    gameManager->firstRunState.rodButtonIntroduced = true;
     SetShown(gameManager->rodHint, true);
 }
 
@@ -63,7 +63,7 @@ void PopupTutorialMain::LockRodButtonCallback(engine::Transform& /*popup*/) {
 void PopupTutorialMain::UnlockRodButtonCallback(engine::Transform& /*popup*/) {
     if (!gameManager) return;
     SetInteractable(gameManager->rodButton, true);
-    gameManager->aimingTutorial.pressPromptPending = true;
+    gameManager->firstRunState.rodButtonIntroduced = true;
 }
 
 void PopupTutorialMain::FindAFishShownCallback(engine::Transform& popup) {
@@ -131,7 +131,7 @@ void PopupTutorialMain::ShowTalentButtonCallback(engine::Transform& /*popup*/) {
     if (!gameManager) return;
     SetShown(gameManager->talentButton, true);
     SetInteractable(gameManager->talentButton, true);
-    gameManager->aimingTutorial.talentsPromptPending = true;
+    gameManager->firstRunState.talentButtonIntroduced = true;
 }
 
 void PopupTutorialMain::EnableTalentUpgradeButtonCallback(engine::Transform& /*popup*/) {

@@ -401,26 +401,26 @@ TEST(AimingPrompts, FirstMatchingStepOfTheTutorialWins) {
         const char* what;
         int stepsDone;  // steps 1.. this many are done
         bool caughtFirst;
-        AimingTutorialRecord record;
+        FirstRunState record;
         bool fishTargeted;
         float angle;
         int totalBassCount;
         int caughtThisSession;
         AimingPrompt expected;
     };
-    AimingTutorialRecord slid;
+    FirstRunState slid;
     slid.slideTimeSet = true;
     slid.slideTime = 7.0f;  // now is 10
-    AimingTutorialRecord slidLately = slid;
+    FirstRunState slidLately = slid;
     slidLately.slideTime = 7.5f;
-    AimingTutorialRecord pressedOften;
+    FirstRunState pressedOften;
     pressedOften.rodPresses = 4;
-    AimingTutorialRecord pressedEnough;
+    FirstRunState pressedEnough;
     pressedEnough.rodPresses = 3;
-    AimingTutorialRecord watching;
+    FirstRunState watching;
     watching.fishInViewSet = true;
     watching.fishInViewTime = 9.5f;
-    AimingTutorialRecord watchedLong;
+    FirstRunState watchedLong;
     watchedLong.fishInViewSet = true;
     watchedLong.fishInViewTime = 8.9f;
     const Case cases[] = {
@@ -480,7 +480,7 @@ TEST(AimingPrompts, FirstMatchingStepOfTheTutorialWins) {
         facts.nearestFishFound = true;
         facts.totalBassCount = c.totalBassCount;
         facts.fishCaughtThisSession = c.caughtThisSession;
-        AimingTutorialRecord record = c.record;
+        FirstRunState record = c.record;
         EXPECT_EQ(NextAimingPrompt(facts, record), c.expected) << c.what;
     }
 }
@@ -489,7 +489,7 @@ TEST(AimingPrompts, LosingTheFishRestartsItsTimeInView) {
     AimingPromptFacts facts;
     facts.rodButtonPreDone = facts.rodButtonPostDone = facts.findAFishDone = true;
     facts.fishTargeted = true;
-    AimingTutorialRecord record;
+    FirstRunState record;
     facts.now = 1.0f;
     EXPECT_EQ(NextAimingPrompt(facts, record), AimingPrompt::FishCameIntoView);
     facts.fishTargeted = false;
@@ -514,7 +514,7 @@ TEST(AimingPrompts, ANewPlayersSlideOpensTheRodButtonPage) {
     MarkTutorialStepDone(FishingGame::Profile(), FISHING_TUTORIAL_TYPE::TUTORIAL_TYPE_WELCOME);
     g.Frames(1);
     YawAfterSlide(g, {500.0f, 100.0f}, {100.0f, 0.0f});
-    EXPECT_TRUE(g.manager->aimingTutorial.slideTimeSet);
+    EXPECT_TRUE(g.manager->firstRunState.slideTimeSet);
     g.Frames(12);
     ASSERT_FALSE(g.openings.empty());
     EXPECT_EQ(g.openings.back().param, TUTORIAL_TYPE_PRESS_ROD_BUTTON_PRE);

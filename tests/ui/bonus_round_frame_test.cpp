@@ -183,11 +183,11 @@ TEST(BonusRoundFrame, TypeNamesForTheTraceAndNoneForAnythingElse) {
 
 TEST(BonusRoundFrame, TheRodButtonLessonsFirstPageStartsThePressCountOver) {
     FrameWorld w;
-    w.manager->aimingTutorial.rodPresses = 2;
-    w.manager->aimingTutorial.pressPromptPending = true;
+    w.manager->firstRunState.rodPresses = 2;
+    w.manager->firstRunState.rodButtonIntroduced = true;
     w.manager->RodButtonPrePageClosed(w.manager->transform());
-    EXPECT_EQ(w.manager->aimingTutorial.rodPresses, 0);
-    EXPECT_FALSE(w.manager->aimingTutorial.pressPromptPending);
+    EXPECT_EQ(w.manager->firstRunState.rodPresses, 0);
+    EXPECT_FALSE(w.manager->firstRunState.rodButtonIntroduced);
 }
 
 }  // namespace

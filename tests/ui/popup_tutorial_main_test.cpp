@@ -255,7 +255,7 @@ TEST(TutorialPopup, TheRodButtonPageSitsThePointerOnTheButtonAndWaitsForItsPress
     EXPECT_FALSE(popup.nextButton->gameObject().activeSelf());
     EXPECT_TRUE(w.rodButton->interactable());
     EXPECT_FALSE(w.gemsButton->interactable());
-    EXPECT_TRUE(w.manager->aimingTutorial.pressPromptPending);
+    EXPECT_TRUE(w.manager->firstRunState.rodButtonIntroduced);
     EXPECT_TRUE(Shown(w.manager->rodHint));
     const glm::vec2 centre = w.rodButton->rectTransform()->screenRect().center();
     EXPECT_EQ(engine::RaycastUI(w.world, centre).get(),
@@ -263,7 +263,7 @@ TEST(TutorialPopup, TheRodButtonPageSitsThePointerOnTheButtonAndWaitsForItsPress
 
     w.manager->ButtonPressedRod();
     EXPECT_FALSE(popup.isOpen);
-    EXPECT_FALSE(w.manager->aimingTutorial.pressPromptPending);
+    EXPECT_FALSE(w.manager->firstRunState.rodButtonIntroduced);
 }
 
 TEST(TutorialPopup, TheWaitPagesMakeOnlyTheirOwnButtonPressable) {

@@ -25,9 +25,9 @@ TEST(TalentTutorial, ANewPlayerUpgradesHeartyFishermanWithPlainTaps) {
     TapNext(w);
     TapNext(w);
     // The last page waits for the talent button, which closes it and opens the talents.
-    w.manager->aimingTutorial.talentsPromptPending = true;
+    w.manager->firstRunState.talentButtonIntroduced = true;
     w.OpenTalents();
-    EXPECT_FALSE(w.manager->aimingTutorial.talentsPromptPending);
+    EXPECT_FALSE(w.manager->firstRunState.talentButtonIntroduced);
     ASSERT_TRUE(w.talents->isOpen);
     ASSERT_TRUE(w.talentTutorial->isOpen);
     EXPECT_EQ(w.talentTutorial->GetCurrentTutorialType(), TUTORIAL_TYPE_UPGRADE_TALENT_PRE);
