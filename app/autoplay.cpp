@@ -80,7 +80,7 @@ void Autoplay::BeforeFrame() {
     }
     if (TypeIntoEmptyField()) return;
     if (finger_ != Finger::Holding && finger_ != Finger::Swiping &&
-        (TapOfferedButton() || TapWhereTheTutorialPoints())) {
+        (RunErrands() || TapOfferedButton() || TapWhereTheTutorialPoints())) {
         return;
     }
     if (PlayActionRound()) return;

@@ -46,6 +46,39 @@ class Autoplay {
     // In a bonus round played on the 3-D scene, taps the nearest open target; true while such a
     // round is up (nothing else is played under it).
     bool PlayActionRound();
+
+    // Errands: the pages a player visits between casts (the shop, the settings, a gift, a
+    // battle). Each one's step runs once a frame while it is under way and answers true until it
+    // is done; it starts only when the player stands idle at the lake (no popup, no screen over
+    // the game, no fish on the line) and its own moment has come. One runs at a time; each runs
+    // at most once a round.
+    struct ErrandState {
+        bool started = false;
+        bool done = false;
+        int step = 0;
+        int frames = 0;  // frames spent on the current step
+    };
+    using ErrandStep = bool (Autoplay::*)(ErrandState&);
+    struct Errand {
+        const char* name;
+        ErrandStep step;
+        ErrandState state;
+    };
+    // True while an errand holds the finger this frame.
+    bool RunErrands();
+    bool IdleAtTheLake() const;
+    // Taps the named button once it is settled on top; true once the tap is made (the finger
+    // lifts itself the next frame).
+    bool TapButtonNamed(const char* name);
+    // Moves the errand to its next step.
+    static void NextStep(ErrandState& state) {
+        ++state.step;
+        state.frames = 0;
+    }
+    bool ShopErrand(ErrandState& state);
+    bool SettingsErrand(ErrandState& state);
+    bool GiftErrand(ErrandState& state);
+    bool BattleErrand(ErrandState& state);
     void Aim();
     void SetHook();
     void Fight();
@@ -72,6 +105,10 @@ class Autoplay {
     std::map<std::string, glm::vec2> previousMiddles_;
     // Where the tutorial's pointed-at button was last frame.
     std::optional<glm::vec2> lastTargetMiddle_;
+    std::vector<Errand> errands_{{"shop", &Autoplay::ShopErrand, {}},
+                                 {"settings", &Autoplay::SettingsErrand, {}},
+                                 {"gift", &Autoplay::GiftErrand, {}},
+                                 {"battle", &Autoplay::BattleErrand, {}}};
 };
 
 }  // namespace app
