@@ -37,7 +37,9 @@ engine::Handle<engine::SceneObject> PopupRoot(engine::SceneObject& parent, Scene
     engine::Handle<engine::RectTransform> rect = root->AddComponent<engine::RectTransform>();
     rect->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
     rect->SetSizeDelta({0.0f, 0.0f});
-    root->AddComponent<engine::Image>()->SetColor({0.0f, 0.0f, 0.0f, 0.0f});
+    // The page under a popup steps back behind a shade, so that no text of it shows beside or
+    // through the popup as if it were the popup's own.
+    root->AddComponent<engine::Image>()->SetColor(kPageShade);
     return root;
 }
 

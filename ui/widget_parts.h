@@ -25,6 +25,8 @@ engine::Handle<engine::Text> Label(engine::SceneObject& parent, std::string name
                                    glm::vec2 offset, glm::vec2 size, int fontSize);
 
 inline constexpr glm::vec4 kPanelColor{0.12f, 0.25f, 0.36f, 1.0f};
+// What a popup lays over the page under it.
+inline constexpr glm::vec4 kPageShade{0.0f, 0.0f, 0.0f, 0.55f};
 inline constexpr glm::vec4 kButtonColor{0.95f, 0.63f, 0.15f, 1.0f};
 
 // The popup's own object under the name the game manager finds it by: closed from the start (so
