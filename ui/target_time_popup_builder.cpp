@@ -180,11 +180,8 @@ Handle<PopupTargetTimeBonusScript> BuildTargetTimeBonusPopup(SceneObject& parent
     popup->scorePopupTemplate = kTargetScoreTemplate;
     popup->hitEffectTemplate = kTargetHitEffectTemplate;
     AddRoundFrame(*root, *popup, "TARGET TIME!");
-    engine::AnimationClip gameOverClip;
-    gameOverClip.length = 1.0f;
-    gameOverClip.events = {{0.0f, "GameOverStart", {}}, {1.0f, "GameOverComplete", {}}};
-    popup->roundAnimation->AddState(PopupTargetTimeBonusScript::kGameOverState,
-                                    std::move(gameOverClip));
+    AddGameOverAnimation(*popup, PopupTargetTimeBonusScript::kGameOverState, "GameOverStart",
+                         "GameOverComplete");
     hud->SetActive(false);
     return popup;
 }
