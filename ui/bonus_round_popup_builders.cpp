@@ -12,6 +12,7 @@
 #include "engine/audio_source.h"
 #include "engine/particle_system.h"
 #include "engine/ui_image.h"
+#include "engine/ui_rect_transform.h"
 #include "engine/world.h"
 #include "fishing/image_array_script.h"
 #include "fishing/ui_effect_scale_over_time.h"
@@ -144,6 +145,14 @@ void AddRoundFrame(SceneObject& root, BonusRoundPopupScript& popup, const char* 
     popup.exitButton = results.exit;
     popup.savingIndicator = results.saving;
     AddRoundAnimation(root, popup, welcomeEvents);
+}
+
+void AddScorePopupParts(SceneObject& score, const char* otherImage) {
+    Handle<engine::RectTransform> rect = engine::RectTransform::Ensure(score);
+    rect->SetSizeDelta({240.0f, 90.0f});
+    Picture(score, "CoinImage", {-80.0f, 0.0f}, {70.0f, 70.0f}, kCoinColor);
+    Picture(score, otherImage, {-80.0f, 0.0f}, {70.0f, 70.0f}, kOrbColor);
+    AddText(score, "Points", "", {40.0f, 0.0f}, {160.0f, 80.0f}, 48);
 }
 
 void AddGameOverAnimation(BonusRoundPopupScript& popup, const char* state, const char* startEvent,

@@ -36,6 +36,10 @@ void AddRoundFrame(engine::SceneObject& root, BonusRoundPopupScript& popup,
 void AddGameOverAnimation(BonusRoundPopupScript& popup, const char* state, const char* startEvent,
                           const char* endEvent);
 
+// A score pop-up's parts on `score`: a coin image named "CoinImage", a second one named
+// `otherImage` (the orb or gem), and the text of the amount.
+void AddScorePopupParts(engine::SceneObject& score, const char* otherImage);
+
 // Closed. A welcome panel, the spin panel with a strip of four prize slots under a pointer on
 // the second, "SpinButton", "WatchAdButton" and "ContinueButton", then the results panel with
 // "ExitButton". The welcome and results play as animations.

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "core/audio_clip_ids.h"
 #include "core/currency_type.h"
@@ -16,24 +17,33 @@
 #include "profile/player_profile.h"
 
 BonusRoundPopupScript::BonusRoundPopupScript(BonusRoundType type) : type_(type) {
-    auto sound = [this](AUDIO_CLIP clip) {
-        return [this, clip] {
-            if (gameManager) gameManager->PlaySound(clip);
-        };
-    };
-    RegisterMessage("WordInStart", sound(AUDIO_CLIP_BEGIN_BATTLE));
-    RegisterMessage("WordInComplete", sound(AUDIO_CLIP_HIT_04));
-    RegisterMessage("WelcomeFadeOutStart", sound(AUDIO_CLIP_END_BATTLE));
+    RegisterSound("WordInStart", AUDIO_CLIP_BEGIN_BATTLE);
+    RegisterSound("WordInComplete", AUDIO_CLIP_HIT_04);
+    RegisterSound("WelcomeFadeOutStart", AUDIO_CLIP_END_BATTLE);
     RegisterMessage("WelcomeFadeOutComplete", [this] {
         if (isOpen) WelcomeFadeOutComplete();
     });
-    RegisterMessage("ResultsSlideoutCallback", sound(AUDIO_CLIP_SLIDE_OUT_HOOKSET_RESULTS));
+    RegisterSound("ResultsSlideoutCallback", AUDIO_CLIP_SLIDE_OUT_HOOKSET_RESULTS);
     RegisterMessage("ResultsSlideoutComplete", [this] {
         if (!isOpen) return;
         if (gameManager)
             gameManager->PlayMusic(AUDIO_MUSIC_PLAY_TYPE_PLAY, AUDIO_MUSIC_CAUGHT_FISH);
         ResultsSlideoutComplete();
     });
+}
+
+void BonusRoundPopupScript::RegisterSound(std::string event, int clip) {
+    RegisterMessage(std::move(event), [this, clip] {
+        if (gameManager) gameManager->PlaySound(clip);
+    });
+}
+
+void BonusRoundPopupScript::RegisterTimedRoundSounds() {
+    RegisterSound("PlayStartSound", AUDIO_CLIP_BEGIN_BATTLE);
+    RegisterSound("PlayHitSound", AUDIO_CLIP_HIT_04);
+    RegisterSound("PlayEndSound", AUDIO_CLIP_END_BATTLE);
+    RegisterSound("GameOverAnimationStart", AUDIO_CLIP_SLIDE_OUT_HOOKSET_RESULTS);
+    RegisterSound("GameOverAnimationComplete", AUDIO_CLIP_HIT_04);
 }
 
 void BonusRoundPopupScript::OpenRound(bool setActiveRound) {

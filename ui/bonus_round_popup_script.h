@@ -76,6 +76,10 @@ class BonusRoundPopupScript : public GenericPopupScript {
 
   protected:
     float Now() const;
+    // The sound events of the clocked rounds' animations: PlayStartSound, PlayHitSound,
+    // PlayEndSound, and GameOverAnimationStart / GameOverAnimationComplete around the game-over
+    // words.
+    void RegisterTimedRoundSounds();
 
     // READY, SET, GO!: each word for half a second with a clock tick. BeginCountdown shows the
     // first word; CountdownStep answers true once "GO!" has had its half second; EndCountdown
@@ -122,6 +126,8 @@ class BonusRoundPopupScript : public GenericPopupScript {
 
   private:
     void PlayAnimation(const char* state);
+    // `event` plays the game manager's sound `clip`.
+    void RegisterSound(std::string event, int clip);
 
     BonusRoundType type_;
     OwnUploadWait upload_;
