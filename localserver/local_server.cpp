@@ -77,14 +77,14 @@ Reply LocalServer::Handle(std::string_view target, const protocol::FormLookup& f
     // request costs one commit however many rows it touches.
     SqlDatabase& db = players_.Database();
     Reply reply;
-    if (!db.Execute("BEGIN IMMEDIATE")) {
+    if (!db.Begin()) {
         reply = Refused(kRefusedStorage, "storage busy");
     } else {
         reply = Dispatch(target, form);
         if (reply.httpStatus != 200) {
-            db.Execute("ROLLBACK");
-        } else if (!db.Execute("COMMIT")) {
-            db.Execute("ROLLBACK");
+            db.Rollback();
+        } else if (!db.Commit()) {
+            db.Rollback();
             reply = Refused(kRefusedStorage, "storage");
         }
     }
