@@ -109,6 +109,11 @@ class Autoplay {
                                  {"settings", &Autoplay::SettingsErrand, {}},
                                  {"gift", &Autoplay::GiftErrand, {}},
                                  {"battle", &Autoplay::BattleErrand, {}}};
+    // The shop: the orbs held when the visit began, the change-lure presses made, and the frames
+    // the visit has taken.
+    int shopOrbsBefore_ = 0;
+    int shopLureChanges_ = 0;
+    int shopFrames_ = 0;
 };
 
 }  // namespace app

@@ -20,6 +20,7 @@
 #include "ui/popup_tournament_builders.h"
 #include "ui/popup_tutorial_builder.h"
 #include "ui/popup_youre_on_fire_builder.h"
+#include "ui/skeeter_swat_popup_builder.h"
 #include "ui/talent_popup_builders.h"
 #include "ui/target_time_popup_builder.h"
 
@@ -31,7 +32,6 @@ namespace {
 // manager looks up, closed, with nothing on them yet that could take a touch.
 constexpr SceneName kPopupsToCome[] = {
     SceneName::BobbingBobberBonusPopup,
-    SceneName::SkeeterSwatBonusPopup,
     SceneName::UpgradesPopup,
     SceneName::StatsPopup,
 };
@@ -69,6 +69,7 @@ void BuildPopupObjects(engine::World& world, const engine::Handle<engine::SceneO
     BuildBigSpinBonusPopup(*parent);
     BuildPressYerLuckBonusPopup(*parent);
     BuildTargetTimeBonusPopup(*parent);
+    BuildSkeeterSwatBonusPopup(*parent);
     BuildCatchemRewardsPopup(*parent);
     BuildLevelUpPopup(*parent);
     BuildTutorialPopup(*parent);
