@@ -295,14 +295,26 @@ void AimPointers(PopupTutorialMain& popup, SceneObject& parent) {
     t.buyGemsTarget = own.Aim(scene(SceneName::GemsButton), "BuyGemsTarget", {440.0f, 860.0f});
     t.gearTarget = own.Aim(scene(SceneName::GearButton), "GearTarget", {-440.0f, 680.0f});
     t.battleTarget = own.Aim({}, "BattleTarget", {-440.0f, -760.0f});
-    // The zones, the marker and the reel of the meters the demonstrations draw over the panel.
-    t.setHookTarget1 = own.Aim(popup.setHookDemoB, "SetHookTarget1", {-250.0f, kDemoMeterY});
-    t.setHookTarget2 = own.Aim(popup.setHookDemoC, "SetHookTarget2", {250.0f, kDemoMeterY});
-    t.setHookTarget3 = own.Aim(popup.setHookDemoB, "SetHookTarget3", {-250.0f, kDemoMeterY});
-    t.fightTarget1 = popup.fightMeterDemo ? popup.fightMeterDemo
-                                          : own.Aim({}, "FightTarget1", {0.0f, kDemoMeterY});
-    t.fightTarget2 =
-        popup.reelIcon ? popup.reelIcon : own.Aim({}, "FightTarget2", {-380.0f, kDemoMeterY});
+    // The zones and the marker of the fishing screen's own meters, which show while these
+    // lessons do (hidden or not yet placed as the scene is built, so looked for among all).
+    auto meter = [&world](FishingScreenName name) -> Handle<SceneObject> {
+        const Handle<SceneObject> hud = FindSceneObject(world, SceneName::FishingHud);
+        if (!hud) return {};
+        const std::string wanted = FishingScreenObjectName(name);
+        for (const auto& rect : hud->GetComponentsInChildren<engine::RectTransform>(true)) {
+            if (rect->gameObject().name() == wanted) return rect->gameObject().handle();
+        }
+        return {};
+    };
+    t.setHookTarget1 =
+        own.Aim(meter(FishingScreenName::FirstZoneBar), "SetHookTarget1", {-250.0f, -520.0f});
+    t.setHookTarget2 =
+        own.Aim(meter(FishingScreenName::SecondZoneBar), "SetHookTarget2", {250.0f, -520.0f});
+    t.setHookTarget3 =
+        own.Aim(meter(FishingScreenName::SecondZoneBar), "SetHookTarget3", {250.0f, -520.0f});
+    t.fightTarget1 =
+        own.Aim(meter(FishingScreenName::FightMeterMarker), "FightTarget1", {0.0f, -380.0f});
+    t.fightTarget2 = own.Aim(meter(FishingScreenName::FightFrame), "FightTarget2", {0.0f, -380.0f});
     t.luresTarget =
         own.Aim(hud(FishingScreenName::ChangeLureButton), "LuresTarget", {440.0f, -300.0f});
     t.catchemRewardsTarget =

@@ -20,6 +20,7 @@
 #include "engine/world.h"
 #include "fishing/image_array_script.h"
 #include "ui/popup_names.h"
+#include "ui/widget_parts.h"
 
 namespace {
 
@@ -42,19 +43,10 @@ engine::Rect WordsOf(const engine::Text& text) {
     const float local = rect->rect().height();
     const float scale = local > 0.0f ? box.height() / local : 1.0f;
     const float size = static_cast<float>(text.fontSize()) * scale;
-    std::size_t lines = 1, longest = 0, run = 0;
-    for (char c : text.text()) {
-        if (c == '\n') {
-            ++lines;
-            run = 0;
-            continue;
-        }
-        // Continuation bytes of a character take no room of their own.
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) longest = std::max(longest, ++run);
-    }
+    const ui_parts::TextLines lines = ui_parts::CountLines(text.text());
     const glm::vec2 words =
-        glm::min(box.size, glm::vec2(static_cast<float>(longest) * size * kCharacterWidth,
-                                     static_cast<float>(lines) * size * kLineHeight));
+        glm::min(box.size, glm::vec2(static_cast<float>(lines.longest) * size * kCharacterWidth,
+                                     static_cast<float>(lines.lines) * size * kLineHeight));
     const int alignment = static_cast<int>(text.alignment());
     const float column = static_cast<float>(alignment % 3) * 0.5f;
     const float row = static_cast<float>(alignment / 3) * 0.5f;

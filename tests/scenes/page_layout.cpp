@@ -33,6 +33,8 @@ constexpr float kWideButton = 1.8f;
 // edge.
 constexpr float kLabelledIconShare = 0.5f;
 constexpr float kLabelMargin = 3.0f;
+// The tallest ink of one line of text, by the font's size.
+constexpr float kOneLine = 1.4f;
 // How far a drop shadow may lie from the text it shades.
 constexpr float kShadowStep = 4.0f;
 
@@ -262,6 +264,14 @@ std::vector<std::string> LayoutFaults(const engine::World& world, const engine::
                                   plate.size - glm::vec2(2.0f * kLabelMargin)};
         if (!Holds(inside, ink)) {
             faults.push_back("label off its button: " + Describe(*label) + " " + Show(ink) +
+                             " on " + Show(plate));
+        }
+        // A label of one line that the button breaks over two.
+        const auto words = label->GetComponent<engine::Text>();
+        const float line = static_cast<float>(words->fontSize()) *
+                           CanvasScale(*label->GetComponent<engine::RectTransform>());
+        if (words->text().find('\n') == std::string::npos && ink.height() > line * kOneLine) {
+            faults.push_back("label broken over lines: " + Describe(*label) + " " + Show(ink) +
                              " on " + Show(plate));
         }
         const float side = plate.height() * kLabelledIconShare;
