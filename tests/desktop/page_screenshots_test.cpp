@@ -26,6 +26,7 @@
 #include "tests/desktop/page_shots.h"
 #include "tests/desktop/pointer_bridge.h"
 #include "tests/desktop/windowed_game.h"
+#include "ui/popup_talent_upgrades_script.h"
 #include "ui/popup_tutorial_main.h"
 #include "ui/popup_upgrades.h"
 
@@ -305,14 +306,6 @@ TEST_F(TutorialScreenshotTest, TheFirstLessonsAreDrawnPageByPage) {
     Shoot("tutorial_welcome");
     if (PressNext()) Shoot("tutorial_welcome_2");
 
-    ASSERT_TRUE(Open(TUTORIAL_TYPE_SET_HOOK_1));
-    Shoot("tutorial_set_hook");
-    if (PressNext()) Shoot("tutorial_set_hook_2");
-    ASSERT_TRUE(Open(TUTORIAL_TYPE_FIGHT_FISH));
-    Shoot("tutorial_fight");
-    if (PressNext()) Shoot("tutorial_fight_2");
-    if (PressNext()) Shoot("tutorial_fight_3");
-
     Tutorial()->GetComponent<PopupTutorialMain>()->PopupCleanup();
     ASSERT_TRUE(Settle(5));
     GameManagerScript::profile->SetCoins(500);
@@ -322,6 +315,19 @@ TEST_F(TutorialScreenshotTest, TheFirstLessonsAreDrawnPageByPage) {
     for (int page = 2; page <= 4 && PressNext(); ++page) {
         Shoot("tutorial_talents_" + std::to_string(page));
     }
+    Tutorial()->GetComponent<PopupTutorialMain>()->PopupCleanup();
+    Scene(SceneName::TalentUpgradesPopup)
+        ->GetComponent<PopupTalentUpgradesScript>()
+        ->PopupCleanup();
+    ASSERT_TRUE(Settle(5));
+
+    ASSERT_TRUE(Open(TUTORIAL_TYPE_SET_HOOK_1));
+    Shoot("tutorial_set_hook");
+    if (PressNext()) Shoot("tutorial_set_hook_2");
+    ASSERT_TRUE(Open(TUTORIAL_TYPE_FIGHT_FISH));
+    Shoot("tutorial_fight");
+    if (PressNext()) Shoot("tutorial_fight_2");
+    if (PressNext()) Shoot("tutorial_fight_3");
 }
 
 }  // namespace
