@@ -518,8 +518,8 @@ void PopupContestTopPlayersScript::BuildList(Area area, std::int32_t rowCount,
     const float rowStep = templateRect->size().y;
     const ContestTopPlayersReply* reply = Reply();
     const auto ownRow = OwnRow(area);
-    const auto ownStripe = ownRow ? ownRow->GetComponent<engine::Image>()
-                                  : engine::Handle<engine::Image>();
+    const auto ownStripe =
+        ownRow ? ownRow->GetComponent<engine::Image>() : engine::Handle<engine::Image>();
     bool listed = false;
     for (std::size_t j = 0; j < count; ++j) {
         const LeaderboardRow& data = rows[j];

@@ -145,8 +145,8 @@ class PopupContestTopPlayersScript : public GenericPopupScript {
     // The row at the player's own place (`ownPlace`, counted from 1; below 1 when unplaced)
     // wears the player's stripe, and the player's line above the list steps aside for it: the
     // player is listed once. Unplaced or past the rows shown, the player's line stays.
-    void BuildList(LeadersArea area, std::int32_t rowCount,
-                   const std::vector<LeaderboardRow>& rows, std::int32_t ownPlace);
+    void BuildList(LeadersArea area, std::int32_t rowCount, const std::vector<LeaderboardRow>& rows,
+                   std::int32_t ownPlace);
     // The player's own line above an area's list (the stripe that holds its three texts).
     engine::Handle<engine::SceneObject> OwnRow(LeadersArea area) const;
     void ClearTemplate(LeadersArea area);
