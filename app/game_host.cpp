@@ -185,7 +185,11 @@ bool GameHost::Quit() {
     // the writer's answer says whether it all reached the file.
     const bool handed = settings_->Save();
     const bool saved = settings_->WaitForWrites() && handed;
-    if (saved) engine::WriteSettingsMarker(settings_->Path());
+    if (saved) {
+        engine::WriteSettingsMarker(settings_->Path());
+        // What the server never got is on the file now, for the next start to send.
+        game->TraceUnsentProgressKept();
+    }
     return saved;
 }
 

@@ -34,6 +34,14 @@ void GameManagerScript::StatsUploadAccepted() {
     SaveUserID();
 }
 
+void GameManagerScript::TraceUnsentProgressKept() const {
+    if (!progressSync.unsent || !progressSync.seen) return;
+    const ServerPlayerCopy& seen = *progressSync.seen;
+    Trace("progress unsent kept", {{"level", Number(seen.curLevel)},
+                                   {"coins", Number(seen.coins)},
+                                   {"orbs", Number(seen.orbs)}});
+}
+
 void GameManagerScript::ReconcileUnsentProgress(const PlayerDataReply& reply) {
     ProgressSync& sync = progressSync;
     const ServerPlayerCopy& server = reply;

@@ -99,7 +99,9 @@ TEST(UnsentProgress, AServerDownAtQuitGetsTheProgressAtTheNextStart) {
         ASSERT_TRUE(LogIn(host));
         server.Down();
         Earn(earned);
+        TraceCapture atQuit;
         EXPECT_TRUE(host.Quit());
+        EXPECT_TRUE(atQuit.Has("progress unsent kept level=2 coins=260 orbs=0")) << atQuit.str();
     }
     TraceCapture trace;
     {
@@ -109,6 +111,7 @@ TEST(UnsentProgress, AServerDownAtQuitGetsTheProgressAtTheNextStart) {
         EXPECT_TRUE(trace.Has("progress unsent applied")) << trace.str();
         EXPECT_TRUE(UploadsDone(host)) << "sent at once";
         EXPECT_TRUE(host.Quit());
+        EXPECT_FALSE(trace.Has("progress unsent kept")) << "nothing left unsent";
     }
     // A third start on a fresh device folder would not know the player; the same one, with
     // nothing left unsent, simply takes the server's copy.
