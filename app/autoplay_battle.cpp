@@ -68,18 +68,21 @@ bool Autoplay::BattleErrand(ErrandState& state) {
         case kTapBattleButton:
             // Its moment: the player stands idle at the lake and a battle can be entered. The
             // button is tapped in the frames that follow, once it has been seen to stand still.
-            if (!state.started) return QuickBattleOffered();
+            // A run computed faster than real time battles only where the server's clock
+            // follows the game's: elsewhere the battle would start and end at other moments for
+            // the two.
+            if (!state.started) return host_.LocalServerOnGameClock() && QuickBattleOffered();
             if (TapButtonNamed("BattleButton")) {
                 NextStep(state);
                 return true;
             }
-            if (state.frames < kPageFrames && QuickBattleOffered() &&
-                manager->openPopupCount == 0) {
+            if (manager->openPopupCount != 0 || !QuickBattleOffered()) {
+                // Something came up over the lake first: the errand waits for its next moment.
+                state = ErrandState{};
                 return true;
             }
-            // Something came up over the lake first: the errand waits for its next moment.
-            state = ErrandState{};
-            return true;
+            // A button that never stands still to be tapped ends the errand for this round.
+            return state.frames < kPageFrames;
         case kTapQuickBattle:
             if (page == nullptr) return state.frames < kPageFrames;
             if (TapButtonNamed("QuickBattleButton")) {

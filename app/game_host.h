@@ -51,6 +51,10 @@ class GameHost {
     // shortens their wait too; its defaults otherwise. With it too the embedded server keeps to
     // the game's clock.
     void SetLocalBattleLength(std::int64_t seconds) { localBattleLength_ = seconds; }
+    // The game plays against its embedded server, and that server keeps to the game's clock.
+    bool LocalServerOnGameClock() const {
+        return localServer_ && (localContestLength_ || localBattleLength_);
+    }
 
     // One frame at the world clock's step. Then the posts the frame left in flight are given
     // time to finish (each ends within the HTTP client's timeout), so that the game's clock
