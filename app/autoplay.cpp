@@ -34,7 +34,8 @@ const std::vector<const char*> kAnsweredButtons = {
     "CollectButton", "SpinButton", "StopButton", "ContinueButton", "ExitButton",   "QuitButton"};
 
 // The bonus rounds the choice offers that the player plays, taken in turn.
-const std::vector<const char*> kChosenRounds = {"RoundButton4", "RoundButton5", "RoundButton2"};
+const std::vector<const char*> kChosenRounds = {"RoundButton4", "RoundButton5", "RoundButton2",
+                                                "RoundButton3", "RoundButton1"};
 
 // What the scripted player calls itself where a name is asked for.
 constexpr const char* kPlayerName = "Autoplay Angler";

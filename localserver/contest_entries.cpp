@@ -52,7 +52,9 @@ bool ContestEntries::Record(std::string_view userId, std::int64_t contestId, std
                         " (user_id, contest_id, bracket_id, month, bass_count, ounces)"
                         " VALUES (?1, ?2, ?3, ?4, ?5, ?6)"
                         " ON CONFLICT(user_id, contest_id) DO UPDATE SET"
-                        " bracket_id = ?3, month = ?4, bass_count = ?5, ounces = ?6");
+                        " bracket_id = ?3, month = ?4, bass_count = ?5, ounces = ?6"
+                        " WHERE bracket_id <> ?3 OR month <> ?4 OR bass_count <> ?5"
+                        " OR ounces <> ?6");
     const std::int64_t kept =
         std::clamp<std::int64_t>(ounces, 0, std::numeric_limits<std::int32_t>::max());
     return upsert.Bind(1, userId)

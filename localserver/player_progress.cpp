@@ -137,14 +137,24 @@ bool PlayerProgress::CreateTable() {
 
 std::optional<std::vector<std::string>> PlayerProgress::LoadOrCreate(std::string_view userId,
                                                                      std::string_view nickname) {
+    // A returning player's row is only read; the insert is for the first time alone.
+    bool failed = false;
+    if (auto row = Load(userId, failed); row || failed) return row;
     SqlStatement insert(db_,
                         "INSERT INTO player_progress (user_id, nickname) VALUES (?1, ?2)"
                         " ON CONFLICT(user_id) DO NOTHING");
     if (!insert.Bind(1, userId).Bind(2, nickname).Run()) return std::nullopt;
+    return Load(userId, failed);
+}
 
+std::optional<std::vector<std::string>> PlayerProgress::Load(std::string_view userId,
+                                                             bool& failed) const {
     static const std::string select = SelectSql();
     SqlStatement query(db_, select.c_str());
-    if (!query.Bind(1, userId).Row()) return std::nullopt;
+    if (!query.Bind(1, userId).Row()) {
+        failed = query.Failed();
+        return std::nullopt;
+    }
     std::vector<std::string> values;
     values.reserve(kColumns.size());
     for (std::size_t i = 0; i < kColumns.size(); ++i) {
@@ -189,8 +199,9 @@ std::optional<PlayerProgress::FoundPlayer> PlayerProgress::FindByUniqueId(
     std::string_view uniqueId) const {
     // An empty id is every player's who has none yet: it finds no one.
     if (uniqueId.empty()) return std::nullopt;
-    SqlStatement query(db_, "SELECT user_id, nickname FROM player_progress"
-                             " WHERE friend_code = ?1 COLLATE NOCASE");
+    SqlStatement query(db_,
+                       "SELECT user_id, nickname FROM player_progress"
+                       " WHERE friend_code = ?1 COLLATE NOCASE");
     if (!query.Bind(1, uniqueId).Row()) return std::nullopt;
     return FoundPlayer{query.Text(0), query.Text(1)};
 }

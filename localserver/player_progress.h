@@ -51,6 +51,9 @@ class PlayerProgress {
     std::optional<FoundPlayer> FindByUniqueId(std::string_view uniqueId) const;
 
   private:
+    // The player's row; nullopt without one, and `failed` set when the database fails.
+    std::optional<std::vector<std::string>> Load(std::string_view userId, bool& failed) const;
+
     SqlDatabase& db_;
 };
 

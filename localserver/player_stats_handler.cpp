@@ -94,6 +94,7 @@ Reply StatsReply(const HandlerContext& context) {
     const std::string& userId = context.values[ps::kUserId];
     auto row = context.server.Progress().LoadOrCreate(userId, "");
     if (!row) return Refused(kRefusedStorage, "storage");
+    const std::vector<std::string> stored = *row;
 
     // The lifetime totals grow by what the upload adds to the day's catch; no request sends
     // them, so the login would otherwise hand back 0.
@@ -129,7 +130,8 @@ Reply StatsReply(const HandlerContext& context) {
         !context.server.Battles().RecordOunces(userId, battle, numbers[ps::kBattleOunces])) {
         return Refused(kRefusedStorage, "storage");
     }
-    if (!context.server.Progress().Save(userId, *row) ||
+    // An upload that changes nothing (a retry, a second device's copy) rewrites nothing.
+    if ((*row != stored && !context.server.Progress().Save(userId, *row)) ||
         !context.server.Players().Touch(userId, context.now) || !RecordEntry(context, numbers) ||
         !context.server.Results().CollectAllBut(userId, contests)) {
         return Refused(kRefusedStorage, "storage");

@@ -21,7 +21,7 @@ bool PlayerStore::Exists(std::string_view userId) const {
 bool PlayerStore::Touch(std::string_view userId, std::int64_t now) {
     SqlStatement upsert(db_,
                         "INSERT INTO players (user_id, created_at, last_seen) VALUES (?1, ?2, ?2)"
-                        " ON CONFLICT(user_id) DO UPDATE SET last_seen = ?2");
+                        " ON CONFLICT(user_id) DO UPDATE SET last_seen = ?2 WHERE last_seen < ?2");
     return upsert.Bind(1, userId).Bind(2, now).Run();
 }
 

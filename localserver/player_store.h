@@ -23,7 +23,8 @@ class PlayerStore {
     bool Open(const std::string& path);
 
     bool Exists(std::string_view userId) const;
-    // Adds the player when new and records the time it was last seen.
+    // Adds the player when new and records the time it was last seen; a time no later than
+    // the one kept writes nothing.
     bool Touch(std::string_view userId, std::int64_t now);
     // The latest time any player was seen; 0 with none.
     std::int64_t LatestSeen() const;

@@ -30,13 +30,15 @@ Reply StatusReply(const HandlerContext& context) {
 
     auto& players = context.server.Players();
     std::string userId = context.values[kUserId];
+    // A returning player's status stores nothing: they keep their id and key, and the requests
+    // that follow it record their visit. Only a new player is written, with a key of their own.
     if (!players.Exists(userId)) {
         const auto fresh = RandomHex(16);
         if (!fresh) return Refused(kRefusedStorage, "no random source");
         userId = *fresh;
+        if (!players.Touch(userId, context.now)) return Refused(kRefusedStorage, "storage");
     }
-    if (!players.Touch(userId, context.now)) return Refused(kRefusedStorage, "storage");
-    const auto parts = context.server.Keys().Issue(userId);
+    const auto parts = context.server.Keys().PartsFor(userId);
     if (!parts) return Refused(kRefusedStorage, "storage");
 
     reply.Add(kServerUp).Add(userId).Add(parts->part1).Add(parts->part2).Add(0).Add(0);

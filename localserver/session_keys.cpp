@@ -9,6 +9,11 @@ namespace localserver {
 SessionKeys::SessionKeys(PlayerStore& players, std::string replyKey, std::string middle)
     : players_(players), replyKey_(std::move(replyKey)), middle_(std::move(middle)) {}
 
+std::optional<EncryptedKeyParts> SessionKeys::PartsFor(std::string_view userId) {
+    if (auto kept = players_.KeyParts(userId); kept && KeyFromParts(userId, *kept)) return kept;
+    return Issue(userId);
+}
+
 std::optional<EncryptedKeyParts> SessionKeys::Issue(std::string_view userId) {
     const auto part1 = RandomHex(12);
     const auto part2 = RandomHex(12);
@@ -27,8 +32,13 @@ std::optional<std::string> SessionKeys::KeyOf(std::string_view userId) {
     if (const auto it = cache_.find(userId); it != cache_.end()) return it->second;
     const auto parts = players_.KeyParts(userId);
     if (!parts) return std::nullopt;
-    auto key =
-        protocol::SessionKeyFromEncryptedParts(parts->part1, parts->part2, replyKey_, middle_);
+    return KeyFromParts(userId, *parts);
+}
+
+std::optional<std::string> SessionKeys::KeyFromParts(std::string_view userId,
+                                                     const EncryptedKeyParts& parts) {
+    if (const auto it = cache_.find(userId); it != cache_.end()) return it->second;
+    auto key = protocol::SessionKeyFromEncryptedParts(parts.part1, parts.part2, replyKey_, middle_);
     if (key) cache_.insert_or_assign(std::string(userId), *key);
     return key;
 }

@@ -1,10 +1,14 @@
 // A small SQLite connection and prepared statement; every value goes in as a bound parameter.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -21,12 +25,41 @@ class SqlDatabase {
     bool Open(const std::string& path);
     // Runs fixed SQL without parameters (the schema); false on error.
     bool Execute(const char* sql);
+    // One transaction that takes the write lock at once, so that its reads and writes see one
+    // state; a transaction that changed nothing commits without writing.
+    bool Begin();
+    bool Commit();
+    void Rollback();
+    // A part of the open transaction that can be undone alone: Savepoint, then Release to
+    // keep it or Undo to drop its writes.
+    bool Savepoint();
+    void UndoSavepoint();
+    void ReleaseSavepoint();
     // Rows changed by the last statement.
     int Changes() const;
+    // Rows changed since the database was opened: what a caller can check to see that a
+    // request wrote nothing.
+    std::int64_t TotalChanges() const;
     sqlite3* Handle() const { return db_; }
 
   private:
+    friend class SqlStatement;
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const {
+            return std::hash<std::string_view>{}(text);
+        }
+    };
+    // A request runs the same few statements again and again: each SQL text is parsed once,
+    // and its statement is handed out again once reset. A statement in use is never handed
+    // out twice; a text wanted twice at once gets a second one.
+    sqlite3_stmt* TakeStatement(const char* sql) const;
+    void ReturnStatement(sqlite3_stmt* stmt) const;
+
     sqlite3* db_ = nullptr;
+    mutable std::mutex idleMutex_;
+    mutable std::unordered_map<std::string, std::vector<sqlite3_stmt*>, TextHash, std::equal_to<>>
+        idle_;
 };
 
 class SqlStatement {
@@ -50,6 +83,7 @@ class SqlStatement {
     std::int64_t Int(int column) const;
 
   private:
+    const SqlDatabase& db_;
     sqlite3_stmt* stmt_ = nullptr;
     bool bindFailed_ = false;
     bool stepFailed_ = false;

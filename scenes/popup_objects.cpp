@@ -5,6 +5,7 @@
 #include "fishing/popup_hook_set_results_builder.h"
 #include "scenes/ui_parts.h"
 #include "ui/battle_popup_builders.h"
+#include "ui/bobbing_bobber_popup_builder.h"
 #include "ui/bonus_round_popup_builders.h"
 #include "ui/fish_frenzy_popup_builders.h"
 #include "ui/gear_popup_builders.h"
@@ -20,6 +21,7 @@
 #include "ui/popup_tournament_builders.h"
 #include "ui/popup_tutorial_builder.h"
 #include "ui/popup_youre_on_fire_builder.h"
+#include "ui/skeeter_swat_popup_builder.h"
 #include "ui/talent_popup_builders.h"
 #include "ui/target_time_popup_builder.h"
 
@@ -30,8 +32,6 @@ namespace {
 // Popups whose scripts are still to come: their objects stand ready under the names the game
 // manager looks up, closed, with nothing on them yet that could take a touch.
 constexpr SceneName kPopupsToCome[] = {
-    SceneName::BobbingBobberBonusPopup,
-    SceneName::SkeeterSwatBonusPopup,
     SceneName::UpgradesPopup,
     SceneName::StatsPopup,
 };
@@ -69,6 +69,8 @@ void BuildPopupObjects(engine::World& world, const engine::Handle<engine::SceneO
     BuildBigSpinBonusPopup(*parent);
     BuildPressYerLuckBonusPopup(*parent);
     BuildTargetTimeBonusPopup(*parent);
+    BuildSkeeterSwatBonusPopup(*parent);
+    BuildBobbingBobberBonusPopup(*parent);
     BuildCatchemRewardsPopup(*parent);
     BuildLevelUpPopup(*parent);
     BuildTutorialPopup(*parent);

@@ -12,6 +12,7 @@
 #include "engine/audio_source.h"
 #include "engine/particle_system.h"
 #include "engine/ui_image.h"
+#include "engine/ui_rect_transform.h"
 #include "engine/world.h"
 #include "fishing/image_array_script.h"
 #include "fishing/ui_effect_scale_over_time.h"
@@ -62,13 +63,14 @@ Handle<engine::ParticleSystem> Burst(SceneObject& parent, std::string name, glm:
 
 // The welcome (a title in, a pause, the title out) and the results panel's slide, as the round
 // popups play them; their events lead the round on.
-void AddRoundAnimation(SceneObject& root, BonusRoundPopupScript& popup) {
+void AddRoundAnimation(SceneObject& root, BonusRoundPopupScript& popup,
+                       const WelcomeEvents& events) {
     engine::AnimationClip welcome;
     welcome.length = 1.6f;
-    welcome.events = {{0.0f, "WordInStart", {}},
-                      {0.4f, "WordInComplete", {}},
-                      {1.2f, "WelcomeFadeOutStart", {}},
-                      {1.6f, "WelcomeFadeOutComplete", {}}};
+    welcome.events = {{0.0f, events.titleIn, {}},
+                      {0.4f, events.titleLanded, {}},
+                      {1.2f, events.fadeOut, {}},
+                      {1.6f, events.done, {}}};
     engine::AnimationCurve title;
     title.path = "WelcomePanel/Title";
     title.property = engine::AnimatedProperty::LocalScale;
@@ -131,7 +133,8 @@ ResultsParts ResultsPanel(SceneObject& root) {
 
 }  // namespace
 
-void AddRoundFrame(SceneObject& root, BonusRoundPopupScript& popup, const char* welcomeTitle) {
+void AddRoundFrame(SceneObject& root, BonusRoundPopupScript& popup, const char* welcomeTitle,
+                   const WelcomeEvents& welcomeEvents) {
     popup.welcomePanel = WelcomePanel(root, welcomeTitle);
     popup.orbParticles = Burst(root, "OrbParticles", kOrbColor, false);
     popup.coinParticles = Burst(root, "CoinParticles", kCoinColor, false);
@@ -141,7 +144,24 @@ void AddRoundFrame(SceneObject& root, BonusRoundPopupScript& popup, const char* 
     popup.orbsResultText = results.orbs;
     popup.exitButton = results.exit;
     popup.savingIndicator = results.saving;
-    AddRoundAnimation(root, popup);
+    AddRoundAnimation(root, popup, welcomeEvents);
+}
+
+void AddScorePopupParts(SceneObject& score, const char* otherImage) {
+    Handle<engine::RectTransform> rect = engine::RectTransform::Ensure(score);
+    rect->SetSizeDelta({240.0f, 90.0f});
+    Picture(score, "CoinImage", {-80.0f, 0.0f}, {70.0f, 70.0f}, kCoinColor);
+    Picture(score, otherImage, {-80.0f, 0.0f}, {70.0f, 70.0f}, kOrbColor);
+    AddText(score, "Points", "", {40.0f, 0.0f}, {160.0f, 80.0f}, 48);
+}
+
+void AddGameOverAnimation(BonusRoundPopupScript& popup, const char* state, const char* startEvent,
+                          const char* endEvent) {
+    if (!popup.roundAnimation) return;
+    engine::AnimationClip gameOver;
+    gameOver.length = 1.0f;
+    gameOver.events = {{0.0f, startEvent, {}}, {1.0f, endEvent, {}}};
+    popup.roundAnimation->AddState(state, std::move(gameOver));
 }
 
 namespace {

@@ -18,8 +18,27 @@ engine::Handle<PopupLevelUpScript> BuildLevelUpPopup(engine::SceneObject& parent
 // What every round popup has over its own play panel: the welcome, the prize bursts, the results
 // panel (its "ExitButton" sends ButtonPressedExitRecap) and the animation that leads from one to
 // the next.
+// The welcome's events, in order: the title comes in, lands, fades out, is gone (the round
+// begins).
+struct WelcomeEvents {
+    const char* titleIn;
+    const char* titleLanded;
+    const char* fadeOut;
+    const char* done;
+};
+inline constexpr WelcomeEvents kWordInWelcome{"WordInStart", "WordInComplete",
+                                              "WelcomeFadeOutStart", "WelcomeFadeOutComplete"};
 void AddRoundFrame(engine::SceneObject& root, BonusRoundPopupScript& popup,
-                   const char* welcomeTitle);
+                   const char* welcomeTitle, const WelcomeEvents& welcomeEvents = kWordInWelcome);
+
+// The game-over words' animation, a second long, as the state `state` of the popup's round
+// animation (AddRoundFrame first): `startEvent` as it begins, `endEvent` as it ends.
+void AddGameOverAnimation(BonusRoundPopupScript& popup, const char* state, const char* startEvent,
+                          const char* endEvent);
+
+// A score pop-up's parts on `score`: a coin image named "CoinImage", a second one named
+// `otherImage` (the orb or gem), and the text of the amount.
+void AddScorePopupParts(engine::SceneObject& score, const char* otherImage);
 
 // Closed. A welcome panel, the spin panel with a strip of four prize slots under a pointer on
 // the second, "SpinButton", "WatchAdButton" and "ContinueButton", then the results panel with

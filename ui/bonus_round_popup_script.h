@@ -5,6 +5,9 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include <glm/vec4.hpp>
 
 #include "core/bonus_round_type.h"
 #include "engine/animation.h"
@@ -52,8 +55,57 @@ class BonusRoundPopupScript : public GenericPopupScript {
     engine::Handle<engine::Text> orbsResultText;
     engine::Handle<engine::Button> exitButton;
     engine::Handle<engine::Image> savingIndicator;
+    // The big words before play.
+    engine::Handle<engine::Text> countdownText;
+    std::vector<std::string> countdownWords = {"READY", "SET", "GO!"};
+    // The time left, in the rounds that run on a clock.
+    engine::Handle<engine::Text> timerText;
+
+    // ===== Working values every round has =====
+    int countdownIndex = 0;
+    float countdownTime = 0.0f;
+    // Length of a clocked round, when it began (game seconds) and the whole seconds last shown.
+    std::int64_t roundSeconds = 30;
+    float roundStartTime = 0.0f;
+    std::int64_t shownSeconds = 0;
+
+    // The last seconds of a clocked round show in this colour.
+    static constexpr glm::vec4 kTimerWarningColor{1.0f, 0.92156863f, 0.015686275f, 1.0f};
+    // A clocked round lasts 30 s; test builds take the debug length, never below 0.
+    static std::int64_t ClockedRoundSeconds(bool productionBuild, int debugSeconds);
 
   protected:
+    float Now() const;
+    // The sound events of the clocked rounds' animations: PlayStartSound, PlayHitSound,
+    // PlayEndSound, and GameOverAnimationStart / GameOverAnimationComplete around the game-over
+    // words.
+    void RegisterTimedRoundSounds();
+
+    // READY, SET, GO!: each word for half a second with a clock tick. BeginCountdown shows the
+    // first word; CountdownStep answers true once "GO!" has had its half second; EndCountdown
+    // hides the words.
+    void BeginCountdown();
+    bool CountdownStep();
+    void EndCountdown();
+
+    // The clock of a timed round: PrepareClock at opening (hidden, the full length in white),
+    // StartClock as play begins, then ClockStep each frame of play. ClockStep answers the
+    // seconds left (0 or less when the time is up); each whole second dropped in the last five
+    // ticks and turns the clock yellow, and it shows ":00" at the end.
+    void PrepareClock(std::int64_t seconds);
+    void StartClock();
+    float ClockStep();
+
+    // The results' last steps: the saving indicator while the upload is awaited, then the exit
+    // button once it is in (a failed upload is asked for again meanwhile).
+    void ShowSavingUnlessUploaded();
+    void WaitForSaveStep();
+
+    // A score pop-up: every image hidden but the one named `imageName` (none when empty), the
+    // first text set to `text` in `color`.
+    static void DressScorePopup(engine::SceneObject& popup, const std::string& imageName,
+                                const std::string& text, glm::vec4 color);
+
     // The opening's shared steps: the session's active round (unless the round leaves it alone),
     // the main theme paused, the fishing screen hidden, nothing won yet, the welcome played.
     void OpenRound(bool setActiveRound = true);
@@ -74,6 +126,8 @@ class BonusRoundPopupScript : public GenericPopupScript {
 
   private:
     void PlayAnimation(const char* state);
+    // `event` plays the game manager's sound `clip`.
+    void RegisterSound(std::string event, int clip);
 
     BonusRoundType type_;
     OwnUploadWait upload_;

@@ -254,11 +254,13 @@ void PopupSettingsScript::RefreshVibrationLabel() {
 void PopupSettingsScript::ButtonPressedSettings() {
     currentTab = kSettingsTab;
     ShowCurrentTab();
+    Trace("settings", {{"tab", "settings"}});
 }
 
 void PopupSettingsScript::ButtonPressedStats() {
     currentTab = kStatsTab;
     ShowCurrentTab();
+    Trace("settings", {{"tab", "stats"}});
 }
 
 namespace {

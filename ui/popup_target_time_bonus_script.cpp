@@ -57,10 +57,6 @@ PopupTargetTimeBonusScript::PopupTargetTimeBonusScript()
     RegisterMessage("GameOverComplete", [this] { GameOverComplete(); });
 }
 
-float PopupTargetTimeBonusScript::Now() const {
-    return world().time().time();
-}
-
 void PopupTargetTimeBonusScript::Start() {
     BonusRoundPopupScript::Start();
     ShowObject(playHud, false);
@@ -151,13 +147,6 @@ void PopupTargetTimeBonusScript::ButtonPressedOk() {
     closeRequested = true;
 }
 
-void PopupTargetTimeBonusScript::ShowCountdownWord() {
-    if (countdownIndex >= 0 && countdownIndex < static_cast<int>(countdownWords.size())) {
-        SetText(countdownText, countdownWords[static_cast<std::size_t>(countdownIndex)]);
-    }
-    if (gameManager) gameManager->PlaySound(AUDIO_CLIP_BONUS_ROUND_CLOCK_TICK);
-}
-
 void PopupTargetTimeBonusScript::UpdateRounds() {
     int shown = 0;
     bool over = false;
@@ -245,21 +234,15 @@ engine::Handle<engine::SceneObject> PopupTargetTimeBonusScript::ShowTargetScore(
         rect->SetAnchoredPosition(
             GameManagerScript::WorldToCanvasPosition(*canvas, *rangeCamera, worldPosition));
     }
-    const std::string gemName = engine::HiddenString("GemImage").Reveal();
-    const std::string coinName = engine::HiddenString("CoinImage").Reveal();
-    const std::string shownName = kind == TARGET_TYPE_GEM ? gemName : coinName;
-    for (const auto& image : score->GetComponentsInChildren<engine::Image>(true)) {
-        if (image) image->gameObject().SetActive(image->gameObject().name() == shownName);
-    }
-    const auto texts = score->GetComponentsInChildren<engine::Text>(true);
-    if (!texts.empty() && texts.front()) {
-        if (points < 0) {
-            texts.front()->SetText(std::to_string(points));
-            texts.front()->SetColor({1.0f, 0.0f, 0.0f, 1.0f});
-        } else {
-            texts.front()->SetText(engine::HiddenString("+").Reveal() + std::to_string(points));
-            texts.front()->SetColor({1.0f, 1.0f, 1.0f, 1.0f});
-        }
+    const std::string shownName = kind == TARGET_TYPE_GEM
+                                      ? engine::HiddenString("GemImage").Reveal()
+                                      : engine::HiddenString("CoinImage").Reveal();
+    if (points < 0) {
+        DressScorePopup(*score, shownName, std::to_string(points), {1.0f, 0.0f, 0.0f, 1.0f});
+    } else {
+        DressScorePopup(*score, shownName,
+                        engine::HiddenString("+").Reveal() + std::to_string(points),
+                        {1.0f, 1.0f, 1.0f, 1.0f});
     }
     return score;
 }
@@ -281,25 +264,14 @@ void PopupTargetTimeBonusScript::Update() {
                 }
                 break;
             case STATE_READY_SET_GO_INIT:
-                countdownIndex = 0;
-                countdownTime = now;
-                if (countdownText) countdownText->gameObject().SetActive(true);
-                ShowCountdownWord();
+                BeginCountdown();
                 state = STATE_READY_SET_GO_RUN;
                 break;
             case STATE_READY_SET_GO_RUN:
-                if (now - countdownTime > 0.5f) {
-                    countdownTime = now;
-                    ++countdownIndex;
-                    if (countdownIndex > 2) {
-                        state = STATE_READY_SET_GO_CLEANUP;
-                    } else {
-                        ShowCountdownWord();
-                    }
-                }
+                if (CountdownStep()) state = STATE_READY_SET_GO_CLEANUP;
                 break;
             case STATE_READY_SET_GO_CLEANUP:
-                if (countdownText) countdownText->gameObject().SetActive(false);
+                EndCountdown();
                 state = STATE_BONUS_INIT;
                 break;
             case STATE_BONUS_INIT:
@@ -345,21 +317,12 @@ void PopupTargetTimeBonusScript::Update() {
                 SlideResultsIn();
                 break;
             case STATE_RESULTS_CLEANUP:
-                if (UploadState() != 1 && savingIndicator) {
-                    savingIndicator->gameObject().SetActive(true);
-                }
+                ShowSavingUnlessUploaded();
                 state = STATE_WAIT_FOR_SAVE;
                 break;
-            case STATE_WAIT_FOR_SAVE: {
-                const int upload = UploadState();
-                if (upload == -1 && savingIndicator) {
-                    savingIndicator->gameObject().SetActive(true);
-                } else if (upload == 1) {
-                    if (exitButton) exitButton->gameObject().SetActive(true);
-                    if (savingIndicator) savingIndicator->gameObject().SetActive(false);
-                }
+            case STATE_WAIT_FOR_SAVE:
+                WaitForSaveStep();
                 break;
-            }
             default:
                 break;
         }

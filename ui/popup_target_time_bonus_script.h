@@ -75,7 +75,6 @@ class PopupTargetTimeBonusScript : public BonusRoundPopupScript {
 
     // ===== Scene values =====
     engine::Handle<engine::SceneObject> playHud;
-    engine::Handle<engine::Text> countdownText;
     engine::Handle<engine::Text> roundsText;
     engine::Handle<engine::SceneObject> gameOverText;
     engine::Handle<engine::SceneObject> scoreParent;
@@ -83,7 +82,6 @@ class PopupTargetTimeBonusScript : public BonusRoundPopupScript {
     std::string scorePopupTemplate;
     std::string hitEffectTemplate;
     float targetOpenSeconds = 5.0f;
-    std::vector<std::string> countdownWords = {"READY", "SET", "GO!"};
 
     // ===== Working values =====
     int state = STATE_WAITING_FOR_WELCOME_TO_COMPLETE_INIT;
@@ -94,16 +92,12 @@ class PopupTargetTimeBonusScript : public BonusRoundPopupScript {
     engine::Handle<engine::Camera> rangeCamera;
     std::vector<engine::Handle<TargetScript>> targets;
     int totalRounds = 5;
-    int countdownIndex = 0;
-    float countdownTime = 0.0f;
     float gameOverTime = 0.0f;
 
   private:
-    float Now() const;
     // Builds the range and finds its variant, camera and targets; false (with a debug line)
     // when the scene lacks one of them.
     bool PrepareRange();
     void UpdateRounds();
     void HandleTouch();
-    void ShowCountdownWord();
 };

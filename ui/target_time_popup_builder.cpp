@@ -19,6 +19,7 @@
 #include "engine/world.h"
 #include "ui/bonus_round_popup_builders.h"
 #include "ui/popup_parts.h"
+#include "ui/scene_shapes.h"
 #include "ui/widget_parts.h"
 
 namespace {
@@ -27,18 +28,8 @@ using engine::Handle;
 using engine::SceneObject;
 using popup_parts::AddText;
 using popup_parts::PopupRoot;
+using scene_shapes::Shape;
 using ui_parts::Element;
-
-Handle<SceneObject> Shape(SceneObject& parent, std::string name, glm::vec3 at, glm::vec3 size,
-                          glm::vec4 color, engine::RenderShape shape) {
-    Handle<SceneObject> object = parent.world().CreateObject(std::move(name), &parent);
-    object->transform().SetLocalPosition(at);
-    object->transform().SetLocalScale(size);
-    Handle<engine::Renderer> renderer = object->AddComponent<engine::Renderer>();
-    renderer->SetShape(shape);
-    renderer->material().color = color;
-    return object;
-}
 
 struct TargetPlace {
     float x = 0.0f;
@@ -132,17 +123,7 @@ void RegisterTargetRangeTemplate(engine::World& world) {
                     {4.5f, all, T::SWING_RIGHT}});
     });
     world.resources().RegisterTemplate(kTargetScoreTemplate, [](SceneObject& score) {
-        Handle<engine::RectTransform> rect = score.GetComponent<engine::RectTransform>();
-        if (!rect) rect = score.AddComponent<engine::RectTransform>();
-        rect->SetSizeDelta({240.0f, 90.0f});
-        for (const char* name : {"CoinImage", "GemImage"}) {
-            Handle<SceneObject> icon = Element(score, name, {-80.0f, 0.0f}, {70.0f, 70.0f});
-            Handle<engine::Image> image = icon->AddComponent<engine::Image>();
-            image->SetRaycastTarget(false);
-            image->SetColor(std::string(name) == "CoinImage" ? glm::vec4(1.0f, 0.82f, 0.2f, 1.0f)
-                                                             : glm::vec4(0.55f, 0.35f, 1.0f, 1.0f));
-        }
-        AddText(score, "Points", "", {40.0f, 0.0f}, {160.0f, 80.0f}, 48);
+        AddScorePopupParts(score, "GemImage");
     });
     world.resources().RegisterTemplate(kTargetHitEffectTemplate, [](SceneObject& effect) {
         Handle<engine::ParticleSystem> burst = effect.AddComponent<engine::ParticleSystem>();
@@ -180,11 +161,8 @@ Handle<PopupTargetTimeBonusScript> BuildTargetTimeBonusPopup(SceneObject& parent
     popup->scorePopupTemplate = kTargetScoreTemplate;
     popup->hitEffectTemplate = kTargetHitEffectTemplate;
     AddRoundFrame(*root, *popup, "TARGET TIME!");
-    engine::AnimationClip gameOverClip;
-    gameOverClip.length = 1.0f;
-    gameOverClip.events = {{0.0f, "GameOverStart", {}}, {1.0f, "GameOverComplete", {}}};
-    popup->roundAnimation->AddState(PopupTargetTimeBonusScript::kGameOverState,
-                                    std::move(gameOverClip));
+    AddGameOverAnimation(*popup, PopupTargetTimeBonusScript::kGameOverState, "GameOverStart",
+                         "GameOverComplete");
     hud->SetActive(false);
     return popup;
 }

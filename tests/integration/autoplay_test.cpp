@@ -2,7 +2,7 @@
 // the tutorial lets --autoplay play a few simulated minutes with touches alone; a fish is landed,
 // and the server keeps what it earned for the next session. A player still without a nickname
 // gets one typed at the nickname entry, and the server keeps it. A brand-new player goes through
-// the tutorial's lessons and pages and keeps landing fish after them.
+// the tutorial's lessons and pages, buys its first gear, and keeps landing fish after them.
 #include "app/autoplay.h"
 
 #include <gtest/gtest.h>
@@ -132,6 +132,10 @@ TEST(Autoplay, ANewPlayerGoesThroughTheTutorialAndTheServerKeepsTheRound) {
     EXPECT_TRUE(trace.Has("popup open=TutorialPopup")) << "no lesson shown";
     EXPECT_TRUE(trace.Has("popup close=EnterNicknamePopup")) << "the nickname entry never closed";
     EXPECT_TRUE(trace.Has("popup close=TalentUpgradesPopup")) << "the talent lesson never ended";
+    // The level-up's gear lesson waits for the gear button; the orbs of the first levels pay
+    // for the first lure.
+    EXPECT_TRUE(trace.Has("popup close=BuyGearPopup")) << "the gear lesson never ended";
+    EXPECT_TRUE(trace.Has("purchase item=lure currency=orbs")) << "no gear bought";
     // The first fish comes in the lessons; more come once they are over.
     const std::string text = trace.str();
     std::size_t landed = 0;

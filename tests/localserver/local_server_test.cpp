@@ -127,16 +127,19 @@ TEST(LocalServer, RefusesWhatItCannotTrust) {
     }
 }
 
-TEST(LocalServer, NewStatusReplacesTheKey) {
+TEST(LocalServer, AReturningPlayerKeepsTheirKey) {
     localserver::LocalServer server;
     const auto first = OpenSession(server, "");
     const auto second = OpenSession(server, first.userId);
     ASSERT_EQ(second.userId, first.userId);
-    EXPECT_NE(second.key, first.key);
-    const auto stale =
+    EXPECT_EQ(second.key, first.key);
+    // A request signed before the second status, still on its way, is answered.
+    const auto earlier =
         Post(server, Target(GameSettingsLayout()),
              SignedForm(GameSettingsLayout(), SettingsValues(first.userId), first.key));
-    EXPECT_EQ(stale.httpStatus, localserver::kRefusedSignature);
+    EXPECT_EQ(earlier.httpStatus, 200);
+    const auto other = OpenSession(server, "");
+    EXPECT_NE(other.key, first.key) << "each player has a key of their own";
 }
 
 class LocalServerFile : public ::testing::Test {
