@@ -125,7 +125,9 @@ TEST(OrbsStoreScene, TheHelpPageHidesTheStoreWhileItShowsAndTheStoreComesBackAft
     scene.Run(0.5);
     ASSERT_TRUE(store->isOpen);
 
-    manager.orbsStorePopup->Find("Panel/HelpButton")->GetComponent<engine::Button>()->onClick.Invoke();
+    manager.orbsStorePopup->Find("Panel/HelpButton")
+        ->GetComponent<engine::Button>()
+        ->onClick.Invoke();
     scene.Run(0.5);
     ASSERT_TRUE(tutorial->isOpen);
     EXPECT_EQ(OpenTutorialKind(manager), TUTORIAL_TYPE_HELP_BUY_GEMS);
