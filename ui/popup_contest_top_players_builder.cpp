@@ -6,6 +6,7 @@
 
 #include "core/game_manager_script.h"
 #include "core/scene_names.h"
+#include "engine/ui_graphic.h"
 #include "engine/ui_image.h"
 #include "engine/ui_rect_transform.h"
 #include "engine/ui_scroll_view.h"
@@ -53,10 +54,12 @@ Handle<SceneObject> Mark(SceneObject& parent, std::string name, glm::vec2 offset
     return object;
 }
 
-// One line of a list: its place, name and weight, and in the tournament the prize marks.
+// One line of a list: its place, name and weight, and in the tournament the prize marks. It hangs
+// from the top of the list, so a row placed where the template stands covers it exactly.
 void FillRow(SceneObject& row, Area area) {
     Handle<engine::RectTransform> rect = engine::RectTransform::Ensure(row);
     rect->SetSizeDelta(kRowSize);
+    ui_parts::PinToTop(row);
     Handle<engine::Image> stripe = row.AddComponent<engine::Image>();
     stripe->SetColor(kRowColor);
     stripe->SetRaycastTarget(false);
@@ -91,7 +94,12 @@ void List(SceneObject& area, Area which, PopupContestTopPlayersScript::AreaView&
     ui_parts::PinToTop(*view.listContent);
     view.rowTemplate = Element(*view.listContent, "RowTemplate", {0.0f, 0.0f}, kRowSize);
     FillRow(*view.rowTemplate, which);
-    ui_parts::PinToTop(*view.rowTemplate);
+    // The template only tells where the rows go and how they look: the copies are what shows.
+    // The list's window turns on whatever of its content lies in sight, so the template stays
+    // active and draws nothing instead.
+    for (const auto& graphic : view.rowTemplate->GetComponentsInChildren<engine::Graphic>(true)) {
+        graphic->SetEnabled(false);
+    }
     view.rowTemplatePath = LeaderboardRowTemplatePath(which);
     view.scrollView->AddComponent<engine::ScrollView>()->content = view.listContent;
     view.moreBelowArrow = Mark(area, "MoreBelowArrow", {0.0f, y - kListWindow.y / 2.0f - 30.0f},
