@@ -30,7 +30,8 @@ using popup_parts::kCoinColor;
 using popup_parts::kOrbColor;
 constexpr glm::vec4 kArrowColor{1.0f, 1.0f, 1.0f, 0.8f};
 constexpr glm::vec2 kRowSize{900.0f, 56.0f};
-constexpr glm::vec2 kListWindow{900.0f, 620.0f};
+// Eleven whole rows: at rest no row hangs half out of the window, over the arrow below it.
+constexpr glm::vec2 kListWindow{900.0f, kRowSize.y * 11.0f};
 constexpr int kRowTextSize = 30;
 
 const char* AreaName(Area area) {

@@ -2,8 +2,9 @@
 // opened as the game opens it and left to settle: nothing of it lies off the screen, no two texts
 // are written over each other, no plate or pointer covers part of a text, nothing hangs off its
 // panel, and every button's label fits on it beside its icon. This world has no server, so a
-// leaderboard shows as it waits for its rows; the pages whose content only a reply brings
-// (the rows, a battle's opponent) are seen in the window tests instead.
+// leaderboard shows as it waits for its rows, and once more with rows laid in as a reply would
+// bring them; the pages whose content only a reply brings (a battle's opponent) are seen in the
+// window tests instead.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -24,7 +25,9 @@
 #include "profile/rewarded_ad_types.h"
 #include "profile/talent_definition.h"
 #include "scene_world.h"
+#include "server/server_script.h"
 #include "tests/scenes/page_layout.h"
+#include "ui/popup_contest_top_players_script.h"
 #include "ui/popup_tutorial_main.h"
 
 namespace {
@@ -170,6 +173,26 @@ const Page kPages[] = {
     {"PressYerLuckBonus", Popup(&M::pressYerLuckBonusPopup, false, -1)},
     {"Lakes", Popup(&M::lakesPopup, false, 0)},
     {"Leaders", Press(SceneName::DailyContestButton, &M::contestTopPlayersPopup)},
+    // The tournament's list as a reply would bring it: a dozen anglers, the player sixth.
+    {"LeadersListed",
+     [](PortraitScene& s) {
+         const Opened page = Press(SceneName::DailyContestButton, &M::contestTopPlayersPopup)(s);
+         s.Run(1.0);
+         ContestTopPlayersReply& reply = s.manager->mainServer->messageContestTopPlayers;
+         reply.tournamentNumber = 7;
+         reply.entrantCount = reply.rowCount = 12;
+         reply.playerRank = 6;
+         reply.tournamentRows.clear();
+         for (int place = 1; place <= reply.rowCount; ++place) {
+             reply.tournamentRows.push_back(
+                 {place, "Angler " + std::to_string(place), 400 - 16 * place});
+         }
+         using Popup = PopupContestTopPlayersScript;
+         auto& state = page->GetComponent<Popup>()->State(Popup::LeadersArea::TOURNAMENT);
+         state.receiveState = Popup::ReceiveState::RECEIVE_STATE_DATA_RECEIVED;
+         state.built = false;
+         return page;
+     }},
     {"Settings", Popup(&M::settingsPopup, false, 0)},
     {"Achievements", Popup(&M::achievementsPopup, false, 0)},
     {"Gear", Popup(&M::buyGearPopup, false, 0)},

@@ -408,8 +408,8 @@ TEST(TutorialPopup, ALessonClosedOnADemonstrationPageTakesItsDemonstrationAway) 
         }
         PopupTutorialMain& popup = *w.tutorial;
         const std::vector<engine::Handle<engine::SceneObject>> pieces = {
-            popup.setHookDemoA, popup.setHookDemoB,  popup.setHookDemoC,
-            popup.setHookDemoD, popup.fightMeterDemoRoot};
+            popup.setHookDemoA, popup.setHookDemoB, popup.setHookDemoC, popup.setHookDemoD,
+            popup.fightMeterDemoRoot};
         const auto anyShown = [&] {
             bool shown = popup.reelOnHint->gameObject().activeSelf() ||
                          popup.reelOffHint->gameObject().activeSelf();
