@@ -4,6 +4,8 @@
 #include <cmath>
 #include <ostream>
 
+#include "localserver/battle_store.h"
+
 namespace app {
 
 namespace {
@@ -61,6 +63,15 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
                        "day)")
             ->check(CLI::Range(std::int64_t{60}, std::int64_t{7} * 86400))
             ->excludes("--server");
+    std::int64_t battleLength = 0;
+    auto* battleLengthOption =
+        cli.add_option("--battle-length", battleLength,
+                       "Length in seconds of quick and friend battles on the game's own local "
+                       "server; they start as long after the entry, at most 5 minutes (default: "
+                       "an hour, 5 minutes after the entry)")
+            ->check(
+                CLI::Range(localserver::kShortestBattleSeconds, localserver::kLongestBattleSeconds))
+            ->excludes("--server");
     cli.add_option("--data-dir", options.dataDir,
                    "The player's data folder (default: $XDG_DATA_HOME/brindlecove or "
                    "~/.local/share/brindlecove)");
@@ -83,6 +94,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
     if (*framesOption) options.frames = frames;
     if (*secondsOption) options.seconds = seconds;
     if (*contestLengthOption) options.contestLengthSeconds = contestLength;
+    if (*battleLengthOption) options.battleLengthSeconds = battleLength;
     if (!options.serverUrl.empty()) options.serverUrl = NormalizeServerUrl(options.serverUrl);
     return {options, 0};
 }

@@ -17,6 +17,9 @@ struct GameOptions {
     std::string serverUrl;
     // The embedded local server's tournament length in seconds; its default when empty.
     std::optional<std::int64_t> contestLengthSeconds;
+    // The embedded local server's length of quick and friend battles in seconds; its default
+    // when empty.
+    std::optional<std::int64_t> battleLengthSeconds;
     // The player's data folder; empty means the default one.
     std::string dataDir;
     bool trace = false;

@@ -97,10 +97,14 @@ bool GameHost::Start(std::string& error) {
         local.databasePath = (config_.dataDir / kLocalServerFile).string();
         // The same replacements of the protocol's secrets as the game reads.
         local.settings = settings_.get();
-        if (localContestLength_) {
-            // Short tournaments are for runs computed faster than real time: the server keeps
-            // to the game's clock, so that they end when the game sees them end.
-            local.contestLengthSeconds = *localContestLength_;
+        if (localContestLength_) local.contestLengthSeconds = *localContestLength_;
+        if (localBattleLength_) {
+            local.battleTimes = localserver::ShortBattleTimes(*localBattleLength_);
+        }
+        if (localContestLength_ || localBattleLength_) {
+            // Short tournaments and battles are for runs computed faster than real time: the
+            // server keeps to the game's clock, so that they start and end when the game sees
+            // them do.
             local.clock = [this] { return serverClockBase_ + gameSeconds_.load(); };
         }
         localServer_ = std::make_unique<localserver::LocalServer>(local);

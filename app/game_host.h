@@ -47,6 +47,14 @@ class GameHost {
     // The embedded server's tournament length in seconds (before Start); its default otherwise.
     // With it the embedded server keeps to the game's clock rather than the wall clock.
     void SetLocalContestLength(std::int64_t seconds) { localContestLength_ = seconds; }
+    // The embedded server's length of quick and friend battles in seconds (before Start), which
+    // shortens their wait too; its defaults otherwise. With it too the embedded server keeps to
+    // the game's clock.
+    void SetLocalBattleLength(std::int64_t seconds) { localBattleLength_ = seconds; }
+    // The game plays against its embedded server, and that server keeps to the game's clock.
+    bool LocalServerOnGameClock() const {
+        return localServer_ && (localContestLength_ || localBattleLength_);
+    }
 
     // One frame at the world clock's step. Then the posts the frame left in flight are given
     // time to finish (each ends within the HTTP client's timeout), so that the game's clock
@@ -96,11 +104,12 @@ class GameHost {
     std::unique_ptr<engine::SqliteSettingsStore> settings_;
     std::unique_ptr<engine::CurlHttpClient> http_;
     std::unique_ptr<localserver::LocalServer> localServer_;
-    // The embedded server's clock with a contest length set: the wall clock at the start (or
-    // the latest time it has seen, if later) plus the game's own seconds, so that a run computed
-    // faster than real time finds its server on the same clock. Written by Step, read on the
-    // server's thread.
+    // The embedded server's clock with a contest or battle length set: the wall clock at the start
+    // (or the latest time it has seen, if later) plus the game's own seconds, so that a run
+    // computed faster than real time finds its server on the same clock. Written by Step, read on
+    // the server's thread.
     std::optional<std::int64_t> localContestLength_;
+    std::optional<std::int64_t> localBattleLength_;
     std::int64_t serverClockBase_ = 0;
     std::atomic<std::int64_t> gameSeconds_{0};
     std::unique_ptr<engine::World> world_;

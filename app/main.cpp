@@ -56,6 +56,7 @@ int main(int argc, char** argv) {
 
     app::GameHost host({dataDir, options.serverUrl});
     if (options.contestLengthSeconds) host.SetLocalContestLength(*options.contestLengthSeconds);
+    if (options.battleLengthSeconds) host.SetLocalBattleLength(*options.battleLengthSeconds);
     if (!host.Start(error)) return Fail(error);
     if (!host.settingsNotice().empty()) {
         std::cerr << "brindlecove: " << host.settingsNotice() << "\n";

@@ -108,20 +108,28 @@ void Report(benchmark::State& state, const Load& load) {
 
 // ---- The local server's players ----
 
+// The players build the protocol's tables once, as the game does, so that the load is the
+// server's work and not the revealing of hidden names on every request.
+const std::vector<std::string>& FieldNames() {
+    static const std::vector<std::string> names = protocol::BuildFormFieldNames();
+    return names;
+}
+
 httplib::Params SignedParams(const protocol::RequestLayout& layout,
                              const std::vector<std::string>& values, const std::string& end) {
     httplib::Params params;
     // The field values go in plain: the client form-encodes them once.
-    for (const auto& field : protocol::BuildForm(layout, protocol::BuildFormFieldNames(), values,
-                                                 protocol::Sign(layout, values, end))) {
+    for (const auto& field :
+         protocol::BuildForm(layout, FieldNames(), values, protocol::Sign(layout, values, end))) {
         params.emplace(field.name, field.value);
     }
     return params;
 }
 
 std::string Target(const protocol::RequestLayout& layout) {
-    return "/" + protocol::BuildServerTypePrefixes()[3] +
-           protocol::BuildRequestPaths()[layout.pathIndex];
+    static const std::string prefix = "/" + protocol::BuildServerTypePrefixes()[3];
+    static const std::vector<std::string> paths = protocol::BuildRequestPaths();
+    return prefix + paths[layout.pathIndex];
 }
 
 bool Accepted(const httplib::Result& result) {
@@ -185,57 +193,88 @@ std::vector<Step> GameScript(int player) {
     return steps;
 }
 
+// One run of `players` against a fresh local server whose database is a file in `folder`.
+Load RunLocalServer(int players, const std::filesystem::path& folder) {
+    std::filesystem::remove_all(folder / "server.db");
+    localserver::LocalServerConfig config;
+    config.databasePath = (folder / "server.db").string();
+    localserver::LocalServer server(config);
+    const auto port = server.Start(0);
+    if (!port) return {.failed = players};
+    Load load = RunPlayers(players, *port, GameScript);
+    server.Stop();
+    return load;
+}
+
+std::filesystem::path LoadFolder() {
+    return std::filesystem::temp_directory_path() /
+           ("brindlecove-load-" + std::to_string(::getpid()));
+}
+
 void BM_LocalServerPlayers(benchmark::State& state) {
     const int players = static_cast<int>(state.range(0));
-    const auto folder =
-        std::filesystem::temp_directory_path() / ("brindlecove-load-" + std::to_string(::getpid()));
+    const auto folder = LoadFolder();
     std::filesystem::create_directories(folder);
-    for (auto _ : state) {
-        std::filesystem::remove_all(folder / "server.db");
-        localserver::LocalServerConfig config;
-        config.databasePath = (folder / "server.db").string();
-        localserver::LocalServer server(config);
-        const auto port = server.Start(0);
-        if (!port) {
-            state.SkipWithError("the local server did not start");
-            break;
-        }
-        Report(state, RunPlayers(players, *port, GameScript));
-        server.Stop();
-    }
+    for (auto _ : state) Report(state, RunLocalServer(players, folder));
     std::filesystem::remove_all(folder);
 }
 
 // ---- The anchor: a bare server that only says hello ----
 
+Load RunBareServer(int players) {
+    // The same pool and backlog as the local server: the anchor measures the library.
+    httplib::Server hello;
+    const auto widenBacklog = localserver::ServeConcurrently(hello);
+    hello.Post("/hello", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content("hello", "text/plain");
+    });
+    const int port = hello.bind_to_any_port("127.0.0.1");
+    widenBacklog();
+    std::thread listener([&hello] { hello.listen_after_bind(); });
+    while (!hello.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    const auto script = [](int) {
+        std::vector<Step> steps(3 + kUploadsPerPlayer, [](httplib::Client& c) {
+            const auto r = c.Post("/hello", httplib::Params{{"a", "1"}});
+            if (r && r->status == 200 && r->body == "hello") return true;
+            std::fprintf(
+                stderr, "hello: %s\n",
+                r ? std::to_string(r->status).c_str() : httplib::to_string(r.error()).c_str());
+            return false;
+        });
+        return steps;
+    };
+    Load load = RunPlayers(players, port, script);
+    hello.stop();
+    listener.join();
+    return load;
+}
+
 void BM_BareHelloServer(benchmark::State& state) {
     const int players = static_cast<int>(state.range(0));
+    for (auto _ : state) Report(state, RunBareServer(players));
+}
+
+// The goal's figure itself: the bare server and the local server run back to back, so that both
+// see the same machine however loaded it is. `share_of_bare` is the local server's requests per
+// second over the bare server's in the same pair (goal: 0.5 or more); the median and the worst
+// of a few pairs are reported.
+void BM_LocalServerShareOfBare(benchmark::State& state) {
+    const int players = static_cast<int>(state.range(0));
+    const auto folder = LoadFolder();
+    std::filesystem::create_directories(folder);
     for (auto _ : state) {
-        // The same pool and backlog as the local server: the anchor measures the library.
-        httplib::Server hello;
-        const auto widenBacklog = localserver::ServeConcurrently(hello);
-        hello.Post("/hello", [](const httplib::Request&, httplib::Response& response) {
-            response.set_content("hello", "text/plain");
-        });
-        const int port = hello.bind_to_any_port("127.0.0.1");
-        widenBacklog();
-        std::thread listener([&hello] { hello.listen_after_bind(); });
-        while (!hello.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        const auto script = [](int) {
-            std::vector<Step> steps(3 + kUploadsPerPlayer, [](httplib::Client& c) {
-                const auto r = c.Post("/hello", httplib::Params{{"a", "1"}});
-                if (r && r->status == 200 && r->body == "hello") return true;
-                std::fprintf(
-                    stderr, "hello: %s\n",
-                    r ? std::to_string(r->status).c_str() : httplib::to_string(r.error()).c_str());
-                return false;
-            });
-            return steps;
+        const Load bare = RunBareServer(players);
+        const Load local = RunLocalServer(players, folder);
+        Report(state, local);
+        const auto perSecond = [](const Load& l) {
+            return l.seconds > 0 ? static_cast<double>(l.requests) / l.seconds : 0.0;
         };
-        Report(state, RunPlayers(players, port, script));
-        hello.stop();
-        listener.join();
+        state.counters["bare_requests_per_s"] = perSecond(bare);
+        state.counters["share_of_bare"] =
+            perSecond(bare) > 0 ? perSecond(local) / perSecond(bare) : 0.0;
+        state.counters["failed"] = static_cast<double>(local.failed + bare.failed);
     }
+    std::filesystem::remove_all(folder);
 }
 
 BENCHMARK(BM_BareHelloServer)
@@ -248,6 +287,17 @@ BENCHMARK(BM_LocalServerPlayers)
     ->Arg(50)
     ->Arg(200)
     ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LocalServerShareOfBare)
+    ->Arg(200)
+    ->Iterations(1)
+    ->Repetitions(7)
+    ->ComputeStatistics("worst",
+                        [](const std::vector<double>& v) {
+                            return *std::min_element(v.begin(), v.end());
+                        })
+    ->ReportAggregatesOnly(true)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 

@@ -83,6 +83,13 @@ bool EventSystem::IsScreenPointOverUI(const World& world, glm::vec2 screenPoint)
     return static_cast<bool>(RaycastUI(world, screenPoint));
 }
 
+bool EventSystem::IsScreenPointOverControl(const World& world, glm::vec2 screenPoint) {
+    const Handle<SceneObject> hit = HitObject(world, screenPoint);
+    if (!hit) return false;
+    return FindReceiver<PointerDownReceiver>(hit) || FindReceiver<PointerClickReceiver>(hit) ||
+           FindReceiver<PointerDragReceiver>(hit);
+}
+
 bool EventSystem::IsPointerOverUI(const World& world, int fingerId) {
     for (const Touch& t : world.input().touches()) {
         if ((fingerId == -1 || t.fingerId == fingerId) && IsScreenPointOverUI(world, t.position)) {

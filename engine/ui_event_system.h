@@ -35,6 +35,10 @@ class EventSystem : public Component {
     // it answers during Update already, from the frame's input.
     static bool IsPointerOverUI(const World& world, int fingerId = -1);
     static bool IsScreenPointOverUI(const World& world, glm::vec2 screenPoint);
+    // Whether the topmost graphic at that point belongs to something that answers presses (a
+    // button, a slider: a receiver of presses, clicks or drags on the way up from it). A label or
+    // a picture that merely takes touches is not one.
+    static bool IsScreenPointOverControl(const World& world, glm::vec2 screenPoint);
 
     Handle<SceneObject> selectedObject() const { return selected_; }
     // The old selection hears OnDeselect, the new one OnSelect.

@@ -20,10 +20,11 @@ float AimTurnStep(float yawOffset, float dragDeltaX, const AimTurnSettings& sett
     return 0.0f;
 }
 
-bool TouchStartsAimDrag(glm::vec2 pixelPosition, glm::vec2 screenSize) {
-    if (screenSize.x <= 0.0f || screenSize.y <= 0.0f) return false;
+bool TouchStartsAimDrag(glm::vec2 pixelPosition, glm::vec2 screenSize, bool onAControl) {
+    if (onAControl || screenSize.x <= 0.0f || screenSize.y <= 0.0f) return false;
     const glm::vec2 normalised = pixelPosition / screenSize;
-    return normalised.x > 0.3f && normalised.y < 0.7f;
+    return normalised.x >= 0.0f && normalised.x <= 1.0f && normalised.y >= 0.0f &&
+           normalised.y < 0.7f;
 }
 
 int ChooseAimTouch(const std::vector<glm::vec2>& touchPositions) {

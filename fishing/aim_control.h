@@ -30,9 +30,10 @@ struct AimTurnSettings {
 // The step shrinks to what is left before ±maxYaw; a drag of exactly 1 pixel turns nothing.
 float AimTurnStep(float yawOffset, float dragDeltaX, const AimTurnSettings& settings);
 
-// A drag that aims must start right of the rod button column and below the top bar: normalised
-// x above 0.3 and y (counted from the bottom) below 0.7.
-bool TouchStartsAimDrag(glm::vec2 pixelPosition, glm::vec2 screenSize);
+// A drag aims when it starts on the water: below the top bar (normalised y, counted from the
+// bottom, under 0.7) and not on one of the controls laid over the water (`onAControl`), wherever
+// across the screen that is.
+bool TouchStartsAimDrag(glm::vec2 pixelPosition, glm::vec2 screenSize, bool onAControl);
 
 // Which of the touches down aims: the second when it lies right of the first, else the first.
 // -1 with no touch.

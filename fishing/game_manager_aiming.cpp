@@ -14,6 +14,7 @@
 #include "engine/camera.h"
 #include "engine/scene_object.h"
 #include "engine/ui_button.h"
+#include "engine/ui_event_system.h"
 #include "engine/ui_rect_transform.h"
 #include "engine/world.h"
 #include "fishing/aim_control.h"
@@ -185,7 +186,9 @@ void GameManagerScript::AimWithTouch() {
         const bool aimingOpen =
             !TutorialStepDone(*profile, Step::TUTORIAL_TYPE_PRESS_ROD_BUTTON_PRE) ||
             TutorialStepDone(*profile, Step::TUTORIAL_TYPE_PRESS_ROD_BUTTON_POST);
-        if (aimingOpen && TouchStartsAimDrag(touch.position, screen)) {
+        const bool onAControl =
+            engine::EventSystem::IsScreenPointOverControl(world(), touch.position);
+        if (aimingOpen && TouchStartsAimDrag(touch.position, screen, onAControl)) {
             aimDrag.start = touch.position;
             aimDrag.active = true;
             aimDrag.turnedThisDrag = false;

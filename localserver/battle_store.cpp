@@ -38,6 +38,15 @@ BattleTimes BattleTimesFromSettings(const engine::SettingsStore* settings, Battl
     return times;
 }
 
+BattleTimes ShortBattleTimes(std::int64_t lengthSeconds) {
+    const BattleTimes usual;
+    BattleTimes times;
+    times.lengthSeconds = std::clamp(lengthSeconds, kShortestBattleSeconds, kLongestBattleSeconds);
+    times.waitSeconds = std::min(usual.waitSeconds, times.lengthSeconds);
+    times.matchSeconds = std::min(usual.matchSeconds, times.waitSeconds / 2);
+    return times;
+}
+
 bool BattleStore::CreateTable() {
     return db_.Execute(
         "CREATE TABLE IF NOT EXISTS battles ("

@@ -33,6 +33,14 @@ inline constexpr const char* kBattleMatchSetting = "localserver.battle_match_sec
 // and thirty days.
 BattleTimes BattleTimesFromSettings(const engine::SettingsStore* settings, BattleTimes times);
 
+// Quick and friend battles that run `lengthSeconds` (brindlecove-server --battle-length, the
+// game's own local server likewise): the wait from the entry to the start is as long as the
+// battle, at most the usual wait, and a rival takes a battle up halfway through that wait, at
+// most as late as usual.
+inline constexpr std::int64_t kShortestBattleSeconds = 30;
+inline constexpr std::int64_t kLongestBattleSeconds = 86400;
+BattleTimes ShortBattleTimes(std::int64_t lengthSeconds);
+
 // What `requestType` of a create asked for, kept as the battle's kind.
 enum class BattleKind : std::int64_t { kTournament = 0, kFriend = 2, kQuick = 3 };
 

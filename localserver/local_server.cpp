@@ -4,6 +4,8 @@
 #include <httplib.h>
 
 #include <chrono>
+#include <condition_variable>
+#include <exception>
 #include <memory>
 
 #include "localserver/request_handlers.h"
@@ -46,6 +48,10 @@ LocalServer::LocalServer(LocalServerConfig config)
     } else if (protocol::RevealReplyKey(config_.settings).size() != 16) {
         problem_ = "the reply key setting must be 16 bytes";
     }
+    if (problem_.empty()) {
+        checkpointer_ =
+            std::make_unique<WalCheckpointer>(players_.Database(), config_.databasePath);
+    }
     for (const HeldGift& gift : config_.gifts) {
         if (problem_.empty() && !gifts_.Hold(gift)) problem_ = "cannot hold the gift";
     }
@@ -69,32 +75,29 @@ void LocalServer::AddHandler(const protocol::RequestLayout& layout, Handler hand
                              Route{&layout, std::move(handler)});
 }
 
-Reply LocalServer::Handle(std::string_view target, const protocol::FormLookup& form) {
-    // The connections are read and answered on threads of their own; the requests take their
-    // turn here, on the one database connection.
-    const std::lock_guard lock(mutex_);
-    // A request's writes are one transaction: a refusal leaves nothing half-written, and a
-    // request costs one commit however many rows it touches.
-    SqlDatabase& db = players_.Database();
+struct LocalServer::PendingRequest {
+    const Route* route = nullptr;
+    protocol::ReceivedRequest received;
     Reply reply;
-    if (!db.Begin()) {
-        reply = Refused(kRefusedStorage, "storage busy");
+    bool answered = false;
+    std::condition_variable wake;
+};
+
+Reply LocalServer::Handle(std::string_view target, const protocol::FormLookup& form) {
+    PendingRequest request;
+    if (auto refusal = Read(target, form, request)) {
+        request.reply = std::move(*refusal);
     } else {
-        reply = Dispatch(target, form);
-        if (reply.httpStatus != 200) {
-            db.Rollback();
-        } else if (!db.Commit()) {
-            db.Rollback();
-            reply = Refused(kRefusedStorage, "storage");
-        }
+        TakeTurn(request);
     }
     if (config_.log) {
-        config_.log(std::string(target) + " -> " + std::to_string(reply.httpStatus));
+        config_.log(std::string(target) + " -> " + std::to_string(request.reply.httpStatus));
     }
-    return reply;
+    return std::move(request.reply);
 }
 
-Reply LocalServer::Dispatch(std::string_view target, const protocol::FormLookup& form) {
+std::optional<Reply> LocalServer::Read(std::string_view target, const protocol::FormLookup& form,
+                                       PendingRequest& request) const {
     if (!target.empty() && target.front() == '/') target.remove_prefix(1);
     std::string_view path;
     bool prefixed = false;
@@ -107,22 +110,90 @@ Reply LocalServer::Dispatch(std::string_view target, const protocol::FormLookup&
     }
     const auto route = prefixed ? routes_.find(path) : routes_.end();
     if (route == routes_.end()) return Refused(kRefusedUnknown, "unknown request");
-    const auto& layout = *route->second.layout;
-
-    const auto received = protocol::ReadForm(layout, fieldNames_, form);
+    auto received = protocol::ReadForm(*route->second.layout, fieldNames_, form);
     if (!received) return Refused(kRefusedMalformed, "malformed form");
+    request.route = &route->second;
+    request.received = std::move(*received);
+    return std::nullopt;
+}
 
+void LocalServer::TakeTurn(PendingRequest& request) {
+    std::unique_lock lock(mutex_);
+    waiting_.push_back(&request);
+    while (!request.answered) {
+        if (answering_) {
+            request.wake.wait(lock);
+            continue;
+        }
+        // Nobody is at the database: this request answers every one waiting, its own among
+        // them, and wakes them once their answers are committed.
+        answering_ = true;
+        std::vector<PendingRequest*> batch;
+        batch.swap(waiting_);
+        lock.unlock();
+        AnswerTogether(batch);
+        lock.lock();
+        for (PendingRequest* answered : batch) {
+            answered->answered = true;
+            answered->wake.notify_one();
+        }
+        answering_ = false;
+        if (!waiting_.empty()) waiting_.front()->wake.notify_one();
+    }
+}
+
+void LocalServer::AnswerTogether(const std::vector<PendingRequest*>& batch) {
+    SqlDatabase& db = players_.Database();
+    if (!db.Begin()) {
+        for (PendingRequest* request : batch)
+            request->reply = Refused(kRefusedStorage, "storage busy");
+        return;
+    }
+    bool undone = false;
+    for (PendingRequest* request : batch) {
+        // A refusal undoes its own writes and nobody else's.
+        if (!db.Savepoint()) {
+            request->reply = Refused(kRefusedStorage, "storage");
+            continue;
+        }
+        try {
+            request->reply = Answer(*request);
+        } catch (const std::exception&) {
+            request->reply = Refused(kRefusedStorage, "storage");
+        }
+        if (request->reply.httpStatus != 200) {
+            db.UndoSavepoint();
+            undone = true;
+        }
+        db.ReleaseSavepoint();
+    }
+    // Nobody hears an answer before it is committed: a failed commit refuses them all.
+    if (!db.Commit()) {
+        db.Rollback();
+        undone = true;
+        for (PendingRequest* request : batch) {
+            if (request->reply.httpStatus == 200)
+                request->reply = Refused(kRefusedStorage, "storage");
+        }
+    }
+    // A key issued by what was undone must not sign anything.
+    if (undone) keys_.Forget();
+}
+
+Reply LocalServer::Answer(const PendingRequest& request) {
+    const auto& layout = *request.route->layout;
+    const auto& values = request.received.values;
     std::optional<std::string> sessionKey;
     if (layout.end == protocol::SignatureEnd::kSessionKey) {
-        sessionKey = keys_.KeyOf(received->values.at(layout.userIdField));
+        sessionKey = keys_.KeyOf(values.at(layout.userIdField));
         if (!sessionKey) return Refused(kRefusedSignature, "no session");
     }
-    const auto expected = protocol::Sign(layout, received->values,
-                                         sessionKey ? std::string_view(*sessionKey) : signingSalt_);
-    if (!protocol::SignaturesEqual(expected, received->signature)) {
+    const auto expected =
+        protocol::Sign(layout, values, sessionKey ? std::string_view(*sessionKey) : signingSalt_);
+    if (!protocol::SignaturesEqual(expected, request.received.signature)) {
         return Refused(kRefusedSignature, "bad signature");
     }
-    return route->second.handler(HandlerContext{received->values, Now(), *this});
+    return request.route->handler(HandlerContext{values, Now(), *this});
 }
 
 std::optional<int> LocalServer::Start(int port) {

@@ -24,6 +24,7 @@
 #include "localserver/player_store.h"
 #include "localserver/rival_anglers.h"
 #include "localserver/session_keys.h"
+#include "localserver/wal_checkpointer.h"
 #include "server/protocol/request_layout.h"
 
 namespace engine {
@@ -126,7 +127,15 @@ class LocalServer {
         const protocol::RequestLayout* layout;
         Handler handler;
     };
-    Reply Dispatch(std::string_view target, const protocol::FormLookup& form);
+    // A request read and waiting for its turn at the database, then its answer.
+    struct PendingRequest;
+    // Finds the route and reads the form, on the request's own thread; a refusal, or nothing
+    // when the request goes on to the database.
+    std::optional<Reply> Read(std::string_view target, const protocol::FormLookup& form,
+                              PendingRequest& request) const;
+    void TakeTurn(PendingRequest& request);
+    void AnswerTogether(const std::vector<PendingRequest*>& batch);
+    Reply Answer(const PendingRequest& request);
     std::int64_t Now() const;
 
     LocalServerConfig config_;
@@ -145,8 +154,13 @@ class LocalServer {
     BattleStore battles_{players_.Database(), rivals_};
     BattleTokens tokens_{players_.Database()};
     std::map<std::string, Route, std::less<>> routes_;
+    std::unique_ptr<WalCheckpointer> checkpointer_;
 
-    std::mutex mutex_;  // one request at a time at the database, from any connection or a call
+    // Requests wait here for the database; one of them at a time answers all that wait, in
+    // one transaction (each request a savepoint of its own), so a burst shares one commit.
+    std::mutex mutex_;
+    std::vector<PendingRequest*> waiting_;
+    bool answering_ = false;
     std::unique_ptr<httplib::Server> http_;
     std::thread listener_;
     std::atomic<bool> listenerDone_ = false;

@@ -21,6 +21,9 @@ class SessionKeys {
     std::optional<EncryptedKeyParts> PartsFor(std::string_view userId);
     // The player's current key, rebuilt from the stored parts after a restart.
     std::optional<std::string> KeyOf(std::string_view userId);
+    // Drops the keys held in memory, for when a transaction that may have issued one is
+    // undone; they are found again from what was stored.
+    void Forget() { cache_.clear(); }
 
   private:
     std::optional<EncryptedKeyParts> Issue(std::string_view userId);

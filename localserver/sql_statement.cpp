@@ -49,6 +49,18 @@ void SqlDatabase::Rollback() {
     SqlStatement(*this, "ROLLBACK").Run();
 }
 
+bool SqlDatabase::Savepoint() {
+    return SqlStatement(*this, "SAVEPOINT part").Run();
+}
+
+void SqlDatabase::UndoSavepoint() {
+    SqlStatement(*this, "ROLLBACK TO part").Run();
+}
+
+void SqlDatabase::ReleaseSavepoint() {
+    SqlStatement(*this, "RELEASE part").Run();
+}
+
 int SqlDatabase::Changes() const {
     return db_ != nullptr ? sqlite3_changes(db_) : 0;
 }

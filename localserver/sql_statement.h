@@ -30,6 +30,11 @@ class SqlDatabase {
     bool Begin();
     bool Commit();
     void Rollback();
+    // A part of the open transaction that can be undone alone: Savepoint, then Release to
+    // keep it or Undo to drop its writes.
+    bool Savepoint();
+    void UndoSavepoint();
+    void ReleaseSavepoint();
     // Rows changed by the last statement.
     int Changes() const;
     // Rows changed since the database was opened: what a caller can check to see that a

@@ -171,7 +171,9 @@ void GameManagerScript::RewardedVideoEnded(REWARDED_AD_TYPE adType, bool complet
         case REWARDED_AD_TYPE_FREE_SPIN_BONUS_ROUND:
             if (completed) {
                 if (rewardedVideoHooks.freeSpinWatched) rewardedVideoHooks.freeSpinWatched();
-            } else if (!network && rewardedVideoHooks.freeSpinButtonBack) {
+            } else if (rewardedVideoHooks.freeSpinButtonBack) {
+                // From either service: the round hid its buttons for the video, and a player
+                // left without one could never leave the round.
                 rewardedVideoHooks.freeSpinButtonBack();
             }
             if (report) {

@@ -5,6 +5,7 @@
 #include "core/scene_names.h"
 #include "engine/world.h"
 #include "fishing/input_script.h"
+#include "profile/online_services_starter.h"
 #include "scenes/lake_objects.h"
 #include "scenes/main_canvas.h"
 #include "scenes/popup_objects.h"
@@ -27,6 +28,8 @@ void BuildMainScene(engine::World& world, const engine::Platform& platform,
     if (!serverAddress.empty()) server->SetBaseAddressOverride(serverAddress);
     managerObject->AddComponent<InputScript>(platform.device);
     auto manager = managerObject->AddComponent<GameManagerScript>(platform);
+    // The analytics start with the scene and complete on a later frame.
+    managerObject->AddComponent<OnlineServicesStarter>(platform.analytics);
     // The fishing run's actors, meters and views drive the game states.
     manager->WireFishingRun();
     manager->splashMinimumSeconds = scene_values::kSplashMinimumSeconds;

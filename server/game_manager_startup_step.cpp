@@ -197,6 +197,16 @@ void GameManagerScript::TakeLoginIntoProfile(const PlayerDataReply& reply) {
     // A level past the top would overflow every "level + 1" the game shows and sums.
     p.curLevel = std::min(p.curLevel, kHighestLevelIndex);
 
+    // A gear level is the index of the next entry to buy in its kind's table: never past the
+    // kind's levels, whatever the server sent. A kind whose table is not built keeps its level.
+    std::int32_t* const gearLevels[] = {&p.lureLevel, &p.attractantLevel, &p.sonarLevel};
+    for (int kind = LURE; kind < MAX_NUM_UPGRADE_TYPES; ++kind) {
+        const std::int32_t count = upgradeTable[static_cast<std::size_t>(kind)].levelCount;
+        std::int32_t& level = *gearLevels[kind];
+        level = std::max(level, 0);
+        if (count > 0) level = std::min(level, count);
+    }
+
     // The chosen lure indexes the lure models: never past the lures owned.
     if (p.currentLure < 0) {
         p.currentLure = p.lureLevel;

@@ -4,6 +4,7 @@
 
 #include "core/audio_clip_ids.h"
 #include "core/game_manager_script.h"
+#include "core/trace.h"
 #include "engine/hidden_string.h"
 #include "profile/notification_manager.h"
 #include "server/battle_record.h"
@@ -15,6 +16,20 @@ constexpr int kUnfilledQuickBattlesBeforeHint = 2;
 
 std::string Weight(std::int32_t ounces) {
     return GameManagerScript::OuncesToString(ounces, true);
+}
+
+const char* OutcomeName(BATTLE_OUTCOME outcome) {
+    switch (outcome) {
+        case BATTLE_OUTCOME_WON:
+            return "won";
+        case BATTLE_OUTCOME_LOST:
+            return "lost";
+        case BATTLE_OUTCOME_TIE:
+            return "tie";
+        case BATTLE_OUTCOME_REFUND:
+            return "refund";
+    }
+    return "?";
 }
 
 }  // namespace
@@ -77,6 +92,11 @@ void PopupBattleResultsScript::PopupInitialize(const engine::MessageArg& launch)
         battleOutcome = DecideBattleOutcome(*battle, session->GetClock());
         if (manager) manager->PlayMusic(AUDIO_MUSIC_PLAY_TYPE_PAUSE, AUDIO_MUSIC_MAIN_THEME);
         ShowOutcome(session->GetBattleEntryOrbs());
+        Trace("battle result", {{"id", std::to_string(battle->priorBattleID)},
+                                {"outcome", OutcomeName(battleOutcome)},
+                                {"own_oz", std::to_string(battle->ownOunces)},
+                                {"opponent_oz", std::to_string(battle->opponentOunces)},
+                                {"prize", std::to_string(rewardOrbs)}});
         if (profile->battleJoined == 0 && manager && manager->notificationManager) {
             manager->notificationManager->CancelLocalNotification(NOTIFICATION_TYPE_BATTLE);
         }
@@ -141,6 +161,9 @@ void PopupBattleResultsScript::ButtonPressedOk() {
         if (gameManager) gameManager->PlaySound(AUDIO_CLIP_COINS_00);
         profile->SetOrbs(profile->GetOrbs() + rewardOrbs);
     }
+    Trace("battle",
+          {{"paid", std::to_string(battleOutcome != BATTLE_OUTCOME_LOST ? rewardOrbs : 0)},
+           {"orbs", profile ? std::to_string(profile->GetOrbs()) : std::string("?")}});
     if (GameManagerScript::currentBattle) GameManagerScript::currentBattle->Reset();
     if (gameManager) gameManager->battleCompleteShown = false;
     if (GameManagerScript::session) {

@@ -5,6 +5,7 @@
 #include "core/audio_clip_ids.h"
 #include "core/duration_formatter.h"
 #include "core/game_manager_script.h"
+#include "core/trace.h"
 #include "core/tutorial_type.h"
 #include "engine/hidden_string.h"
 #include "server/battle_record.h"
@@ -468,7 +469,12 @@ void PopupBattleScript::BattleCreated(RequestTicket& ticket) {
             profile->SetOrbs(profile->GetOrbs() - cost);
             profile->battleEntryPaid = cost;
         }
+        Trace("battle entered", {{"paid", std::to_string(profile->battleEntryPaid)},
+                                 {"orbs", std::to_string(profile->GetOrbs())}});
         if (gameManager) gameManager->SaveUserID();
+        // The entry taken from the orbs goes to the server too, or the next login would hand
+        // it back.
+        if (profile->battleEntryPaid > 0) session->RequestStatsUpload(false, false, false, false);
     }
     if (GameManagerScript::currentBattle) {
         SetText(opponentNameText, GameManagerScript::currentBattle->opponentNickname);

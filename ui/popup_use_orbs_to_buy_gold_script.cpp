@@ -9,6 +9,8 @@
 #include "core/game_manager_script.h"
 #include "core/trace.h"
 #include "engine/hidden_string.h"
+#include "fishing/lake_unlocks.h"
+#include "ui/popup_lakes_script.h"
 
 namespace {
 
@@ -50,6 +52,45 @@ PopupUseOrbsToBuyGoldScript::Cost PopupUseOrbsToBuyGoldScript::OrbCost(CURRENCY_
     if (cost.remainder > 0) ++cost.orbs;
     cost.orbs = std::max(cost.orbs, 1);
     return cost;
+}
+
+void PopupUseOrbsToBuyGoldScript::Start() {
+    if (!gameManager) return;
+    if (gameManager->lakesPopup) {
+        lakesPopup = gameManager->lakesPopup->GetComponent<PopupLakesScript>();
+    }
+}
+
+PopupLakesScript* PopupUseOrbsToBuyGoldScript::OpenLakePurchase() const {
+    if (!lakesPopup || !lakesPopup->isOpen || !gameManager) return nullptr;
+    return lakesPopup.get();
+}
+
+std::int64_t PopupUseOrbsToBuyGoldScript::BalanceAfterExchange(const PlayerProfile& profile,
+                                                               int currency) const {
+    const SessionRecord* session = GameManagerScript::session.get();
+    if (currency == CURRENCY_TYPE_ORBS) return std::int64_t{profile.GetOrbs()} - orbCost;
+    if (currency == CURRENCY_TYPE_COINS) {
+        const std::int64_t bought =
+            currencyType == CURRENCY_TYPE_GEMS || !session
+                ? 0
+                : static_cast<std::int64_t>(orbCost) * session->coinsPerExchange;
+        return std::int64_t{profile.GetCoins()} + bought;
+    }
+    return 0;
+}
+
+void PopupUseOrbsToBuyGoldScript::CompleteLakePurchase(PopupLakesScript& lakes,
+                                                       PlayerProfile& profile) {
+    // Checked before anything was spent: the lake is for sale and the balance covers it.
+    const LakeDefinition& lake =
+        gameManager->lakeDefinitions[static_cast<std::size_t>(lakes.lakeBeingBought)];
+    if (lake.unlockCurrency == CURRENCY_TYPE_ORBS) {
+        profile.SetOrbs(profile.GetOrbs() - lake.unlockPrice);
+    } else {
+        profile.SetCoins(profile.GetCoins() - lake.unlockPrice);
+    }
+    lakes.UnlockCurrentLake();
 }
 
 void PopupUseOrbsToBuyGoldScript::SetCurrencyType(int type) {
@@ -98,7 +139,23 @@ void PopupUseOrbsToBuyGoldScript::ButtonPressedUseOrbs() {
     PlayerProfile* profile = GameManagerScript::profile.get();
     const SessionRecord* session = GameManagerScript::session.get();
     if (done || !typeSet || !profile || !session) return;
-    if (profile->GetOrbs() < orbCost) {
+    PopupLakesScript* lakes = OpenLakePurchase();
+    bool lakeCovered = true;
+    if (lakes) {
+        // The lake is paid here in its own currency, once the exchange is made: a lake that is
+        // not for sale, or that the balance would not cover, is not given away.
+        const int lake = lakes->lakeBeingBought;
+        const LakeCatalog& catalog = gameManager->lakeDefinitions;
+        const bool forSale = lake >= 1 && lake == FirstLakeForSale(catalog, *profile);
+        const LakeDefinition* definition =
+            forSale ? &catalog[static_cast<std::size_t>(lake)] : nullptr;
+        lakeCovered = definition && definition->unlockPrice >= 0 &&
+                      (definition->unlockCurrency == CURRENCY_TYPE_ORBS ||
+                       definition->unlockCurrency == CURRENCY_TYPE_COINS) &&
+                      BalanceAfterExchange(*profile, definition->unlockCurrency) >=
+                          definition->unlockPrice;
+    }
+    if (profile->GetOrbs() < orbCost || !lakeCovered) {
         done = true;
         return;
     }
@@ -113,7 +170,11 @@ void PopupUseOrbsToBuyGoldScript::ButtonPressedUseOrbs() {
     Trace("purchase", {{"item", currencyType == CURRENCY_TYPE_GEMS ? "gems" : "coins"},
                        {"currency", "orbs"},
                        {"price", std::to_string(orbCost)}});
-    if (usedOrbsCallback) {
+    if (lakes) {
+        usedOrbsCallback = nullptr;
+        CompleteLakePurchase(*lakes, *profile);
+    } else if (usedOrbsCallback) {
+        // The talent-upgrades popup and the gear popup each complete their own purchase.
         const UsedOrbsCallback callback = std::move(usedOrbsCallback);
         usedOrbsCallback = nullptr;
         callback(true);

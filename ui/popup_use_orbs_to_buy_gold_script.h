@@ -1,5 +1,6 @@
 // Pays for a purchase that lacks coins (or gems) with orbs at the game settings' rate, then
-// completes that purchase through its opener's callback and waits for the server.
+// completes that purchase and waits for the server: over the lakes popup it pays and unlocks the
+// lake on sale itself; over a talent or the gear it calls its opener's callback.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +11,9 @@
 #include "engine/scene_object.h"
 #include "engine/ui_text.h"
 #include "ui/generic_popup_script.h"
+#include "ui/popup_lakes_script.h"
+
+class PlayerProfile;
 
 class PopupUseOrbsToBuyGoldScript : public GenericPopupScript {
   public:
@@ -32,6 +36,8 @@ class PopupUseOrbsToBuyGoldScript : public GenericPopupScript {
     void SetCurrencyType(int type);
     void SetUsedOrbsCallback(UsedOrbsCallback callback) { usedOrbsCallback = std::move(callback); }
 
+    // Takes the lakes popup, whose purchase it completes itself, from the game manager.
+    void Start() override;
     void Update() override;
     using GenericPopupScript::PopupInitialize;
     // The launch parameter is the amount missing.
@@ -60,4 +66,13 @@ class PopupUseOrbsToBuyGoldScript : public GenericPopupScript {
     bool blurred = false;
     UsedOrbsCallback usedOrbsCallback;
     static inline bool spent = false;
+    // A lake is bought here while the lakes popup is open; a talent or gear through the callback.
+    engine::Handle<PopupLakesScript> lakesPopup;
+
+  private:
+    // The lakes popup when it is open with a lake for sale; its price is paid here.
+    PopupLakesScript* OpenLakePurchase() const;
+    // What the player holds of `currency` once this popup's exchange is made.
+    std::int64_t BalanceAfterExchange(const PlayerProfile& profile, int currency) const;
+    void CompleteLakePurchase(PopupLakesScript& lakes, PlayerProfile& profile);
 };

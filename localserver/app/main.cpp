@@ -32,6 +32,13 @@ int main(int argc, char** argv) {
                    "counts them")
         ->check(CLI::Range(std::int64_t{60}, std::int64_t{7} * 86400))
         ->capture_default_str();
+    std::int64_t battleLength = 0;
+    auto* battleLengthOption =
+        app.add_option("--battle-length", battleLength,
+                       "Length in seconds of quick and friend battles; they start as long after "
+                       "the entry, at most 5 minutes (default: an hour, 5 minutes after the entry)")
+            ->check(CLI::Range(localserver::kShortestBattleSeconds,
+                               localserver::kLongestBattleSeconds));
     app.add_option("--rival-seed", config.rivalSeed,
                    "Seed of the rival anglers' paces and catches (the same seed, the same rivals)")
         ->capture_default_str();
@@ -41,6 +48,7 @@ int main(int argc, char** argv) {
                    "Hold a gift for a player until they take it: USERID:TYPE:AMOUNT:MESSAGE "
                    "(type 0 coins, 1 blue orbs, 2 orbs, 3 unlimited casts; repeatable)");
     CLI11_PARSE(app, argc, argv);
+    if (*battleLengthOption) config.battleTimes = localserver::ShortBattleTimes(battleLength);
     for (const std::string& text : gifts) {
         const auto gift = localserver::ParseHeldGift(text);
         if (!gift) {

@@ -64,6 +64,10 @@ TEST(CommandLine, RefusesBadValuesWithAMessageAndAnErrorCode) {
         {"--no-such-flag"},
         {"--frames"},
         {"--autoplay", "--screenshot", "shot.png"},
+        {"--battle-length", "29"},
+        {"--battle-length", "86401"},
+        {"--battle-length", "soon"},
+        {"--battle-length", "60", "--server", "http://127.0.0.1:8765"},
     };
     for (const auto& args : cases) {
         std::string errors;
@@ -74,6 +78,17 @@ TEST(CommandLine, RefusesBadValuesWithAMessageAndAnErrorCode) {
         EXPECT_NE(parsed.exitCode, 0) << shown;
         EXPECT_FALSE(errors.empty()) << shown;
     }
+}
+
+TEST(CommandLine, ShortBattlesAreForTheEmbeddedServer) {
+    const auto shortest = Parse({"--battle-length", "30"});
+    ASSERT_TRUE(shortest.options);
+    EXPECT_EQ(shortest.options->battleLengthSeconds, 30);
+    const auto longest = Parse({"--battle-length", "86400", "--contest-length", "600"});
+    ASSERT_TRUE(longest.options);
+    EXPECT_EQ(longest.options->battleLengthSeconds, 86400);
+    EXPECT_EQ(longest.options->contestLengthSeconds, 600);
+    EXPECT_FALSE(Parse({}).options->battleLengthSeconds) << "the server's own battle times";
 }
 
 TEST(CommandLine, HelpEndsTheRunWithoutAnError) {

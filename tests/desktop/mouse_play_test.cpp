@@ -3,6 +3,8 @@
 // clicks, plays a whole round (cast, hook set, fight, landing) with the mouse alone.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <sstream>
 #include <string>
@@ -144,6 +146,59 @@ TEST_F(MousePlayTest, TheScriptedPlayerLandsAFishWithTheMouseAlone) {
         },
         kFramesToTheLake, [this] { Play(); }))
         << trace.str();
+}
+
+// A new player: the title page and the welcome page, then the water under the pointer.
+class NewPlayerMouseTest : public MousePlayTest {
+  protected:
+    bool StartsAsReturningPlayer() const override { return false; }
+
+    // A slide as a hand makes it: `length` pixels across the middle of the water, centred on the
+    // screen, about 15 pixels a frame with a little wobble up and down.
+    void Slide(float length) {
+        const glm::vec2 screen(frontEnd->pixelSize());
+        const int frames = std::max(2, static_cast<int>(std::fabs(length) / 15.0f));
+        glm::vec2 at(screen.x * 0.5f - length * 0.5f, screen.y * 0.4f);
+        mouse.MoveTo(frontEnd->window(), PixelOf(at));
+        mouse.Press();
+        ASSERT_TRUE(Frame());
+        for (int i = 1; i <= frames; ++i) {
+            const float wobble = (i % 3 == 0 ? 2.0f : 0.0f) - (i % 4 == 0 ? 1.0f : 0.0f);
+            at.x = screen.x * 0.5f - length * 0.5f + length * static_cast<float>(i) / frames;
+            at.y = screen.y * 0.4f + wobble;
+            mouse.MoveTo(frontEnd->window(), PixelOf(at));
+            ASSERT_TRUE(Frame());
+        }
+        mouse.Release();
+        ASSERT_TRUE(Frame());
+    }
+};
+
+TEST_F(NewPlayerMouseTest, EverySlideOnTheWaterTurnsTheViewAndTheFirstFishIsLanded) {
+    ASSERT_TRUE(AtTheLake()) << trace.str();
+    ASSERT_FALSE(trace.Has("aim heading=")) << "nobody aimed yet";
+    // Short and long slides, right and left: each one turns the view its way. The long ones
+    // start near the left edge of the water or end there.
+    for (const float length : {100.0f, -100.0f, 200.0f, -200.0f, 300.0f, -300.0f}) {
+        const std::size_t start = trace.str().size();
+        const float before = host->manager()->aimYawOffset;
+        Slide(length);
+        if (HasFatalFailure()) return;
+        const std::vector<AimLine> aims = AimLines(trace.str().substr(start));
+        ASSERT_EQ(aims.size(), 1u) << "a slide of " << length << " px:\n"
+                                   << trace.str().substr(start);
+        EXPECT_GT((aims[0].offset - before) * length, 0.0f)
+            << "a slide of " << length << " px turned from " << before << " to " << aims[0].offset;
+        EXPECT_NEAR(aims[0].heading, CameraYaw(), 0.05f);
+        EXPECT_EQ(GameManagerScript::gameState, GAME_STATE_FISHING_RUN) << "a slide never casts";
+    }
+    // The rest of the first minutes: the tutorial's pages, the rod button, the first cast, the
+    // hook set and the fight, each a press or a slide of the pointer.
+    ASSERT_TRUE(RunUntil([this] { return trace.Has("landed species="); }, kFramesForACatch,
+                         [this] { Play(); }))
+        << trace.str();
+    EXPECT_TRUE(trace.Has("popup open=TutorialPopup"));
+    EXPECT_TRUE(trace.Has("fight result=won"));
 }
 
 }  // namespace

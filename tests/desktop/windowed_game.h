@@ -1,6 +1,6 @@
-// The whole game in a window on a private display, for a returning player past the tutorial: the
-// front end steps the world on fixed 60 Hz frames, waiting for the local server's replies, and
-// the display's real pointer, moved by XTest, is the mouse.
+// The whole game in a window on a private display, for a returning player past the tutorial (or a
+// new one): the front end steps the world on fixed 60 Hz frames, waiting for the local server's
+// replies, and the display's real pointer, moved by XTest, is the mouse.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -25,7 +25,7 @@ class WindowedGameTest : public XvfbTest {
     void SetUp() override {
         XvfbTest::SetUp();
         if (Stopped()) return;
-        {
+        if (StartsAsReturningPlayer()) {
             app::GameHost first({folder_.path(), {}});
             ASSERT_TRUE(app_test::LogIn(first)) << "the first session never logged in";
             ASSERT_TRUE(app_test::PutTutorialBehindThePlayer(first)) << "no stats upload";
@@ -51,6 +51,10 @@ class WindowedGameTest : public XvfbTest {
         ASSERT_TRUE(frontEnd->Open()) << frontEnd->error();
         ASSERT_TRUE(mouse.Open(&error)) << error;
     }
+
+    // A returning player starts on the lake; a new player (a fixture that answers false) on the
+    // title page of a first session, with every tutorial page ahead.
+    virtual bool StartsAsReturningPlayer() const { return true; }
 
     void TearDown() override {
         frontEnd.reset();

@@ -674,6 +674,40 @@ TEST(EventSystem, AnswersWhetherAFingerIsOverTheUiDuringUpdate) {
     EXPECT_FALSE(EventSystem::IsPointerOverUI(s.world, 0)) << "finger 0 is not down";
 }
 
+TEST(EventSystem, TellsAControlFromAPictureUnderAPoint) {
+    Log clicks;
+    Scene s;
+    Handle<Button> cast = s.MakeButton("Cast", {0, -800}, {300, 150}, &clicks);
+    // A label on the button's face: a press there is still the button's.
+    s.Element("Face", {0, 0}, {100, 50}, &cast->gameObject());
+    s.Element("Picture", {0, 600}, {400, 100});
+    Handle<SceneObject> holder = s.Element("Holder", {0, 300}, {400, 100});
+    holder->AddComponent<engine::PointerDownHandler>();
+    Handle<SceneObject> hidden = s.Element("Untouchable", {300, 0}, {100, 100});
+    hidden->GetComponent<Image>()->SetRaycastTarget(false);
+    hidden->AddComponent<engine::PointerDownHandler>();
+    struct Case {
+        const char* what;
+        glm::vec2 at;
+        bool control;
+    };
+    const Case cases[] = {
+        {"a button", {120, -800}, true},
+        {"a label on a button", {0, -800}, true},
+        {"a picture that takes touches but answers none", {0, 600}, false},
+        {"something that hears presses", {0, 300}, true},
+        {"a receiver whose graphic takes no touches", {300, 0}, false},
+        {"nothing at all", {-300, 0}, false},
+    };
+    s.world.Step(kStep);
+    for (const Case& c : cases) {
+        EXPECT_EQ(EventSystem::IsScreenPointOverControl(s.world, s.At(c.at)), c.control) << c.what;
+    }
+    cast->gameObject().SetActive(false);
+    EXPECT_FALSE(EventSystem::IsScreenPointOverControl(s.world, s.At({0, -800})))
+        << "a hidden button is not there";
+}
+
 TEST(EventSystem, OnlyOneEventSystemDispatches) {
     Log clicks;
     Scene s;

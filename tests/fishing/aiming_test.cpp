@@ -8,6 +8,10 @@
 #include <string>
 
 #include "engine/random.h"
+#include "engine/ui_button.h"
+#include "engine/ui_canvas.h"
+#include "engine/ui_image.h"
+#include "engine/ui_rect_transform.h"
 #include "fishing/aim_control.h"
 #include "fishing/aiming_prompts.h"
 #include "fishing/cast_fish_roll.h"
@@ -46,20 +50,25 @@ TEST(AimTurn, StepFollowsTheDragAndStopsAtTheLimits) {
     }
 }
 
-TEST(AimTurn, ADragStartsOnlyRightOfTheRodColumnAndBelowTheTopBar) {
+TEST(AimTurn, ADragStartsAnywhereOnTheWaterBelowTheTopBarButNotOnAControl) {
     const glm::vec2 screen(1000.0f, 500.0f);
     struct Case {
         glm::vec2 at;
+        bool onAControl;
         bool starts;
     };
     const Case cases[] = {
-        {{301.0f, 100.0f}, true}, {{300.0f, 100.0f}, false}, {{100.0f, 100.0f}, false},
-        {{500.0f, 349.0f}, true}, {{500.0f, 350.0f}, false}, {{999.0f, 0.0f}, true},
+        {{301.0f, 100.0f}, false, true},  {{100.0f, 100.0f}, false, true},
+        {{0.0f, 100.0f}, false, true},    {{500.0f, 349.0f}, false, true},
+        {{500.0f, 350.0f}, false, false}, {{999.0f, 0.0f}, false, true},
+        {{500.0f, 100.0f}, true, false},  {{1001.0f, 100.0f}, false, false},
+        {{500.0f, -1.0f}, false, false},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(TouchStartsAimDrag(c.at, screen), c.starts) << c.at.x << "," << c.at.y;
+        EXPECT_EQ(TouchStartsAimDrag(c.at, screen, c.onAControl), c.starts)
+            << c.at.x << "," << c.at.y << (c.onAControl ? " on a control" : "");
     }
-    EXPECT_FALSE(TouchStartsAimDrag({500.0f, 100.0f}, {0.0f, 0.0f}));
+    EXPECT_FALSE(TouchStartsAimDrag({500.0f, 100.0f}, {0.0f, 0.0f}, false));
 }
 
 TEST(AimTurn, TheRightmostOfTwoFingersAims) {
@@ -331,12 +340,24 @@ TEST(AimWithTouch, SlidesTurnTheViewOnlyWhenTheyStartInTheAimingArea) {
     const Case cases[] = {
         {"right at full speed", {500.0f, 100.0f}, {200.0f, 0.0f}, 30.0f},
         {"left at half speed", {500.0f, 100.0f}, {-100.0f, 0.0f}, -15.0f},
-        {"from the rod column", {200.0f, 100.0f}, {200.0f, 0.0f}, 0.0f},
+        // A long slide from one side of the water to the other starts near the left edge.
+        {"from the left of the water", {150.0f, 100.0f}, {200.0f, 0.0f}, 30.0f},
+        {"from the left edge", {2.0f, 100.0f}, {200.0f, 0.0f}, 30.0f},
         {"from the top bar", {500.0f, 400.0f}, {200.0f, 0.0f}, 0.0f},
+        {"from a button over the water", {850.0f, 100.0f}, {-200.0f, 0.0f}, 0.0f},
         {"upward: a swipe, no turn", {500.0f, 100.0f}, {10.0f, 100.0f}, 0.0f},
     };
     for (const Case& c : cases) {
         FishingGame g;
+        g.canvas->AddComponent<engine::Canvas>();
+        // A button low on the right, 100 pixels square around (850, 100) of the 1000 × 500 screen.
+        auto button = g.world.CreateObject("RodButton", g.canvas.get());
+        auto rect = button->AddComponent<engine::RectTransform>();
+        rect->SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
+        rect->SetSizeDelta({100.0f, 100.0f});
+        rect->SetAnchoredPosition({850.0f, 100.0f});
+        button->AddComponent<engine::Image>();
+        button->AddComponent<engine::Button>();
         g.Frames(1);
         EXPECT_NEAR(YawAfterSlide(g, c.from, c.by), c.yaw, 1e-4f) << c.what;
     }
@@ -375,10 +396,10 @@ TEST(AimWithTouch, AFinishedSlideTracesWhereTheViewFacesOnce) {
     std::snprintf(expected, sizeof expected, "aim heading=%.1f ", static_cast<double>(heading));
     EXPECT_TRUE(g.Traced(expected)) << g.trace.str();
 
-    // A tap and a slide from the rod column turn nothing and say nothing.
+    // A tap and a slide from the top bar turn nothing and say nothing.
     g.Tap();
     g.Frames(1);
-    YawAfterSlide(g, {200.0f, 100.0f}, {200.0f, 0.0f});
+    YawAfterSlide(g, {500.0f, 450.0f}, {200.0f, 0.0f});
     EXPECT_EQ(LinesOf(g.trace.str(), "aim"), 1u) << g.trace.str();
 }
 

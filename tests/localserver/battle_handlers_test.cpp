@@ -237,4 +237,38 @@ TEST(BattleHandlers, AnEntryThatCostsMoreOrbsThanHeldIsRefused) {
     EXPECT_EQ(Num(b.Close(me, "999"), 0), 1) << "no such battle";
 }
 
+TEST(BattleTimes, AShortBattleWaitsAsLongAsItRunsAndIsTakenUpBeforeItStarts) {
+    const struct {
+        std::int64_t asked;
+        localserver::BattleTimes times;
+    } cases[] = {
+        {30, {.waitSeconds = 30, .lengthSeconds = 30, .matchSeconds = 15}},
+        {61, {.waitSeconds = 61, .lengthSeconds = 61, .matchSeconds = 30}},
+        {600, {.waitSeconds = 300, .lengthSeconds = 600, .matchSeconds = 60}},
+        // Outside the range the command lines take: kept to its ends.
+        {0, {.waitSeconds = 30, .lengthSeconds = 30, .matchSeconds = 15}},
+        {-5, {.waitSeconds = 30, .lengthSeconds = 30, .matchSeconds = 15}},
+        {1LL << 40, {.waitSeconds = 300, .lengthSeconds = 86400, .matchSeconds = 60}},
+    };
+    for (const auto& c : cases) {
+        const localserver::BattleTimes t = localserver::ShortBattleTimes(c.asked);
+        EXPECT_EQ(t.waitSeconds, c.times.waitSeconds) << c.asked;
+        EXPECT_EQ(t.lengthSeconds, c.times.lengthSeconds) << c.asked;
+        EXPECT_EQ(t.matchSeconds, c.times.matchSeconds) << c.asked;
+        EXPECT_LT(t.matchSeconds, t.waitSeconds) << "a rival comes before the start";
+    }
+
+    // The shortest battle on a server: matched before its start, over a battle's length later.
+    BattleServer b(localserver::ShortBattleTimes(localserver::kShortestBattleSeconds));
+    const Session me = b.Player();
+    const auto entered = b.Battle(me, bf::kRequestQuickCreate);
+    ASSERT_EQ(entered.size(), 9u);
+    EXPECT_EQ(Num(entered, bf::kReplyStartTime), kStart + 30);
+    EXPECT_EQ(Num(entered, bf::kReplyEndTime), kStart + 60);
+    b.now = kStart + 15;
+    EXPECT_EQ(Num(b.Info(me), bf::kReplyBattleState), 2);
+    b.now = kStart + 60;
+    EXPECT_EQ(Num(b.Close(me, entered[bf::kReplyBattleId]), 0), 0);
+}
+
 }  // namespace

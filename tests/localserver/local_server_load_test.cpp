@@ -11,6 +11,8 @@
 #include <atomic>
 #include <filesystem>
 #include <limits>
+#include <stdexcept>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -121,6 +123,61 @@ TEST_F(LocalServerLoad, IdleConnectionsDoNotHoldOthersUp) {
     }
     EXPECT_EQ(PlayOverHttp(*port, 7, 1), 7001) << "answered while the idle ones still hang on";
     for (const int sock : idle) ::close(sock);
+}
+
+// Requests that arrive together are answered together, each undone alone when refused: a
+// handler that writes and then refuses (or fails outright) takes none of the others' writes
+// with it, and the server goes on answering.
+TEST_F(LocalServerLoad, RequestsAnsweredTogetherKeepEachOthersWrites) {
+    localserver::LocalServer server(config);
+    ASSERT_TRUE(server.Ready());
+    server.AddHandler(protocol::ServerStatusLayout(),
+                      [](const localserver::HandlerContext& context) -> localserver::Reply {
+                          const std::string& userId = context.values[0];
+                          if (!context.server.Players().Touch(userId, context.now)) {
+                              return localserver::Refused(localserver::kRefusedStorage, "storage");
+                          }
+                          if (userId.starts_with("refused")) {
+                              return localserver::Refused(localserver::kRefusedMalformed, "no");
+                          }
+                          if (userId.starts_with("failing")) throw std::runtime_error("fault");
+                          return {200, "0"};
+                      });
+    const std::string salt = protocol::RevealFullSigningSalt(nullptr);
+    const std::string target = Target(protocol::ServerStatusLayout());
+    constexpr int kEach = 24;
+    const char* kinds[] = {"kept", "refused", "failing"};
+    std::atomic<int> ready{0};
+    std::vector<int> statuses(3 * kEach, 0);
+    std::vector<std::thread> threads;
+    for (int k = 0; k < 3; ++k) {
+        for (int i = 0; i < kEach; ++i) {
+            threads.emplace_back([&, k, i] {
+                const std::string userId = kinds[k] + std::to_string(i);
+                const Form form =
+                    SignedForm(protocol::ServerStatusLayout(), StatusValues(userId), salt);
+                ++ready;
+                while (ready < 3 * kEach) std::this_thread::yield();
+                statuses[k * kEach + i] = Post(server, target, form).httpStatus;
+            });
+        }
+    }
+    for (auto& t : threads) t.join();
+    for (int k = 0; k < 3; ++k) {
+        for (int i = 0; i < kEach; ++i) {
+            const std::string userId = kinds[k] + std::to_string(i);
+            EXPECT_EQ(statuses[k * kEach + i], k == 0   ? 200
+                                               : k == 1 ? localserver::kRefusedMalformed
+                                                        : localserver::kRefusedStorage)
+                << userId;
+            EXPECT_EQ(server.Players().Exists(userId), k == 0) << userId;
+        }
+    }
+    EXPECT_EQ(Post(server, target,
+                   SignedForm(protocol::ServerStatusLayout(), StatusValues("kept-after"), salt))
+                  .httpStatus,
+              200)
+        << "a failed request leaves no transaction open";
 }
 
 TEST_F(LocalServerLoad, TheDatabaseRunsInWriteAheadMode) {

@@ -262,6 +262,15 @@ TEST(MainScene, ServerAddressReplacesTheBuiltInOnes) {
 
 namespace {
 
+TEST(MainScene, StartsTheAnalyticsOnceWithTheScene) {
+    MainSceneWorld scene;
+    ASSERT_EQ(scene.fake.analytics->environments, std::vector<std::string>{"production"});
+    scene.fake.platform.Tick(SceneWorld::kFrame);
+    EXPECT_EQ(scene.fake.analytics->State(), engine::AnalyticsState::Ready);
+    scene.Run(0.5);
+    EXPECT_EQ(scene.fake.analytics->environments.size(), 1u) << "started once";
+}
+
 TEST(LakeNameBanner, ShowsTheNewLakeThenFadesAndHidesItselfAgain) {
     scenes_test::MainSceneWorld scene;
     GameManagerScript& manager = *scene.manager;

@@ -3,6 +3,7 @@
 #include "handshake_scene.h"
 #include "profile/profile_keys.h"
 #include "profile/profile_store.h"
+#include "profile/upgrade_table.h"
 #include "profile/video_ad_network_manager.h"
 
 namespace {
@@ -339,6 +340,59 @@ TEST(StartupHandshake, TheLoginIsBoundedByTheGameCatalogs) {
         EXPECT_EQ(g.manager->changeLuresPending, c.tip) << c.lureLevel << " " << c.currentLure;
         EXPECT_EQ(p.talentLevels[TALENT_TYPE_HEARTY_FISHERMAN], 3);
         EXPECT_EQ(p.GetCastsRemaining(), 9) << "the casts follow the lowered talent";
+    }
+}
+
+TEST(StartupHandshake, EachGearLevelFromTheLoginStaysWithinItsKindsLevels) {
+    // Tables shorter than the game's own, so that the login's bound is the table's and not the
+    // profile's: 3 lures, 2 attractants, 4 sonars.
+    const std::int32_t counts[] = {3, 2, 4};
+    const struct {
+        const char* sent;
+        std::int32_t lure;
+        std::int32_t attractant;
+        std::int32_t sonar;
+    } cases[] = {
+        {"0", 0, 0, 0},
+        {"2", 2, 2, 2},
+        {"3", 3, 2, 3},
+        {"9", 3, 2, 4},
+        {"-4", 0, 0, 0},
+        {"2147483647", 3, 2, 4},
+    };
+    for (const auto& c : cases) {
+        HandshakeScene g;
+        // The manager builds its table as it starts; the login comes frames later.
+        g.Frames(1);
+        for (int kind = LURE; kind < MAX_NUM_UPGRADE_TYPES; ++kind) {
+            UpgradeDefinition& table = g.manager->upgradeTable[static_cast<std::size_t>(kind)];
+            const auto count = static_cast<std::size_t>(counts[kind]);
+            table.levelCount = counts[kind];
+            table.prices.resize(count);
+            table.names.resize(count);
+            table.descriptions.resize(count);
+        }
+        auto fields = test_support::LoginReplyFields();
+        fields[protocol::player_login::kWelcomeTutorialShown] = "1";
+        fields[protocol::player_login::kLureLevel] = c.sent;
+        fields[protocol::player_login::kAttractantLevel] = c.sent;
+        fields[protocol::player_login::kSonarLevel] = c.sent;
+        g.script.login = test_support::Joined(fields);
+        g.RunUntilSettled();
+        const PlayerProfile& p = *GameManagerScript::profile;
+        EXPECT_EQ(p.lureLevel, c.lure) << c.sent;
+        EXPECT_EQ(p.attractantLevel, c.attractant) << c.sent;
+        EXPECT_EQ(p.sonarLevel, c.sonar) << c.sent;
+        EXPECT_LE(p.currentLure, p.lureLevel) << c.sent;
+        // A kind bought to the top has nothing left to sell and shows its last entry.
+        for (int kind = LURE; kind < MAX_NUM_UPGRADE_TYPES; ++kind) {
+            const UpgradeDefinition& table = g.manager->upgradeTable[static_cast<std::size_t>(kind)];
+            const std::int32_t level = GearLevel(p, kind);
+            EXPECT_EQ(NextGearPrice(g.manager->upgradeTable, p, kind).has_value(),
+                      level < table.levelCount)
+                << c.sent << " kind " << kind;
+            EXPECT_LT(ShownGearEntry(table, level), table.levelCount) << c.sent;
+        }
     }
 }
 

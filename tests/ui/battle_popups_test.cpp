@@ -6,6 +6,8 @@
 
 #include "core/game_manager_script.h"
 #include "server/battle_record.h"
+#include "server/protocol/protocol_tables.h"
+#include "server/protocol/request_layout.h"
 #include "tests/ui/popup_test_support.h"
 #include "tests/ui/popup_world.h"
 #include "ui/battle_popup_builders.h"
@@ -56,12 +58,19 @@ struct BattleWorld : ui_test::PopupWorld {
         // The start-up's server status would hold the line for the whole test.
         server->StopAllSequences();
         GameManagerScript::gameState = GAME_STATE_FISHING_RUN;
-        http.SetResponder([this](const std::string& url, const std::vector<engine::FormField>&) {
-            ++posts;
-            if (url.find("/lookup") != std::string::npos) return engine::FakeHttpReply::Ok(lookup);
-            if (battleReply.empty()) return engine::FakeHttpReply::Fail("down");
-            return engine::FakeHttpReply::Ok(battleReply);
-        });
+        const std::string statsPath =
+            protocol::BuildRequestPaths()[protocol::PlayerStatsLayout().pathIndex];
+        http.SetResponder(
+            [this, statsPath](const std::string& url, const std::vector<engine::FormField>&) {
+                // Only the battle's own requests are counted; the statistics uploads fail.
+                if (url.ends_with(statsPath)) return engine::FakeHttpReply::Fail("down");
+                ++posts;
+                if (url.find("/lookup") != std::string::npos) {
+                    return engine::FakeHttpReply::Ok(lookup);
+                }
+                if (battleReply.empty()) return engine::FakeHttpReply::Fail("down");
+                return engine::FakeHttpReply::Ok(battleReply);
+            });
     }
     static BattleRecord& Battle() { return *GameManagerScript::currentBattle; }
     static PlayerProfile& Profile() { return *GameManagerScript::profile; }
@@ -231,6 +240,8 @@ TEST(BattlePage, AnEntryIsSentOncePaidOnceAndFillsTheBattle) {
     EXPECT_EQ(BattleWorld::Profile().GetOrbs(), 15);
     EXPECT_EQ(BattleWorld::Profile().battleEntryPaid, 5);
     EXPECT_EQ(BattleWorld::Profile().battleJoined, 1);
+    EXPECT_TRUE(GameManagerScript::session->statsUploadPending)
+        << "the orbs taken go to the server, so that a restart does not hand them back";
     w.Frames(2);
     EXPECT_EQ(w.page->titleText->text(), "WAITING FOR AN OPPONENT");
     // With a battle entered, another press changes nothing.
@@ -258,6 +269,7 @@ TEST(BattlePage, TooFewOrbsSendsNothingAndAFreeFirstBattleCostsNothing) {
     EXPECT_EQ(BattleWorld::Profile().GetOrbs(), 4);
     EXPECT_EQ(BattleWorld::Profile().battleEntryPaid, 0);
     EXPECT_FALSE(GameManagerScript::battleTutorialStarted);
+    EXPECT_FALSE(GameManagerScript::session->statsUploadPending) << "nothing was taken";
 }
 
 TEST(BattlePage, AMatchedBattleShowsTheWeightsOnlyOnceItsOwnInfoCameBack) {

@@ -4,6 +4,7 @@
 
 #include "core/bonus_round_type.h"
 #include "core/currency_type.h"
+#include "profile/video_ad_network_manager.h"
 #include "tests/ui/bonus_round_world.h"
 
 namespace {
@@ -168,6 +169,35 @@ TEST(BigSpinBonus, AWatchedVideoGivesOneMoreSpinAndIsNotOfferedAgain) {
     EXPECT_EQ(w.bigSpin->adSpins, 0);
     EXPECT_FALSE(ButtonShown(w.bigSpin->watchAdButton));
     EXPECT_TRUE(ButtonShown(w.bigSpin->continueButton));
+}
+
+TEST(BigSpinBonus, AVideoTheNetworkDoesNotFinishGivesBackTheButtonThatEndsTheRound) {
+    BonusRoundWorld w;
+    w.Profile().curLevel = 8;
+    // Only the network has a video: its manager started, as the game settings do.
+    w.fake.adMediation->available = false;
+    w.fake.adNetwork->autoFinish = false;
+    auto adObject = w.world.CreateObject("AdService");
+    adObject->SetActive(false);
+    w.manager->videoAdNetworkManager = adObject->AddComponent<VideoAdNetworkManager>();
+    w.manager->firstAdService = adObject;
+    adObject->SetActive(true);
+    w.manager->pendingBigSpinRound = true;
+    ASSERT_TRUE(w.FramesUntil([&] { return w.bigSpin->isOpen; }));
+    ASSERT_TRUE(w.FramesUntil([&] { return w.bigSpin->state == State::STATE_READY; }));
+    for (int spin = 0; spin < 5; ++spin) Spin(w);
+    ASSERT_TRUE(ButtonShown(w.bigSpin->watchAdButton));
+    w.Frames(12);
+    w.Tap(*ButtonAt(*w.bigSpin, "SpinPanel/WatchAdButton"));
+    ASSERT_EQ(w.fake.adNetwork->shown.size(), 1u) << "the network plays the video";
+    ASSERT_FALSE(ButtonShown(w.bigSpin->continueButton)) << "hidden while the video plays";
+    ASSERT_TRUE(w.fake.adNetwork->Finish(engine::AdResult::Skipped));
+    w.Frames(2);
+    EXPECT_EQ(w.bigSpin->adSpins, 0) << "no spin for a video not watched";
+    ASSERT_TRUE(ButtonShown(w.bigSpin->continueButton));
+    w.Frames(12);
+    w.Tap(*ButtonAt(*w.bigSpin, "SpinPanel/ContinueButton"));
+    EXPECT_EQ(w.bigSpin->state, State::STATE_RESULTS);
 }
 
 TEST(BigSpinBonus, NoVideoIsOfferedAtTheSecondLevelOrWhenNoneWasThereAtOpening) {

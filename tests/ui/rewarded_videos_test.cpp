@@ -161,8 +161,9 @@ TEST(RewardedVideo, TheFreeSpinAndDoubleWinningsReachTheirPopupsThroughTheHooks)
         {0, engine::AdResult::Watched, 1, 0},
         {100, engine::AdResult::Watched, 1, 0},
         {100, engine::AdResult::Failed, 0, 1},
-        // The network's failure leaves both buttons hidden.
-        {0, engine::AdResult::Skipped, 0, 0},
+        // A video the network did not finish gives the round its button back too.
+        {0, engine::AdResult::Skipped, 0, 1},
+        {0, engine::AdResult::Failed, 0, 1},
     };
     for (const Case& c : cases) {
         VideoWorld v(c.percent);
