@@ -35,7 +35,7 @@ const std::vector<const char*> kAnsweredButtons = {
 
 // The bonus rounds the choice offers that the player plays, taken in turn.
 const std::vector<const char*> kChosenRounds = {"RoundButton4", "RoundButton5", "RoundButton2",
-                                                "RoundButton3"};
+                                                "RoundButton3", "RoundButton1"};
 
 // What the scripted player calls itself where a name is asked for.
 constexpr const char* kPlayerName = "Autoplay Angler";

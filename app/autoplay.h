@@ -43,8 +43,9 @@ class Autoplay {
     // On a tutorial page without NEXT, taps the button its pointer sits on; true while such a
     // page shows.
     bool TapWhereTheTutorialPoints();
-    // In a bonus round played on the 3-D scene, taps the nearest open target; true while such a
-    // round is up (nothing else is played under it).
+    // In a bonus round played with taps on moving things, taps the nearest open target, the
+    // oldest mosquito or a nibbling bobber; true while such a round is up (nothing else is
+    // played under it).
     bool PlayActionRound();
 
     // Errands: the pages a player visits between casts (the shop, the settings, a gift, a

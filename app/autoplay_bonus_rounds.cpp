@@ -1,6 +1,5 @@
 // The scripted player's hand in the bonus rounds played with taps on moving things: it taps what
 // a player would aim at, one tap at a time.
-#include <functional>
 #include <limits>
 #include <optional>
 
@@ -11,6 +10,8 @@
 #include "engine/transform.h"
 #include "engine/ui_button.h"
 #include "engine/ui_rect_transform.h"
+#include "ui/bouncing_bobber_script.h"
+#include "ui/popup_bobbing_bobber_bonus_script.h"
 #include "ui/popup_skeeter_swat_bonus_script.h"
 #include "ui/popup_target_time_bonus_script.h"
 #include "ui/skeeter_swat_pieces.h"
@@ -74,13 +75,34 @@ RoundAim AimAtMosquitoes(const GameManagerScript& manager) {
     return aim;
 }
 
+// A bobber while it nibbles: a tap then always brings up a fish.
+RoundAim AimAtBobbers(const GameManagerScript& manager) {
+    const auto popup = OpenPopup<PopupBobbingBobberBonusScript>(manager.bobbingBobberBonusPopup);
+    if (!popup) return {};
+    RoundAim aim{true, std::nullopt};
+    const auto camera = manager.mainCamera ? manager.mainCamera->GetComponent<engine::Camera>()
+                                           : engine::Handle<engine::Camera>();
+    if (popup->state != PopupBobbingBobberBonusScript::STATE_BONUS_RUN || !camera) return aim;
+    for (const auto& bobber : popup->bobbers) {
+        if (!bobber || !bobber->gameObject().activeInHierarchy() || !bobber->nibbling ||
+            bobber->state != BouncingBobberScript::STATE_NIBBLE_RUN) {
+            continue;
+        }
+        const glm::vec3 at = camera->WorldToScreenPoint(bobber->transform().position());
+        if (at.z <= 0.0f) continue;
+        aim.at = glm::vec2(at.x, at.y);
+        break;
+    }
+    return aim;
+}
+
 }  // namespace
 
 bool Autoplay::PlayActionRound() {
     const auto manager = host_.manager();
     if (!manager) return false;
     using Aimer = RoundAim (*)(const GameManagerScript&);
-    for (const Aimer aimer : {&AimAtTargets, &AimAtMosquitoes}) {
+    for (const Aimer aimer : {&AimAtTargets, &AimAtMosquitoes, &AimAtBobbers}) {
         const RoundAim aim = aimer(*manager);
         if (!aim.up) continue;
         if (finger_ != Finger::Up) {

@@ -873,6 +873,10 @@ class GameManagerScript : public engine::Component {
         std::vector<engine::Handle<engine::Transform>> spotPositions;
     };
 
+    // The marker of the player's lake and spot, both bounded (a spot the lake lacks reads as its
+    // first); empty when the lake has no markers.
+    engine::Handle<engine::Transform> CurrentSpotMarker() const;
+
     // The template of a lake's floor at a spot; spot 0 names the lake's plain floor. A lake
     // index outside the catalog names the first lake's.
     static std::string LakeFloorPath(int lakeIndex, int spot);

@@ -313,18 +313,23 @@ void GameManagerScript::LoadLakeFloor() {
     SaveUserID();
 }
 
-void GameManagerScript::MoveSpotAnchorToSpot() {
-    if (!spotAnchor || !profile) return;
+engine::Handle<engine::Transform> GameManagerScript::CurrentSpotMarker() const {
+    if (!profile) return {};
     const auto lake = static_cast<std::size_t>(BoundLakeIndex(profile->currentLake));
-    if (lake >= fishingSpots.size()) return;
+    if (lake >= fishingSpots.size()) return {};
     const auto& markers = fishingSpots[lake].spotPositions;
-    if (markers.empty()) return;
+    if (markers.empty()) return {};
     // A spot the lake does not have (a corrupt save) stands at the lake's first.
     const int spot = profile->currentSpot;
     const auto index = spot >= 0 && static_cast<std::size_t>(spot) < markers.size()
                            ? static_cast<std::size_t>(spot)
                            : std::size_t{0};
-    if (const auto& marker = markers[index]) {
+    return markers[index];
+}
+
+void GameManagerScript::MoveSpotAnchorToSpot() {
+    if (!spotAnchor) return;
+    if (const auto marker = CurrentSpotMarker()) {
         spotAnchor->transform().SetLocalPosition(marker->localPosition());
     }
 }

@@ -5,6 +5,7 @@
 #include "fishing/popup_hook_set_results_builder.h"
 #include "scenes/ui_parts.h"
 #include "ui/battle_popup_builders.h"
+#include "ui/bobbing_bobber_popup_builder.h"
 #include "ui/bonus_round_popup_builders.h"
 #include "ui/fish_frenzy_popup_builders.h"
 #include "ui/gear_popup_builders.h"
@@ -31,7 +32,6 @@ namespace {
 // Popups whose scripts are still to come: their objects stand ready under the names the game
 // manager looks up, closed, with nothing on them yet that could take a touch.
 constexpr SceneName kPopupsToCome[] = {
-    SceneName::BobbingBobberBonusPopup,
     SceneName::UpgradesPopup,
     SceneName::StatsPopup,
 };
@@ -70,6 +70,7 @@ void BuildPopupObjects(engine::World& world, const engine::Handle<engine::SceneO
     BuildPressYerLuckBonusPopup(*parent);
     BuildTargetTimeBonusPopup(*parent);
     BuildSkeeterSwatBonusPopup(*parent);
+    BuildBobbingBobberBonusPopup(*parent);
     BuildCatchemRewardsPopup(*parent);
     BuildLevelUpPopup(*parent);
     BuildTutorialPopup(*parent);

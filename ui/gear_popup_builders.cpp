@@ -71,8 +71,9 @@ Handle<PopupBuyGearScript> BuildBuyGearPopup(SceneObject& parent) {
     Handle<engine::Button> buy = AddButton(*panel, *root, "BuyButton", "", {0.0f, -380.0f},
                                            {460.0f, 130.0f}, "ButtonPressedBuyUpgade");
     popup->buyButton = buy->gameObject().handle();
-    Picture(buy->gameObject(), "OrbIcon", {-120.0f, 0.0f}, {60.0f, 60.0f}, kOrbColor);
-    popup->priceText = AddText(buy->gameObject(), "Price", "", {40.0f, 0.0f}, {260.0f, 110.0f}, 48);
+    // Clear of the button's own glyph on its left: the orb, then the price.
+    Picture(buy->gameObject(), "OrbIcon", {-40.0f, 0.0f}, {60.0f, 60.0f}, kOrbColor);
+    popup->priceText = AddText(buy->gameObject(), "Price", "", {90.0f, 0.0f}, {200.0f, 110.0f}, 48);
 
     AddButton(*panel, *root, "HelpButton", "?", {420.0f, 640.0f}, {100.0f, 100.0f},
               "ButtonPressedHelp");

@@ -92,7 +92,10 @@ void PopupBattleResultsScript::PopupInitialize(const engine::MessageArg& launch)
         battleOutcome = DecideBattleOutcome(*battle, session->GetClock());
         if (manager) manager->PlayMusic(AUDIO_MUSIC_PLAY_TYPE_PAUSE, AUDIO_MUSIC_MAIN_THEME);
         ShowOutcome(session->GetBattleEntryOrbs());
-        Trace("battle result", {{"id", std::to_string(battle->priorBattleID)},
+        // A refunded battle never ended, so it has no prior id: its own id names it.
+        const std::int32_t id =
+            battle->priorBattleID != -1 ? battle->priorBattleID : battle->battleID;
+        Trace("battle result", {{"id", std::to_string(id)},
                                 {"outcome", OutcomeName(battleOutcome)},
                                 {"own_oz", std::to_string(battle->ownOunces)},
                                 {"opponent_oz", std::to_string(battle->opponentOunces)},

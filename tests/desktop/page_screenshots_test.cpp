@@ -21,6 +21,7 @@
 #include "tests/desktop/page_shots.h"
 #include "tests/desktop/pointer_bridge.h"
 #include "tests/desktop/windowed_game.h"
+#include "ui/popup_upgrades.h"
 
 namespace desktoptest {
 namespace {
@@ -248,6 +249,17 @@ INSTANTIATE_TEST_SUITE_P(
                               [](GameManagerScript& m) { m.ButtonPressedContestScores(); }},
                     PopupPage{"frenzy", SceneName::StartFishFrenzyPopup,
                               [](GameManagerScript& m) { m.ButtonPressedStartFishFrenzy(); }},
+                    PopupPage{"gear", SceneName::BuyGearPopup,
+                              [](GameManagerScript& m) { m.ButtonPressedUpgradeLure(); }},
+                    PopupPage{"orbs_store", SceneName::OrbsStorePopup,
+                              [](GameManagerScript& m) { m.ButtonPressedUpgradeOrbs(); }},
+                    // The store's help stands in for the store while it shows.
+                    PopupPage{"orbs_store_help", SceneName::TutorialPopup,
+                              [](GameManagerScript& m) {
+                                  m.ButtonPressedUpgradeOrbs();
+                                  if (auto store = m.orbsStorePopup->GetComponent<PopupUpgrades>())
+                                      store->ButtonPressedHelp();
+                              }},
                     PopupPage{"quit", SceneName::QuitGamePopup, nullptr}),
     [](const testing::TestParamInfo<PopupPage>& info) { return std::string(info.param.name); });
 

@@ -66,7 +66,8 @@ TEST_P(AutoplayActionRound, TheScriptedPlayerPlaysTheRoundAndTheServerKeepsThePa
 
 INSTANTIATE_TEST_SUITE_P(
     Rounds, AutoplayActionRound,
-    ::testing::Values(ActionRound{BonusRoundType::TYPE_SWATTIN_SKEETERS, "SkeeterSwatBonusPopup"}),
+    ::testing::Values(ActionRound{BonusRoundType::TYPE_SWATTIN_SKEETERS, "SkeeterSwatBonusPopup"},
+                      ActionRound{BonusRoundType::TYPE_BOBBIN_BOBBER, "BobbingBobberBonusPopup"}),
     [](const ::testing::TestParamInfo<ActionRound>& info) {
         return std::string(BonusRoundTypeName(info.param.type));
     });

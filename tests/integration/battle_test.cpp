@@ -12,6 +12,8 @@
 #include "app/autoplay.h"
 #include "app/game_host.h"
 #include "core/game_manager_script.h"
+#include "engine/sqlite_settings_store.h"
+#include "localserver/battle_store.h"
 #include "localserver/local_server.h"
 #include "localserver/player_progress.h"
 #include "profile/player_profile.h"
@@ -29,7 +31,8 @@ using app_test::TraceCapture;
 
 // Battles of two minutes, which start two minutes after their entry.
 constexpr std::int64_t kBattleLength = 120;
-constexpr std::int32_t kOrbsAtStart = 20;
+// Enough for the scripted player's shopping and a battle's entry.
+constexpr std::int32_t kOrbsAtStart = 40;
 constexpr int kFramesPerSecond = 60;
 
 std::size_t Count(const std::string& text, const std::string& what) {
@@ -201,6 +204,54 @@ TEST_F(QuickBattle, EntryPaidOnceFoundAgainAfterARestartAndTheResultPaidOnce) {
     ASSERT_TRUE(row);
     EXPECT_EQ((*row)[static_cast<std::size_t>(localserver::ProgressColumnIndex("orbs"))],
               std::to_string(orbsAfterResult));
+}
+
+TEST_F(QuickBattle, ABattleNobodyTakesUpIsRefundedOnceWhatWasPaid) {
+    {
+        // The server's settings keep every rival away from quick battles.
+        engine::SqliteSettingsStore settings(folder.path() / "settings.db");
+        ASSERT_TRUE(settings.IsOpen());
+        settings.SetInt64(localserver::kBattleMatchSetting, 30LL * 86400);
+        ASSERT_TRUE(settings.Save());
+        ASSERT_TRUE(settings.WaitForWrites());
+    }
+    TraceCapture trace;
+    std::int32_t orbsAfterRefund = 0;
+    std::int32_t battleId = 0;
+    std::int32_t entry = 0;
+    {
+        Session s(folder);
+        ASSERT_TRUE(LogIn(s.host));
+        entry = GameManagerScript::session->GetBattleEntryOrbs();
+        ASSERT_TRUE(PlayUntil(s.host, &s.player, 900.0, [&] {
+            if (battleId == 0) battleId = GameManagerScript::currentBattle->battleID;
+            return trace.Has("battle paid=") && s.host.manager()->openPopupCount == 0;
+        })) << trace.str();
+        orbsAfterRefund = GameManagerScript::profile->GetOrbs();
+        ASSERT_TRUE(s.host.Quit());
+    }
+    EXPECT_FALSE(trace.Has("popup open=BattleBeginsPopup")) << "nobody came";
+    const auto result = ResultShown(trace.str());
+    ASSERT_TRUE(result) << trace.str();
+    EXPECT_EQ(result->outcome, "refund");
+    EXPECT_EQ(result->id, battleId);
+    EXPECT_TRUE(trace.Has("battle entered paid=" + std::to_string(entry))) << trace.str();
+    EXPECT_EQ(result->prize, entry) << "what was paid comes back";
+    {
+        // A restart neither finds the battle again nor refunds it twice.
+        Session s(folder);
+        ASSERT_TRUE(LogIn(s.host));
+        EXPECT_EQ(GameManagerScript::currentBattle->battleState, BATTLE_STATE_NO_BATTLE);
+        PlayUntil(s.host, nullptr, 240.0, [] { return false; });
+        EXPECT_EQ(GameManagerScript::profile->GetOrbs(), orbsAfterRefund);
+        ASSERT_TRUE(s.host.Quit());
+    }
+    EXPECT_EQ(Count(trace.str(), "popup open=BattleResultsPopup"), 1u) << trace.str();
+    localserver::LocalServer server = ServerFile();
+    bool failed = false;
+    const auto kept = server.Battles().Find(userId, battleId, 0, failed);
+    ASSERT_TRUE(kept) << failed;
+    EXPECT_TRUE(kept->unfilled);
 }
 
 }  // namespace
