@@ -1,13 +1,16 @@
 // The scripted player's visit to the shop: with orbs enough for a gear level it opens the gear
-// page, buys the cheapest level it can pay (lures first), confirms and closes; short of orbs but
-// with coins for the exchange it trades coins for orbs in the orbs store first. A new lure on the
-// line is then tried with the change-lure button, round the owned lures back to the new one.
+// page, buys the cheapest level it can pay (lures first), confirms and closes; short of orbs it
+// first gets some in the orbs store: coins for the exchange when it has them, else a video for
+// orbs when the video's orbs would close the gap and the store's wait between videos is over. A new lure on the line is then tried with
+// the change-lure button, round the owned lures back to the new one.
+#include <cstdint>
 #include <optional>
 
 #include "app/autoplay.h"
 #include "app/game_host.h"
 #include "core/game_manager_script.h"
 #include "engine/scene_object.h"
+#include "engine/ui_button.h"
 #include "profile/player_profile.h"
 #include "profile/upgrade_table.h"
 #include "ui/generic_popup_script.h"
@@ -20,6 +23,10 @@ namespace {
 
 // The errand's steps, in the order a visit takes them.
 enum ShopStep : int {
+    kVideoStore,
+    kMovieTab,
+    kWatch,
+    kAwaitVideo,
     kOpenStore,
     kExchangeTab,
     kExchange,
@@ -39,10 +46,20 @@ enum ShopStep : int {
 constexpr int kStepFrames = 600;
 // The whole visit, with what comes up on the way, is over within two minutes whatever happens.
 constexpr int kVisitFrames = 7200;
+// Frames the movie tab is given to show its watch button.
+constexpr int kVideoReadyFrames = 30;
 // Frames between two presses of the change-lure button, so each change shows.
 constexpr int kLureChangeFrames = 20;
 
 const char* const kGearTabs[] = {"LuresTab", "AttractantTab", "SonarTab"};
+
+// A button the player can press now: shown and not switched off (a new player's lessons switch
+// some on only when they come to them).
+bool Pressable(const engine::Handle<engine::SceneObject>& object) {
+    if (!object || !object->activeInHierarchy()) return false;
+    const auto button = object->GetComponent<engine::Button>();
+    return button && button->interactable();
+}
 
 bool PopupOpen(const engine::Handle<engine::SceneObject>& popup) {
     if (!popup) return false;
@@ -76,6 +93,21 @@ bool ExchangeAffordable(const GameManagerScript& manager, const PlayerProfile& p
            profile.GetCoins() >= price;
 }
 
+// A video for orbs is due (the store's wait since the last one is over, as its movie tab shows)
+// and its orbs would pay for a gear level the player cannot pay for yet.
+bool VideoForOrbsPaysForGear(const GameManagerScript& manager, const PlayerProfile& profile) {
+    const SessionRecord* session = GameManagerScript::session.get();
+    if (!session || session->orbsPerAd <= 0 ||
+        session->serverTimeNow - profile.adWatchedGemsTime <= session->orbsAdCooldownSeconds) {
+        return false;
+    }
+    for (int type = LURE; type < MAX_NUM_UPGRADE_TYPES; ++type) {
+        const auto price = NextGearPrice(manager.upgradeTable, profile, type);
+        if (price && std::int64_t{profile.GetOrbs()} + session->orbsPerAd >= *price) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 bool Autoplay::ShopErrand(ErrandState& state) {
@@ -85,10 +117,15 @@ bool Autoplay::ShopErrand(ErrandState& state) {
 
     if (!state.started) {
         // Its moment: a level to pay for now, or coins to trade for the orbs it lacks.
+        const bool storeAtHand = Pressable(manager->gemsButton);
         if (AffordableGear(*manager, *profile)) {
+            if (!Pressable(manager->gearButton)) return false;
             state.step = kOpenGear;
-        } else if (GearLeftToBuy(*manager, *profile) && ExchangeAffordable(*manager, *profile)) {
+        } else if (storeAtHand && GearLeftToBuy(*manager, *profile) &&
+                   ExchangeAffordable(*manager, *profile)) {
             state.step = kOpenStore;
+        } else if (storeAtHand && VideoForOrbsPaysForGear(*manager, *profile)) {
+            state.step = kVideoStore;
         } else {
             return false;
         }
@@ -112,11 +149,40 @@ bool Autoplay::ShopErrand(ErrandState& state) {
         return true;
     }
     switch (state.step) {
+        case kVideoStore:
         case kOpenStore:
-            if (storeOpen) {
+            // A lesson on the way may have opened the gear page instead: it is closed first.
+            if (gearOpen) {
+                TapButtonNamed("QuitButton");
+            } else if (storeOpen) {
                 NextStep(state);
             } else if (manager->gemsButton) {
                 TapButtonNamed(manager->gemsButton->name().c_str());
+            }
+            return true;
+        case kMovieTab:
+            if (TapButtonNamed("MovieTab")) NextStep(state);
+            return true;
+        case kWatch: {
+            // The store closes itself once a video starts; a button that stays off means no
+            // video now (or the wait is not over): the store is closed and the visit ends.
+            const auto store = manager->orbsStorePopup->GetComponent<PopupUpgrades>();
+            if (!storeOpen) {
+                NextStep(state);
+            } else if (store && store->watchButton && store->watchButton->IsInteractable() &&
+                       store->watchButton->gameObject().activeInHierarchy()) {
+                TapButtonNamed("WatchButton");
+            } else if (state.frames > kVideoReadyFrames) {
+                if (TapButtonNamed("QuitButton")) state.step = kDone;
+            }
+            return true;
+        }
+        case kAwaitVideo:
+            // The orbs come with the thank-you page after the video; its OK is tapped above.
+            if (profile->GetOrbs() > shopOrbsBefore_) {
+                if (!AffordableGear(*manager, *profile)) return false;
+                state.step = kOpenGear;
+                state.frames = 0;
             }
             return true;
         case kExchangeTab:
@@ -130,6 +196,9 @@ bool Autoplay::ShopErrand(ErrandState& state) {
                 TapButtonNamed("ExchangeButton");
             }
             return true;
+        case kDone:
+            // Left after closing a store that had no video.
+            return storeOpen;
         case kCloseStore:
             if (!storeOpen) {
                 if (!AffordableGear(*manager, *profile)) return false;
@@ -139,7 +208,10 @@ bool Autoplay::ShopErrand(ErrandState& state) {
             }
             return true;
         case kOpenGear:
-            if (gearOpen) {
+            // Likewise a lesson that opened the orbs store.
+            if (storeOpen) {
+                TapButtonNamed("QuitButton");
+            } else if (gearOpen) {
                 NextStep(state);
             } else if (manager->gearButton) {
                 TapButtonNamed(manager->gearButton->name().c_str());

@@ -26,6 +26,12 @@ constexpr glm::vec4 kRowColor{0.16f, 0.32f, 0.42f, 1.0f};
 constexpr glm::vec4 kOkColor{0.95f, 0.63f, 0.15f, 1.0f};
 constexpr glm::vec4 kFlashColor{1.0f, 0.95f, 0.6f, 0.8f};
 constexpr glm::vec2 kRowSize{420.0f, 56.0f};
+// The fish's picture at its smallest; it shows at up to 1.5 times that.
+constexpr glm::vec2 kFishSize{360.0f, 180.0f};
+// How far the picture falls from its resting place above the panel onto it.
+constexpr float kFishDrop = 600.0f;
+constexpr float kCatchOkY = -690.0f;
+constexpr float kMissOkY = -480.0f;
 
 // A rectangle under `parent`; `color` gives it an image, the clear default none.
 Handle<SceneObject> Box(SceneObject& parent, std::string name, glm::vec2 offset, glm::vec2 size,
@@ -40,8 +46,8 @@ Handle<engine::Text> Words(SceneObject& parent, std::string name, glm::vec2 offs
     return ui_parts::Label(parent, std::move(name), {}, offset, size, fontSize);
 }
 
-Handle<SceneObject> OkButton(SceneObject& panel, SceneObject& root, std::string name) {
-    Handle<SceneObject> object = Box(panel, name, {0.0f, -520.0f}, {300.0f, 110.0f}, &kOkColor);
+Handle<SceneObject> OkButton(SceneObject& panel, SceneObject& root, std::string name, float y) {
+    Handle<SceneObject> object = Box(panel, name, {0.0f, y}, {300.0f, 110.0f}, &kOkColor);
     Handle<engine::Button> button = object->AddComponent<engine::Button>();
     button->SetTargetGraphic(object->GetComponent<engine::Image>());
     button->onClick.AddMessageListener(root.handle(), "OkButtonPressed");
@@ -52,7 +58,7 @@ Handle<SceneObject> OkButton(SceneObject& panel, SceneObject& root, std::string 
 // The catch page's share button: a picture of the catch, flash and all.
 Handle<SceneObject> ShareButton(SceneObject& panel, SceneObject& root) {
     Handle<SceneObject> object =
-        Box(panel, "ShareButton", {320.0f, -520.0f}, {300.0f, 110.0f}, &kRowColor);
+        Box(panel, "ShareButton", {320.0f, kCatchOkY}, {300.0f, 110.0f}, &kRowColor);
     Handle<engine::Button> button = object->AddComponent<engine::Button>();
     button->SetTargetGraphic(object->GetComponent<engine::Image>());
     button->onClick.AddMessageListener(root.handle(), "NewTakeScreenshot");
@@ -111,51 +117,60 @@ Handle<PopupHookSetResultsScript> BuildHookSetResultsPopup(SceneObject& parent) 
     rootRect->SetSizeDelta({0.0f, 0.0f});
     root->AddComponent<engine::Image>()->SetColor(kClear);
     AddOpeningAnimation(*root);
+    // The fishing screen steps back behind a shade, larger than the screen so that the page's
+    // shake never uncovers an edge.
+    Box(*root, "PageShade", {0.0f, 0.0f}, {4000.0f, 6000.0f}, &ui_parts::kPageShade);
 
     // --- The catch ---
+    // Top to bottom: the title, the species and weight, the fish (it drops in from above the
+    // panel and lands between the weight and the record banner, at any of its sizes), the record
+    // banner, the message, what the catch pays in experience and in coins, the pro tip, OK.
     Handle<SceneObject> catchPanel =
-        Box(*root, "CatchPanel", {0.0f, 0.0f}, {960.0f, 1300.0f}, &kPanelColor);
-    Handle<engine::Text> title = Words(*catchPanel, "Title", {0.0f, 560.0f}, {900.0f, 110.0f}, 60);
+        Box(*root, "CatchPanel", {0.0f, 0.0f}, {960.0f, 1640.0f}, &kPanelColor);
+    Handle<engine::Text> title = Words(*catchPanel, "Title", {0.0f, 740.0f}, {900.0f, 110.0f}, 60);
     Handle<engine::Text> species =
-        Words(*catchPanel, "Species", {0.0f, 460.0f}, {900.0f, 70.0f}, 40);
-    Handle<engine::Text> weight = Words(*catchPanel, "Weight", {0.0f, 380.0f}, {900.0f, 90.0f}, 56);
+        Words(*catchPanel, "Species", {0.0f, 650.0f}, {900.0f, 70.0f}, 40);
+    Handle<engine::Text> weight = Words(*catchPanel, "Weight", {0.0f, 570.0f}, {900.0f, 90.0f}, 56);
     Handle<engine::Text> message =
-        Words(*catchPanel, "Message", {0.0f, 300.0f}, {900.0f, 60.0f}, 32);
-    Handle<SceneObject> display = Box(*catchPanel, "FishDisplay", {0.0f, 760.0f}, {400.0f, 200.0f});
-    Handle<SceneObject> bass =
-        Box(*display, "BassModel", {0.0f, 0.0f}, {400.0f, 200.0f}, &kRowColor);
+        Words(*catchPanel, "Message", {0.0f, 95.0f}, {900.0f, 60.0f}, 32);
+    Handle<SceneObject> display =
+        Box(*catchPanel, "FishDisplay", {0.0f, 370.0f + kFishDrop}, kFishSize);
+    Handle<SceneObject> bass = Box(*display, "BassModel", {0.0f, 0.0f}, kFishSize, &kRowColor);
     Handle<SceneObject> peacock =
-        Box(*display, "PeacockModel", {0.0f, 0.0f}, {400.0f, 200.0f}, &kRowColor);
+        Box(*display, "PeacockModel", {0.0f, 0.0f}, kFishSize, &kRowColor);
     Handle<SceneObject> striped =
-        Box(*display, "StripedModel", {0.0f, 0.0f}, {400.0f, 200.0f}, &kRowColor);
+        Box(*display, "StripedModel", {0.0f, 0.0f}, kFishSize, &kRowColor);
     Handle<SceneObject> record =
-        Box(*catchPanel, "NewRecordBanner", {0.0f, 220.0f}, {500.0f, 70.0f}, &kOkColor);
+        Box(*catchPanel, "NewRecordBanner", {0.0f, 180.0f}, {500.0f, 70.0f}, &kOkColor);
     Words(*record, "NewRecordText", {0.0f, 0.0f}, {500.0f, 70.0f}, 40)->SetText("NEW RECORD!");
     Handle<SceneObject> gemBadge =
-        Box(*catchPanel, "GemBadge", {360.0f, 220.0f}, {180.0f, 70.0f}, &kRowColor);
+        Box(*catchPanel, "GemBadge", {360.0f, 180.0f}, {180.0f, 70.0f}, &kRowColor);
     Handle<engine::Text> gemText =
         Words(*gemBadge, "GemBadgeText", {0.0f, 0.0f}, {180.0f, 70.0f}, 32);
 
+    // Each sum under the name of what it pays, the bonus rows under it.
     Handle<SceneObject> experience =
-        Box(*catchPanel, "ExperiencePanel", {-230.0f, -40.0f}, {440.0f, 460.0f});
+        Box(*catchPanel, "ExperiencePanel", {-230.0f, -180.0f}, {440.0f, 420.0f});
+    Words(*experience, "ExperienceCaption", {0.0f, 170.0f}, {440.0f, 50.0f}, 30)->SetText("XP");
     Handle<engine::Text> experienceText =
-        Words(*experience, "ExperienceText", {0.0f, 170.0f}, {440.0f, 80.0f}, 48);
+        Words(*experience, "ExperienceText", {0.0f, 105.0f}, {440.0f, 80.0f}, 48);
     Handle<SceneObject> experienceFlash =
-        Box(*experience, "ExperienceFlash", {0.0f, 170.0f}, {440.0f, 80.0f}, &kFlashColor);
-    Handle<SceneObject> coins = Box(*catchPanel, "CoinsPanel", {230.0f, -40.0f}, {440.0f, 460.0f});
+        Box(*experience, "ExperienceFlash", {0.0f, 105.0f}, {440.0f, 80.0f}, &kFlashColor);
+    Handle<SceneObject> coins = Box(*catchPanel, "CoinsPanel", {230.0f, -180.0f}, {440.0f, 420.0f});
+    Words(*coins, "CoinsCaption", {0.0f, 170.0f}, {440.0f, 50.0f}, 30)->SetText("COINS");
     Handle<engine::Text> coinsText =
-        Words(*coins, "CoinsText", {0.0f, 170.0f}, {440.0f, 80.0f}, 48);
+        Words(*coins, "CoinsText", {0.0f, 105.0f}, {440.0f, 80.0f}, 48);
     Handle<SceneObject> coinFlash =
-        Box(*coins, "CoinFlash", {0.0f, 170.0f}, {440.0f, 80.0f}, &kFlashColor);
+        Box(*coins, "CoinFlash", {0.0f, 105.0f}, {440.0f, 80.0f}, &kFlashColor);
 
     Handle<SceneObject> proTip =
-        Box(*catchPanel, "ProTipPanel", {0.0f, -380.0f}, {900.0f, 140.0f}, &kRowColor);
+        Box(*catchPanel, "ProTipPanel", {0.0f, -500.0f}, {900.0f, 140.0f}, &kRowColor);
     Handle<engine::Text> proTipText =
         Words(*proTip, "ProTipText", {0.0f, 0.0f}, {880.0f, 130.0f}, 30);
-    Handle<SceneObject> catchOk = OkButton(*catchPanel, *root, "CatchOkButton");
+    Handle<SceneObject> catchOk = OkButton(*catchPanel, *root, "CatchOkButton", kCatchOkY);
     Handle<SceneObject> share = ShareButton(*catchPanel, *root);
     Handle<SceneObject> catchWait =
-        Box(*catchPanel, "CatchWaitIndicator", {0.0f, -520.0f}, {110.0f, 110.0f}, &kRowColor);
+        Box(*catchPanel, "CatchWaitIndicator", {0.0f, kCatchOkY}, {110.0f, 110.0f}, &kRowColor);
 
     // --- The miss ---
     Handle<SceneObject> missPanel =
@@ -186,9 +201,9 @@ Handle<PopupHookSetResultsScript> BuildHookSetResultsPopup(SceneObject& parent) 
     Handle<engine::Text> label2 =
         Words(*fightHint, "FightLabelRelease", {0.0f, -160.0f}, {600.0f, 60.0f}, 32);
     label2->SetText("LET GO before it snaps!");
-    Handle<SceneObject> missOk = OkButton(*missPanel, *root, "MissOkButton");
+    Handle<SceneObject> missOk = OkButton(*missPanel, *root, "MissOkButton", kMissOkY);
     Handle<SceneObject> missWait =
-        Box(*missPanel, "MissWaitIndicator", {0.0f, -520.0f}, {110.0f, 110.0f}, &kRowColor);
+        Box(*missPanel, "MissWaitIndicator", {0.0f, kMissOkY}, {110.0f, 110.0f}, &kRowColor);
 
     Handle<PopupHookSetResultsScript> popup = root->AddComponent<PopupHookSetResultsScript>();
     popup->catchPanel = catchPanel;
@@ -206,7 +221,7 @@ Handle<PopupHookSetResultsScript> BuildHookSetResultsPopup(SceneObject& parent) 
     popup->experiencePanel = experience;
     popup->coinsText = coinsText;
     popup->experienceText = experienceText;
-    const glm::vec2 firstRow{0.0f, 90.0f};
+    const glm::vec2 firstRow{0.0f, 30.0f};
     popup->experienceRows = {BonusRow(*experience, "ExperienceLureRow", firstRow, true),
                              BonusRow(*experience, "WiseFishermanRow", firstRow, false)};
     popup->coinRows = {BonusRow(*coins, "CoinLureRow", firstRow, true),

@@ -166,26 +166,29 @@ void BuildStatus(engine::World& world, const ObjectHandle& hud) {
 // talent timer.
 void BuildSide(engine::World& world, const ObjectHandle& hud,
                const engine::Handle<GameManagerScript>& manager) {
+    // A narrow column low on the right, just the size of its two buttons, so that it hides as
+    // little of the water as it can.
     ObjectHandle side =
-        AddMark(world, Name::SidePanel, hud, At(kRight, {200.0f, 640.0f}, {-20.0f, 0.0f}),
+        AddMark(world, Name::SidePanel, hud, At(kRight, {135.0f, 300.0f}, {-20.0f, -110.0f}),
                 scene_values::kHudPanelColor);
-    AddHudButton(world, Name::ChangeLureButton, side, At(kBottom, kHeaderButtonSize, {0.0f, 20.0f}),
+    AddHudButton(world, Name::ChangeLureButton, side, At(kBottom, kHeaderButtonSize, {0.0f, 15.0f}),
                  manager, &GameManagerScript::ButtonPressedChangeLure);
     ObjectHandle lakes =
-        AddHudButton(world, Name::LakesButton, side, At(kBottom, kHeaderButtonSize, {0.0f, 170.0f}),
+        AddHudButton(world, Name::LakesButton, side, At(kBottom, kHeaderButtonSize, {0.0f, 135.0f}),
                      manager, &GameManagerScript::ButtonPressedLakes);
     AddBadge(world, Name::LakesBadge, lakes);
-    AddLabel(world, Name::TalentTimerText, side, At(kTop, {190.0f, 40.0f}, {0.0f, -20.0f}),
+    AddLabel(world, Name::TalentTimerText, side, At(kTop, {190.0f, 40.0f}, {0.0f, -10.0f}),
              scene_values::kHudSmallTextSize);
 
-    // The casts sit outside the panel: a new player without the panel still sees them.
-    const glm::vec2 casts{-40.0f, 420.0f};
+    // The casts sit outside the panel, under the leaderboards button of the top-right column: a
+    // new player without the panel still sees them.
+    const glm::vec2 casts{-20.0f, 370.0f};
     // Beside the casts: a press there asks for more casts.
     AddHudButton(world, Name::HeartsButton, hud,
-                 At(kRight, {120.0f, 120.0f}, casts + glm::vec2(-230.0f, -40.0f)), manager,
+                 At(kRight, {120.0f, 120.0f}, casts + glm::vec2(-190.0f, -40.0f)), manager,
                  &GameManagerScript::ButtonPressedHearts);
     ObjectHandle castsLabel =
-        AddLabel(world, Name::CastsText, hud, At(kRight, {200.0f, 60.0f}, casts));
+        AddLabel(world, Name::CastsText, hud, At(kRight, {160.0f, 60.0f}, casts));
     // The pulse while the player is down to one cast; the game manager switches it on and off.
     const float beat = scene_values::kHeartsPulseScale;
     castsLabel
@@ -193,12 +196,12 @@ void BuildSide(engine::World& world, const ObjectHandle& hud,
                                       glm::vec4(beat, beat, 1.0f, 0.0f),
                                       scene_values::kHeartsPulseSeconds)
         ->SetLoop(engine::TweenLoop::PingPong);
-    AddLabel(world, Name::CastsZeroText, hud, At(kRight, {200.0f, 60.0f}, casts));
+    AddLabel(world, Name::CastsZeroText, hud, At(kRight, {160.0f, 60.0f}, casts));
     AddLabel(world, Name::CastsTimerText, hud,
-             At(kRight, {200.0f, 40.0f}, casts + glm::vec2(0.0f, -50.0f)),
+             At(kRight, {160.0f, 40.0f}, casts + glm::vec2(0.0f, -50.0f)),
              scene_values::kHudSmallTextSize);
     AddLabel(world, Name::CastsTimerText2, hud,
-             At(kRight, {200.0f, 40.0f}, casts + glm::vec2(0.0f, -90.0f)),
+             At(kRight, {160.0f, 40.0f}, casts + glm::vec2(0.0f, -90.0f)),
              scene_values::kHudSmallTextSize);
     ObjectHandle hearts = AddMark(world, Name::UnlimitedHeartsMarker, hud,
                                   At(kRight, {80.0f, 80.0f}, casts), scene_values::kBadgeColor);
@@ -234,9 +237,10 @@ void BuildBottom(engine::World& world, const ObjectHandle& hud,
         ->SetLoop(engine::TweenLoop::PingPong, 2);
 
     // What a new player can do on the water, until the first cast takes them away.
-    AddText(world, Of(Name::AimHintText1), hud, At(kBottom, {900.0f, 60.0f}, {0.0f, 470.0f}),
+    // Clear of the rod button and of a pointer standing over it.
+    AddText(world, Of(Name::AimHintText1), hud, At(kBottom, {900.0f, 60.0f}, {0.0f, 560.0f}),
             "Slide left or right to aim", scene_values::kHudSmallTextSize);
-    AddText(world, Of(Name::AimHintText2), hud, At(kBottom, {900.0f, 60.0f}, {0.0f, 410.0f}),
+    AddText(world, Of(Name::AimHintText2), hud, At(kBottom, {900.0f, 60.0f}, {0.0f, 500.0f}),
             "Swipe up to cast", scene_values::kHudSmallTextSize);
 
     auto effect = world.CreateObject(Of(Name::RodButtonEffect), hud);

@@ -1,10 +1,13 @@
 #include "scenes/main_canvas.h"
 
+#include "core/fishing_screen_names.h"
 #include "core/framerate_script.h"
 #include "core/game_manager_script.h"
 #include "core/scene_names.h"
 #include "engine/tween.h"
 #include "engine/ui_event_system.h"
+#include "engine/ui_rect_transform.h"
+#include "engine/ui_text.h"
 #include "engine/world.h"
 #include "scenes/fishing_hud.h"
 #include "scenes/scene_values.h"
@@ -28,6 +31,7 @@ constexpr float kBannerHoldSeconds = 2.0f;
 constexpr float kBannerFadeSeconds = 0.6f;
 constexpr int kStatusTextSize = 40;
 constexpr int kSmallTextSize = 24;
+constexpr int kRodRangeTextSize = 34;
 
 std::string Name(SceneName name) {
     return SceneObjectName(name);
@@ -91,6 +95,16 @@ void BuildHud(engine::World& world, const ObjectHandle& canvas,
     rodButton->onClick.AddListener([manager] {
         if (manager) (*manager).ButtonPressedRod();
     });
+    // The button says which range it casts to, written under its icon.
+    if (ObjectHandle power = world.Find(FishingScreenObjectName(FishingScreenName::RodPowerText))) {
+        power->SetParent(rodButton->gameObject().handle(), false);
+        auto rect = power->GetComponent<engine::RectTransform>();
+        rect->SetAnchors(glm::vec2(0.0f), glm::vec2(1.0f));
+        rect->SetPivot(glm::vec2(0.5f));
+        rect->SetSizeDelta({0.0f, -20.0f});
+        rect->SetAnchoredPosition({0.0f, 0.0f});
+        if (auto text = power->GetComponent<engine::Text>()) text->SetFontSize(kRodRangeTextSize);
+    }
     auto rodHint = AddImage(world, Name(SceneName::RodHint), hud,
                             At(kBottom, {120.0f, 120.0f}, {0.0f, 380.0f}), kHintColor);
     rodHint->gameObject().SetActive(false);

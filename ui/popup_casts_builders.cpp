@@ -59,7 +59,7 @@ Handle<PopupOutOfCastsScript> BuildOutOfCastsPopup(SceneObject& parent) {
         AddButton(*watchArea, *root, "WatchAdButton", "WATCH VIDEO", {0.0f, 0.0f}, {640.0f, 160.0f},
                   "watchAdButtonPressed");
     Handle<engine::Text> adCasts =
-        AddText(watch->gameObject(), "AdCasts", "", {220.0f, 0.0f}, {180.0f, 70.0f}, 44);
+        AddText(watch->gameObject(), "AdCasts", "", {220.0f, -48.0f}, {180.0f, 56.0f}, 36);
     Handle<SceneObject> noAdArea = Element(*panel, "NoAdArea", {0.0f, -80.0f}, {640.0f, 160.0f});
     AddText(*noAdArea, "NoAdNote", "No videos right now", {0.0f, 0.0f}, {640.0f, 100.0f}, 40);
 

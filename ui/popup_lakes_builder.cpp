@@ -25,8 +25,10 @@ using ui_parts::Label;
 using ui_parts::MessageButton;
 
 constexpr glm::vec2 kViewportSize{980.0f, 900.0f};
-constexpr float kLakeSpacing = 300.0f;
-constexpr glm::vec2 kLakeButtonSize{240.0f, 240.0f};
+// The lakes lie on the map in rows, all of them in sight at once on a portrait screen.
+constexpr int kLakesPerRow = 5;
+constexpr glm::vec2 kLakeSpacing{196.0f, 450.0f};
+constexpr glm::vec2 kLakeButtonSize{170.0f, 170.0f};
 constexpr glm::vec4 kMapColor{0.1f, 0.35f, 0.25f, 1.0f};
 constexpr glm::vec4 kLakeColor{0.2f, 0.5f, 0.85f, 1.0f};
 constexpr glm::vec4 kLockColor{0.15f, 0.15f, 0.15f, 0.85f};
@@ -44,64 +46,69 @@ Handle<SceneObject> Picture(SceneObject& parent, std::string name, glm::vec2 off
     return object;
 }
 
-// A lake on the map: its button with the name below, the lock group over it (lake 0 has none),
-// the unlocked marker and, for a lake that may be bought, the buy button with its price.
-void AddLake(SceneObject& strip, SceneObject& root, const Handle<PopupLakesScript>& popup, int lake,
-             float x) {
+// A lake on the map around `at`: its button with the name below, the lock group over it (lake 0
+// has none), the unlocked marker and, for a lake that may be bought, the buy button with its price.
+void AddLake(SceneObject& map, SceneObject& root, const Handle<PopupLakesScript>& popup, int lake,
+             glm::vec2 at) {
     const std::size_t k = static_cast<std::size_t>(lake);
     const std::string n = std::to_string(lake + 1);
-    popup->lakeButtons[k] = MessageButton(strip, root, "Lake" + n + "Button", "", {x, 60.0f},
+    const glm::vec2 face = at + glm::vec2(0.0f, 70.0f);
+    popup->lakeButtons[k] = MessageButton(map, root, "Lake" + n + "Button", "", face,
                                           kLakeButtonSize, "ButtonPressedLake" + n, kLakeColor);
     popup->lakeNameTexts[k] =
-        Label(strip, "Lake" + n + "NameText", "", {x, -110.0f}, {280.0f, 60.0f}, 32);
-    popup->unlockedMarkers[k] = Picture(strip, "Lake" + n + "UnlockedMarker", {x + 90.0f, 150.0f},
-                                        {50.0f, 50.0f}, {0.3f, 0.85f, 0.35f, 1.0f});
+        Label(map, "Lake" + n + "NameText", "", at + glm::vec2(0.0f, -50.0f), {190.0f, 56.0f}, 24);
+    popup->unlockedMarkers[k] =
+        Picture(map, "Lake" + n + "UnlockedMarker", face + glm::vec2(65.0f, 65.0f), {40.0f, 40.0f},
+                {0.3f, 0.85f, 0.35f, 1.0f});
     popup->unlockedMarkers[k]->SetActive(false);
     if (lake == 0) return;
 
     Handle<SceneObject> group =
-        Picture(strip, "Lake" + n + "LockGroup", {x, 60.0f}, kLakeButtonSize, kLockColor);
-    Picture(*group, "LockImage", {0.0f, 30.0f}, {90.0f, 90.0f}, kMarkerColor)
+        Picture(map, "Lake" + n + "LockGroup", face, kLakeButtonSize, kLockColor);
+    Picture(*group, "LockImage", {0.0f, 25.0f}, {70.0f, 70.0f}, kMarkerColor)
         ->GetComponent<engine::Image>()
         ->SetSprite(ui_parts::IconSprite("lock"));
-    Picture(*group, "UnlockImage", {0.0f, 30.0f}, {90.0f, 90.0f}, {0.9f, 0.8f, 0.3f, 1.0f})
+    Picture(*group, "UnlockImage", {0.0f, 25.0f}, {70.0f, 70.0f}, {0.9f, 0.8f, 0.3f, 1.0f})
         ->GetComponent<engine::Image>()
         ->SetSprite(ui_parts::IconSprite("unlock"));
-    Label(*group, "UnlockText", "", {0.0f, -70.0f}, {230.0f, 80.0f}, 26);
+    Label(*group, "UnlockText", "", {0.0f, -50.0f}, {160.0f, 60.0f}, 20);
     popup->lockGroups[k] = group;
 
     Handle<engine::Button> buy =
-        MessageButton(strip, root, "BuyLake" + n + "Button", "BUY", {x, -200.0f}, {220.0f, 90.0f},
-                      "ButtonPressedBuyLake" + n);
-    Handle<SceneObject> face = buy->gameObject().handle();
+        MessageButton(map, root, "BuyLake" + n + "Button", "BUY", at + glm::vec2(0.0f, -140.0f),
+                      {170.0f, 76.0f}, "ButtonPressedBuyLake" + n);
+    Handle<SceneObject> price = buy->gameObject().handle();
     popup->orbsPriceIcons[k] =
-        Picture(*face, "OrbsIcon", {-70.0f, 0.0f}, {50.0f, 50.0f}, kOrbColor);
+        Picture(*price, "OrbsIcon", {-55.0f, 0.0f}, {40.0f, 40.0f}, kOrbColor);
     popup->gemsPriceIcons[k] =
-        Picture(*face, "GemsIcon", {-70.0f, 0.0f}, {50.0f, 50.0f}, kGemColor);
-    popup->priceTexts[k] = Label(*face, "PriceText", "", {40.0f, 0.0f}, {120.0f, 80.0f}, 34);
-    face->SetActive(false);
+        Picture(*price, "GemsIcon", {-55.0f, 0.0f}, {40.0f, 40.0f}, kGemColor);
+    popup->priceTexts[k] = Label(*price, "PriceText", "", {25.0f, 0.0f}, {100.0f, 70.0f}, 28);
+    price->SetActive(false);
     popup->buyButtons[k] = buy;
 }
 
 void AddLakePage(SceneObject& main, SceneObject& root, const Handle<PopupLakesScript>& popup) {
     Handle<SceneObject> page = Element(main, "LakePage", {0.0f, 100.0f}, {980.0f, 1300.0f});
     Handle<SceneObject> viewport = Element(*page, "MapViewport", {0.0f, 150.0f}, kViewportSize);
-    const float width = kLakeSpacing * static_cast<float>(PopupLakesScript::kLakeCount) + 100.0f;
-    Handle<SceneObject> strip =
-        Picture(*viewport, "MapContent", {0.0f, 0.0f}, {width, kViewportSize.y}, kMapColor);
+    // The map is the viewport's size: nothing of it lies out of sight, so it never scrolls.
+    Handle<SceneObject> map =
+        Picture(*viewport, "MapContent", {0.0f, 0.0f}, kViewportSize, kMapColor);
     for (int lake = 0; lake < PopupLakesScript::kLakeCount; ++lake) {
-        const float x = -width * 0.5f + 50.0f + kLakeSpacing * (static_cast<float>(lake) + 0.5f);
-        AddLake(*strip, root, popup, lake, x);
+        const int column = lake % kLakesPerRow;
+        const int row = lake / kLakesPerRow;
+        const glm::vec2 at{kLakeSpacing.x * (static_cast<float>(column) - 2.0f),
+                           kLakeSpacing.y * (0.5f - static_cast<float>(row))};
+        AddLake(*map, root, popup, lake, at);
     }
     popup->selectionMarker =
-        Picture(*strip, "SelectionMarker", {0.0f, 0.0f}, {60.0f, 40.0f}, kMarkerColor)
+        Picture(*map, "SelectionMarker", {0.0f, 0.0f}, {60.0f, 40.0f}, kMarkerColor)
             ->GetComponent<engine::RectTransform>();
     popup->moreLeftArrow =
         Picture(*page, "MoreLeftArrow", {-450.0f, 150.0f}, {50.0f, 120.0f}, kMarkerColor);
     popup->moreRightArrow =
         Picture(*page, "MoreRightArrow", {450.0f, 150.0f}, {50.0f, 120.0f}, kMarkerColor);
     popup->mapViewport = viewport->GetComponent<engine::RectTransform>();
-    popup->mapContent = strip->GetComponent<engine::RectTransform>();
+    popup->mapContent = map->GetComponent<engine::RectTransform>();
     popup->descriptionText =
         Label(*page, "DescriptionText", "", {0.0f, -420.0f}, {940.0f, 160.0f}, 36);
     popup->bassSizeText = Label(*page, "BassSizeText", "", {0.0f, -540.0f}, {940.0f, 70.0f}, 40);

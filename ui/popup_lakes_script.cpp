@@ -432,6 +432,12 @@ void PopupLakesScript::UpdateLakePage(const LakeCatalog& lakes, const PlayerProf
     if (!mapContent) return;
     const float x = mapContent->anchoredPosition().x;
     const float h = scrollLimit;
+    // A map that fits its window has no more on either side.
+    if (h <= 0.0f) {
+        SetShown(moreLeftArrow, false);
+        SetShown(moreRightArrow, false);
+        return;
+    }
     if (-h + arrowMargin < x && x < h - arrowMargin) {
         SetShown(moreLeftArrow, true);
         SetShown(moreRightArrow, true);

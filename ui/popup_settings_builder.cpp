@@ -150,7 +150,7 @@ void BuildStatsPage(SceneObject& page, Self& popup) {
 
 Handle<PopupSettingsScript> BuildSettingsPopup(SceneObject& parent) {
     Handle<SceneObject> root = popup_parts::PopupRoot(parent, SceneName::SettingsPopup);
-    Handle<SceneObject> panel = popup_parts::Panel(*root, {1000.0f, 1720.0f});
+    Handle<SceneObject> panel = popup_parts::Panel(*root, {1000.0f, 1840.0f});
     Handle<PopupSettingsScript> popup = root->AddComponent<PopupSettingsScript>();
     popup->settingsPanel = panel;
 
@@ -187,9 +187,10 @@ Handle<PopupSettingsScript> BuildSettingsPopup(SceneObject& parent) {
     arrowImage->SetColor(popup_parts::kButton);
     arrowImage->SetRaycastTarget(false);
     popup->moreBelowArrow = arrow;
+    // Below the reach of a row that hangs half out of the window while the list scrolls.
     popup->uniqueIdText =
-        popup_parts::AddText(*panel, "UniqueIdText", "", {-250.0f, -820.0f}, {440.0f, 60.0f}, 30);
+        popup_parts::AddText(*panel, "UniqueIdText", "", {-250.0f, -880.0f}, {440.0f, 60.0f}, 30);
     popup->versionText =
-        popup_parts::AddText(*panel, "VersionText", "", {250.0f, -820.0f}, {440.0f, 60.0f}, 30);
+        popup_parts::AddText(*panel, "VersionText", "", {250.0f, -880.0f}, {440.0f, 60.0f}, 30);
     return popup;
 }

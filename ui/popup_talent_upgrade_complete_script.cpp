@@ -11,6 +11,7 @@
 #include "profile/talent_catalog.h"
 #include "profile/talent_notification.h"
 #include "ui/popup_tutorial_main.h"
+#include "ui/talent_texts.h"
 #include "ui/tutorial_access.h"
 
 PopupTalentUpgradeCompleteScript::PopupTalentUpgradeCompleteScript() {
@@ -48,8 +49,7 @@ void PopupTalentUpgradeCompleteScript::PopupInitialize(const engine::MessageArg&
     if (profile && gameManager) profile->SetTalentLevel(gameManager->talentTable, t, old + 1);
     const int level = profile ? profile->GetTalentLevel(t) : 0;
     if (t != TALENT_TYPE_NONE && talentIcon) talentIcon->imageIndex = t;
-    if (levelText)
-        levelText->SetText(engine::HiddenString("Level ").Reveal() + std::to_string(level));
+    if (levelText) levelText->SetText(TalentLevelText(level));
     if (nameText) nameText->SetText(name + engine::HiddenString(" Upgraded!").Reveal());
 
     if (gameManager) {

@@ -154,7 +154,7 @@ void PopupTalentUpgradesScript::ShowTalentTree() {
         const int talent = static_cast<int>(t);
         const int level = profile.GetTalentLevel(talent);
         const bool upgrading = profile.currentTalentUpgrade == talent;
-        SetText(slot.levelText, upgrading ? std::string() : std::to_string(level));
+        SetText(slot.levelText, upgrading ? std::string() : TalentLevelText(level));
         ShowObject(slot.upgradingMarker, upgrading);
         if (!slot.levelBar) continue;
         const int count = TalentLevelCount(gameManager->talentTable, talent);
@@ -176,7 +176,7 @@ void PopupTalentUpgradesScript::ShowSelectedTalent() {
     const bool upgrading = profile.currentTalentUpgrade == t;
 
     if (selectedIcon) selectedIcon->imageIndex = t;
-    SetText(selectedLevelText, upgrading ? std::string() : std::to_string(level));
+    SetText(selectedLevelText, upgrading ? std::string() : TalentLevelText(level));
     SetText(titleText, talent->displayName);
     SetText(descriptionText, WithLineBreaks(talent->description));
     ShowObject(selectedUpgradingMarker, upgrading);

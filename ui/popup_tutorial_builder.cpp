@@ -25,7 +25,11 @@ using engine::Handle;
 using engine::SceneObject;
 using ui_parts::Element;
 
-constexpr glm::vec2 kPanelSize{900.0f, 620.0f};
+// The panel: a band across its top for the heading, the body under it, the footer, and the
+// lower right corner kept for NEXT.
+constexpr glm::vec2 kPanelSize{900.0f, 700.0f};
+constexpr float kBandY = 305.0f;
+constexpr float kBandHeight = 90.0f;
 // The page covers are far larger than the screen, so that a scaled and moved panel still covers
 // it.
 constexpr glm::vec2 kScreenCover{4000.0f, 6000.0f};
@@ -42,6 +46,8 @@ constexpr glm::vec4 kDemoColor{1.0f, 1.0f, 1.0f, 0.8f};
 constexpr glm::vec4 kZoneColor{0.2f, 0.8f, 0.3f, 0.8f};
 constexpr glm::vec2 kOwnTargetSize{60.0f, 60.0f};
 constexpr float kFightDemoSeconds = 4.0f;
+// Where the set-hook and fight demonstrations draw their meters, above the panel.
+constexpr float kDemoMeterY = 505.0f;
 
 // An image that draws and never takes a touch: the tutorial lies over buttons a page may point at.
 Handle<engine::Image> Picture(SceneObject& parent, std::string name, glm::vec2 offset,
@@ -90,10 +96,10 @@ class OwnTargets {
 
 void BuildTexts(PopupTutorialMain& popup, SceneObject& root) {
     popup.headingText =
-        ui_parts::Label(root, "HeadingText", "", {0.0f, 225.0f}, {840.0f, 100.0f}, 56);
-    popup.bodyText = ui_parts::Label(root, "BodyText", "", {0.0f, 30.0f}, {840.0f, 280.0f}, 40);
+        ui_parts::Label(root, "HeadingText", "", {0.0f, kBandY}, {840.0f, kBandHeight}, 52);
+    popup.bodyText = ui_parts::Label(root, "BodyText", "", {0.0f, 70.0f}, {840.0f, 280.0f}, 40);
     popup.footerText =
-        ui_parts::Label(root, "FooterText", "", {0.0f, -160.0f}, {840.0f, 80.0f}, 36);
+        ui_parts::Label(root, "FooterText", "", {0.0f, -130.0f}, {840.0f, 70.0f}, 36);
 }
 
 void BuildBackgrounds(PopupTutorialMain& popup, SceneObject& root) {
@@ -104,8 +110,8 @@ void BuildBackgrounds(PopupTutorialMain& popup, SceneObject& root) {
         object(Picture(root, "BackgroundBlack2", {0.0f, 0.0f}, kScreenCover, kBlackCover, false));
     popup.backgroundNormal1 =
         object(Picture(root, "BackgroundNormal1", {0.0f, 0.0f}, kPanelSize, kNormalPlate, false));
-    popup.backgroundNormal2 = object(Picture(root, "BackgroundNormal2", {0.0f, 265.0f},
-                                             {kPanelSize.x, 90.0f}, kNormalBand, false));
+    popup.backgroundNormal2 = object(Picture(root, "BackgroundNormal2", {0.0f, kBandY},
+                                             {kPanelSize.x, kBandHeight}, kNormalBand, false));
     popup.backgroundDark1 =
         object(Picture(root, "BackgroundDark1", {0.0f, 0.0f}, kPanelSize, kDarkPlate, false));
     popup.backgroundBlack1 =
@@ -114,23 +120,24 @@ void BuildBackgrounds(PopupTutorialMain& popup, SceneObject& root) {
 
 // The set-hook and fight-meter demonstrations, shown over the meters above the panel.
 void BuildMeterDemos(PopupTutorialMain& popup, SceneObject& root) {
-    popup.setHookDemoA = Hidden(Element(root, "SetHookDemoA", {0.0f, 520.0f}, {700.0f, 60.0f}));
+    popup.setHookDemoA =
+        Hidden(Element(root, "SetHookDemoA", {0.0f, kDemoMeterY}, {700.0f, 60.0f}));
     Picture(*popup.setHookDemoA, "SetHookDemoMeter", {0.0f, 0.0f}, {700.0f, 40.0f}, kDemoColor);
     popup.setHookDemoB =
-        Picture(root, "SetHookDemoB", {-250.0f, 520.0f}, {120.0f, 50.0f}, kZoneColor, false)
+        Picture(root, "SetHookDemoB", {-250.0f, kDemoMeterY}, {120.0f, 50.0f}, kZoneColor, false)
             ->gameObject()
             .handle();
     popup.setHookDemoC =
-        Picture(root, "SetHookDemoC", {250.0f, 520.0f}, {120.0f, 50.0f}, kZoneColor, false)
+        Picture(root, "SetHookDemoC", {250.0f, kDemoMeterY}, {120.0f, 50.0f}, kZoneColor, false)
             ->gameObject()
             .handle();
     popup.setHookDemoD =
-        Picture(root, "SetHookDemoD", {0.0f, 590.0f}, {40.0f, 80.0f}, kPointerColor, false)
+        Picture(root, "SetHookDemoD", {0.0f, kDemoMeterY}, {40.0f, 70.0f}, kPointerColor, false)
             ->gameObject()
             .handle();
 
     Handle<SceneObject> demoRoot =
-        Hidden(Element(root, "FightMeterDemoRoot", {0.0f, 520.0f}, {700.0f, 200.0f}));
+        Hidden(Element(root, "FightMeterDemoRoot", {0.0f, kDemoMeterY}, {700.0f, 200.0f}));
     popup.fightMeterDemoRoot = demoRoot;
     Picture(*demoRoot, "FightMeterBar", {0.0f, 0.0f}, {600.0f, 40.0f}, kDemoColor);
     popup.fightMeterDemo =
@@ -201,7 +208,7 @@ void BuildPageExtras(PopupTutorialMain& popup, SceneObject& root) {
 // a drawn rod button.
 void BuildHowToPlay(PopupTutorialMain& popup, SceneObject& root) {
     Handle<SceneObject> area =
-        Hidden(Element(root, "HowToPlayArea", {0.0f, 560.0f}, {900.0f, 560.0f}));
+        Hidden(Element(root, "HowToPlayArea", {0.0f, 640.0f}, {900.0f, 560.0f}));
     popup.howToPlayArea = area;
     Picture(*area, "HowToPlayFrame", {0.0f, 0.0f}, {900.0f, 560.0f}, {0.1f, 0.35f, 0.5f, 0.9f});
 
@@ -239,14 +246,21 @@ void BuildHowToPlay(PopupTutorialMain& popup, SceneObject& root) {
 }
 
 void BuildPointers(PopupTutorialMain& popup, SceneObject& root) {
+    // Each points up; the popup turns it round when it stands above its target.
     popup.arrowImage =
-        Picture(root, "ArrowImage", {0.0f, 0.0f}, {80.0f, 110.0f}, kPointerColor, false);
+        Picture(root, "ArrowImage", {0.0f, 0.0f}, {80.0f, 100.0f}, kPointerColor, false);
     popup.arrowScalingImage =
-        Picture(root, "ArrowScalingImage", {0.0f, 0.0f}, {80.0f, 110.0f}, kPointerColor, false);
+        Picture(root, "ArrowScalingImage", {0.0f, 0.0f}, {80.0f, 100.0f}, kPointerColor, false);
     popup.handImage =
-        Picture(root, "HandImage", {0.0f, 0.0f}, {90.0f, 120.0f}, kPointerColor, false);
+        Picture(root, "HandImage", {0.0f, 0.0f}, {90.0f, 100.0f}, kPointerColor, false);
     popup.handScalingImage =
-        Picture(root, "HandScalingImage", {0.0f, 0.0f}, {90.0f, 120.0f}, kPointerColor, false);
+        Picture(root, "HandScalingImage", {0.0f, 0.0f}, {90.0f, 100.0f}, kPointerColor, false);
+    for (const auto& arrow : {popup.arrowImage, popup.arrowScalingImage}) {
+        arrow->SetSprite(ui_parts::IconSprite("arrow-up"));
+    }
+    for (const auto& hand : {popup.handImage, popup.handScalingImage}) {
+        hand->SetSprite(ui_parts::IconSprite("hand-pointer-o"));
+    }
     // The scaling pointers pulse to draw the eye.
     for (const auto& image : {popup.arrowScalingImage, popup.handScalingImage}) {
         image->gameObject()
@@ -281,11 +295,26 @@ void AimPointers(PopupTutorialMain& popup, SceneObject& parent) {
     t.buyGemsTarget = own.Aim(scene(SceneName::GemsButton), "BuyGemsTarget", {440.0f, 860.0f});
     t.gearTarget = own.Aim(scene(SceneName::GearButton), "GearTarget", {-440.0f, 680.0f});
     t.battleTarget = own.Aim({}, "BattleTarget", {-440.0f, -760.0f});
-    t.setHookTarget1 = own.Aim({}, "SetHookTarget1", {-250.0f, 80.0f});
-    t.setHookTarget2 = own.Aim({}, "SetHookTarget2", {250.0f, 80.0f});
-    t.setHookTarget3 = own.Aim({}, "SetHookTarget3", {-250.0f, 80.0f});
-    t.fightTarget1 = own.Aim({}, "FightTarget1", {0.0f, 80.0f});
-    t.fightTarget2 = own.Aim({}, "FightTarget2", {-300.0f, 80.0f});
+    // The zones and the marker of the fishing screen's own meters, which show while these
+    // lessons do (hidden or not yet placed as the scene is built, so looked for among all).
+    auto meter = [&world](FishingScreenName name) -> Handle<SceneObject> {
+        const Handle<SceneObject> hud = FindSceneObject(world, SceneName::FishingHud);
+        if (!hud) return {};
+        const std::string wanted = FishingScreenObjectName(name);
+        for (const auto& rect : hud->GetComponentsInChildren<engine::RectTransform>(true)) {
+            if (rect->gameObject().name() == wanted) return rect->gameObject().handle();
+        }
+        return {};
+    };
+    t.setHookTarget1 =
+        own.Aim(meter(FishingScreenName::FirstZoneBar), "SetHookTarget1", {-250.0f, -520.0f});
+    t.setHookTarget2 =
+        own.Aim(meter(FishingScreenName::SecondZoneBar), "SetHookTarget2", {250.0f, -520.0f});
+    t.setHookTarget3 =
+        own.Aim(meter(FishingScreenName::SecondZoneBar), "SetHookTarget3", {250.0f, -520.0f});
+    t.fightTarget1 =
+        own.Aim(meter(FishingScreenName::FightMeterMarker), "FightTarget1", {0.0f, -380.0f});
+    t.fightTarget2 = own.Aim(meter(FishingScreenName::FightFrame), "FightTarget2", {0.0f, -380.0f});
     t.luresTarget =
         own.Aim(hud(FishingScreenName::ChangeLureButton), "LuresTarget", {440.0f, -300.0f});
     t.catchemRewardsTarget =
@@ -319,7 +348,8 @@ Handle<PopupTutorialMain> BuildTutorialPopup(SceneObject& parent) {
     BuildPageExtras(*popup, *root);
     BuildMeterDemos(*popup, *root);
     BuildHowToPlay(*popup, *root);
-    ui_parts::MessageButton(*root, *root, "NextButton", "NEXT", {300.0f, -255.0f}, {240.0f, 90.0f},
+    // Placed in the panel's corner for each page's scale as the page shows.
+    ui_parts::MessageButton(*root, *root, "NextButton", "NEXT", {310.0f, -285.0f}, {240.0f, 90.0f},
                             "ButtonPressedNext", kNextColor);
     BuildPointers(*popup, *root);
     AimPointers(*popup, parent);

@@ -1,19 +1,120 @@
 #include "ui/popup_tutorial_main.h"
 
+#include <algorithm>
 #include <array>
+#include <glm/gtc/constants.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <string>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "core/audio_clip_ids.h"
 #include "core/game_manager_script.h"
 #include "core/scene_toggle.h"
 #include "engine/scene_object.h"
 #include "engine/transform.h"
+#include "engine/ui_image.h"
+#include "engine/ui_rect_transform.h"
+#include "engine/ui_text.h"
+#include "engine/world.h"
 #include "fishing/image_array_script.h"
 #include "ui/popup_names.h"
+#include "ui/widget_parts.h"
 
 namespace {
+
+// Room between a pointer and what it points at, as a share of the pointer's height (the
+// scaling pointers swell by a quarter as they pulse).
+constexpr float kPointerGap = 0.2f;
+// A character's width and a line's height by the font's size, for telling roughly where words
+// lie.
+constexpr float kCharacterWidth = 0.6f;
+constexpr float kLineHeight = 1.2f;
+// How far NEXT keeps from the panel's edges, in screen units of the panel's own size.
+constexpr float kNextMargin = 20.0f;
+
+// Roughly where a text's words lie in its rectangle: the game has no font to measure them with,
+// so a character is taken as wide as most are.
+engine::Rect WordsOf(const engine::Text& text) {
+    const engine::Handle<engine::RectTransform> rect = text.rectTransform();
+    if (!rect) return {};
+    const engine::Rect box = rect->screenRect();
+    const float local = rect->rect().height();
+    const float scale = local > 0.0f ? box.height() / local : 1.0f;
+    const float size = static_cast<float>(text.fontSize()) * scale;
+    const ui_parts::TextLines lines = ui_parts::CountLines(text.text());
+    const glm::vec2 words =
+        glm::min(box.size, glm::vec2(static_cast<float>(lines.longest) * size * kCharacterWidth,
+                                     static_cast<float>(lines.lines) * size * kLineHeight));
+    const int alignment = static_cast<int>(text.alignment());
+    const float column = static_cast<float>(alignment % 3) * 0.5f;
+    const float row = static_cast<float>(alignment / 3) * 0.5f;
+    return {{box.min.x + (box.width() - words.x) * column,
+             box.max().y - words.y - (box.height() - words.y) * row},
+            words};
+}
+
+bool Meet(const engine::Rect& a, const engine::Rect& b) {
+    return a.min.x < b.max().x && b.min.x < a.max().x && a.min.y < b.max().y && b.min.y < a.max().y;
+}
+
+// A pointer stands beside what it points at, never over it nor over any words on the screen:
+// under a target in the upper half of the screen and above one in the lower half where there is
+// room, else the other way, else at its side (the pointers' pictures point up and are turned to
+// point at the target).
+void PlaceBeside(engine::Image& pointer, const engine::RectTransform& target,
+                 const engine::SceneObject* canvas, glm::vec2 screen) {
+    engine::Transform& t = pointer.transform();
+    const engine::Rect aim = target.screenRect();
+    const engine::Handle<engine::RectTransform> rect = pointer.rectTransform();
+    const glm::vec2 size = rect ? rect->screenRect().size : glm::vec2(0.0f);
+    const float length = std::max(size.x, size.y);
+    const float across = std::min(size.x, size.y);
+    const float gap = length * kPointerGap;
+    struct Side {
+        glm::vec2 direction;  // from the target to the pointer
+        float turn;           // radians, anticlockwise from pointing up
+    };
+    const Side below{{0.0f, -1.0f}, 0.0f}, above{{0.0f, 1.0f}, glm::pi<float>()},
+        left{{-1.0f, 0.0f}, -glm::half_pi<float>()}, right{{1.0f, 0.0f}, glm::half_pi<float>()};
+    const bool high = aim.center().y > screen.y * 0.5f;
+    const Side sides[] = {high ? below : above, high ? above : below,
+                          aim.center().x > screen.x * 0.5f ? left : right,
+                          aim.center().x > screen.x * 0.5f ? right : left};
+    std::vector<engine::Rect> words;
+    if (canvas) {
+        for (const auto& text : canvas->GetComponentsInChildren<engine::Text>()) {
+            if (text->text().empty() || !(text->drawnColor().a > 0.0f)) continue;
+            words.push_back(WordsOf(*text));
+        }
+    }
+    auto place = [&](const Side& side) {
+        const bool vertical = side.direction.x == 0.0f;
+        const glm::vec2 extent = vertical ? glm::vec2(across, length) : glm::vec2(length, across);
+        const glm::vec2 reach = aim.size * 0.5f + extent * 0.5f + glm::vec2(gap);
+        const glm::vec2 at = aim.center() + side.direction * reach;
+        return engine::Rect{at - extent * 0.5f, extent};
+    };
+    auto clear = [&](const engine::Rect& spot) {
+        if (spot.min.x < 0.0f || spot.min.y < 0.0f || spot.max().x > screen.x ||
+            spot.max().y > screen.y) {
+            return false;
+        }
+        return std::none_of(words.begin(), words.end(),
+                            [&](const engine::Rect& w) { return Meet(w, spot); });
+    };
+    const Side* chosen = &sides[0];
+    for (const Side& side : sides) {
+        if (clear(place(side))) {
+            chosen = &side;
+            break;
+        }
+    }
+    t.SetLocalRotation(glm::angleAxis(chosen->turn, glm::vec3(0.0f, 0.0f, 1.0f)));
+    const glm::vec2 at = place(*chosen).center();
+    t.SetPosition({at.x, at.y, target.transform().position().z});
+}
 
 using Handler = void (PopupTutorialMain::*)(engine::Transform&);
 using P = PopupTutorialMain;
@@ -170,7 +271,19 @@ void PopupTutorialMain::ApplyPageLayout() {
     engine::Transform& panel = panelImage ? panelImage->transform() : transform();
     panel.SetLocalPosition({panelHome.x + page->offsetX, panelHome.y + page->offsetY, panelHome.z});
     panel.SetLocalScale(glm::vec3(s));
-    if (nextButton) nextButton->transform().SetLocalScale(glm::vec3(1.0f / s));
+    // NEXT keeps its size on screen and sits in the panel's lower right corner, inside its edges
+    // whatever the page's scale.
+    if (nextButton) {
+        nextButton->transform().SetLocalScale(glm::vec3(1.0f / s));
+        const auto next = nextButton->gameObject().GetComponent<engine::RectTransform>();
+        const auto plate =
+            panelImage ? panelImage->rectTransform() : engine::Handle<engine::RectTransform>();
+        if (next && plate) {
+            const glm::vec2 half = plate->sizeDelta() * 0.5f;
+            const glm::vec2 room = (next->sizeDelta() * 0.5f + glm::vec2(kNextMargin)) / s;
+            next->SetAnchoredPosition({half.x - room.x, -half.y + room.y});
+        }
+    }
     // The plain pointers keep their size on screen; the scaling ones pulse by their own scale.
     const glm::vec3 pointerScale = pointerBaseScale / s;
     if (handImage) handImage->transform().SetLocalScale(pointerScale);
@@ -225,10 +338,9 @@ void PopupTutorialMain::ShowTutorialPage() {
         }
         if (activePointer) {
             ShowOwner(activePointer, true);
-            engine::Transform& pointer = activePointer->transform();
-            const engine::Transform& target = page->pointerTarget->transform();
-            pointer.SetPosition(target.position());
-            pointer.SetLocalRotation(target.localRotation());
+            PlaceBeside(*activePointer, *page->pointerTarget,
+                        gameManager ? gameManager->canvasObject.get() : nullptr,
+                        glm::vec2(world().screenSize()));
         }
     }
 

@@ -54,9 +54,10 @@ PopupTalentUpgradesScript::TalentSlot AddTalent(SceneObject& parent, SceneObject
                             kTalentSize, PopupTalentUpgradesScript::TalentButtonHandler(t));
     SceneObject& button = slot.button->gameObject();
     button.GetComponent<engine::Image>()->SetColor(kTalentColor);
-    slot.levelText = AddText(button, "Level", "0", {0.0f, 20.0f}, {200.0f, 70.0f}, 44);
+    // The talent's icon fills the tile's top; its level is written under it, over the bar.
+    slot.levelText = AddText(button, "Level", "", {0.0f, -36.0f}, {200.0f, 40.0f}, 28);
     Handle<SceneObject> bar =
-        Picture(button, "LevelBar", {0.0f, -50.0f}, {180.0f, 16.0f}, kBarColor);
+        Picture(button, "LevelBar", {0.0f, -61.0f}, {170.0f, 12.0f}, kBarColor);
     slot.levelBar = bar->AddComponent<FillingBarScript>();
     slot.upgradingMarker = Picture(button, "Upgrading", {80.0f, 50.0f}, {36.0f, 36.0f}, kMarkColor);
     slot.lockMarker = Picture(button, "Lock", {0.0f, 0.0f}, kTalentSize, kLockColor);

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "engine/hidden_string.h"
 #include "profile/player_profile.h"
 #include "profile/talent_catalog.h"
 
@@ -22,6 +23,10 @@ std::string WithLineBreaks(std::string text) {
         ++at;
     }
     return text;
+}
+
+std::string TalentLevelText(int level) {
+    return engine::HiddenString("Level ").Reveal() + std::to_string(level);
 }
 
 TalentValuePair TalentValueTexts(const TalentDefinition& talent, int talentType, int level,

@@ -10,6 +10,9 @@
 // Every two-character backslash-n of a stored text becomes a line break.
 std::string WithLineBreaks(std::string text);
 
+// "Level <n>": how a talent's level is written wherever it shows.
+std::string TalentLevelText(int level);
+
 // The value now and after the next level: Hearty Fisherman as the maximum of casts, every
 // other talent as a percentage ("0%" before the first level). `level` is below the talent's
 // level count.

@@ -1,5 +1,6 @@
 #include "ui/widget_parts.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/ui_image.h"
@@ -7,6 +8,18 @@
 #include "engine/world.h"
 
 namespace ui_parts {
+
+namespace {
+constexpr int kLabelFontSize = 40;
+constexpr int kSmallestLabelFontSize = 26;
+// A button wider than this many heights has its icon at the left, the label beside it; the label
+// then has the width less this many heights, else this share of the width under the icon.
+constexpr float kWideButtonShape = 1.8f;
+constexpr float kBesideIconShare = 1.05f;
+constexpr float kUnderIconShare = 0.9f;
+// A character's width by the font's size, a little over the average so that capitals fit.
+constexpr float kCharacterShare = 0.78f;
+}  // namespace
 
 engine::Handle<engine::SceneObject> Element(engine::SceneObject& parent, std::string name,
                                             glm::vec2 offset, glm::vec2 size) {
@@ -37,7 +50,9 @@ engine::Handle<engine::SceneObject> PopupRoot(engine::SceneObject& parent, Scene
     engine::Handle<engine::RectTransform> rect = root->AddComponent<engine::RectTransform>();
     rect->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
     rect->SetSizeDelta({0.0f, 0.0f});
-    root->AddComponent<engine::Image>()->SetColor({0.0f, 0.0f, 0.0f, 0.0f});
+    // The page under a popup steps back behind a shade, so that no text of it shows beside or
+    // through the popup as if it were the popup's own.
+    root->AddComponent<engine::Image>()->SetColor(kPageShade);
     return root;
 }
 
@@ -67,8 +82,34 @@ engine::Handle<engine::Button> MessageButton(engine::SceneObject& parent,
     engine::Handle<engine::Button> button = object->AddComponent<engine::Button>();
     button->SetTargetGraphic(image);
     button->onClick.AddMessageListener(popup.handle(), std::move(handler));
-    Label(*object, name + "Label", std::move(label), {0.0f, 0.0f}, size, 40);
+    const int fontSize = LabelFontSize(label, size);
+    Label(*object, name + "Label", std::move(label), {0.0f, 0.0f}, size, fontSize);
     return button;
+}
+
+TextLines CountLines(std::string_view text) {
+    TextLines counted;
+    std::size_t run = 0;
+    for (char c : text) {
+        if (c == '\n') {
+            ++counted.lines;
+            run = 0;
+        } else if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) {
+            counted.longest = std::max(counted.longest, ++run);
+        }
+    }
+    return counted;
+}
+
+int LabelFontSize(const std::string& label, glm::vec2 button) {
+    const std::size_t characters = CountLines(label).longest;
+    if (characters == 0) return kLabelFontSize;
+    // A wide button writes beside the icon at its left; a square one under it, across its width.
+    const float room = button.x > button.y * kWideButtonShape
+                           ? button.x - button.y * kBesideIconShare
+                           : button.x * kUnderIconShare;
+    const float fits = room / (static_cast<float>(characters) * kCharacterShare);
+    return std::clamp(static_cast<int>(fits), kSmallestLabelFontSize, kLabelFontSize);
 }
 
 std::shared_ptr<const engine::Sprite> IconSprite(const std::string& icon) {

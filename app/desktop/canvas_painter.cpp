@@ -191,13 +191,31 @@ engine::TextAlignment PlacedAlignment(const engine::Text& label, ArtStore& art) 
     return engine::TextAlignment::LowerCenter;
 }
 
+// A label on a wide button that shows an icon keeps to the right of the icon.
+SDL_FRect PlacedBox(const engine::Text& label, SDL_FRect box, float screenHeight, ArtStore& art) {
+    const engine::SceneObject* parent = label.gameObject().parentObject();
+    if (!parent) return box;
+    const auto image = parent->GetComponent<engine::Image>();
+    const auto parentRect = parent->GetComponent<engine::RectTransform>();
+    if (!image || !parentRect || image->sprite() || !ButtonOf(*image)) return box;
+    const SDL_FRect plate = Bounds(*parentRect, screenHeight);
+    if (plate.w <= plate.h * kWideButton) return box;
+    if (!art.catalog().IconFor(parent->name(), label.text())) return box;
+    const SDL_FRect icon = IconBox(plate, true);
+    const float left = icon.x + icon.w + plate.h * 0.15f;
+    if (box.x >= left) return box;
+    const float right = std::min(box.x + box.w, plate.x + plate.w - plate.h * 0.15f);
+    return {left, box.y, std::max(right - left, 1.0f), box.h};
+}
+
 void PaintText(DrawBatch& batch, const engine::Text& label, const engine::RectTransform& rect,
                glm::ivec2 pixels, TextCache& text, ArtStore& art) {
     const float scale = CanvasScale(rect);
     const int size = static_cast<int>(std::lround(static_cast<float>(label.fontSize()) * scale));
+    const float screenHeight = static_cast<float>(pixels.y);
     text.Draw(batch, label.text(), size, label.fontStyle(),
-              Bounds(rect, static_cast<float>(pixels.y)), PlacedAlignment(label, art),
-              label.drawnColor());
+              PlacedBox(label, Bounds(rect, screenHeight), screenHeight, art),
+              PlacedAlignment(label, art), label.drawnColor());
 }
 
 }  // namespace

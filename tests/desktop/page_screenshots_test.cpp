@@ -15,12 +15,18 @@
 #include "core/game_state.h"
 #include "core/scene_lookup.h"
 #include "core/scene_names.h"
+#include "core/session_record.h"
+#include "core/tutorial_type.h"
 #include "engine/camera.h"
 #include "engine/scene_object.h"
+#include "engine/ui_button.h"
 #include "engine/ui_rect_transform.h"
+#include "profile/player_profile.h"
+#include "profile/talent_definition.h"
 #include "tests/desktop/page_shots.h"
 #include "tests/desktop/pointer_bridge.h"
 #include "tests/desktop/windowed_game.h"
+#include "ui/popup_tutorial_main.h"
 #include "ui/popup_upgrades.h"
 
 namespace desktoptest {
@@ -260,8 +266,86 @@ INSTANTIATE_TEST_SUITE_P(
                                   if (auto store = m.orbsStorePopup->GetComponent<PopupUpgrades>())
                                       store->ButtonPressedHelp();
                               }},
-                    PopupPage{"quit", SceneName::QuitGamePopup, nullptr}),
+                    PopupPage{"quit", SceneName::QuitGamePopup, nullptr},
+                    PopupPage{"settings", SceneName::SettingsPopup,
+                              [](GameManagerScript& m) { m.ButtonPressedSettings(); }},
+                    PopupPage{"out_of_casts", SceneName::OutOfCastsPopup,
+                              [](GameManagerScript& m) {
+                                  GameManagerScript::profile->SetCastsRemaining(0);
+                                  m.StartPopup(m.outOfCastsPopup, true, -1);
+                              }},
+                    // The two dialogs over the talents page: finishing an upgrade early, and
+                    // one that has ended.
+                    PopupPage{"talent_finish", SceneName::FinishTalentUpgradePopup,
+                              [](GameManagerScript& m) {
+                                  m.ButtonPressedTalents();
+                                  GameManagerScript::profile->currentTalentUpgrade =
+                                      TALENT_TYPE_MASTER_ANGLER;
+                                  GameManagerScript::profile->SetCurrentTalentUpgradeStartTime(
+                                      GameManagerScript::session->serverTimeNow);
+                                  m.StartPopup(m.finishTalentUpgradePopup, true, 0);
+                              }},
+                    PopupPage{"talent_upgraded", SceneName::TalentUpgradeCompletePopup,
+                              [](GameManagerScript& m) {
+                                  m.ButtonPressedTalents();
+                                  GameManagerScript::profile->currentTalentUpgrade =
+                                      TALENT_TYPE_MASTER_ANGLER;
+                                  m.StartPopup(m.talentUpgradeCompletePopup, true, -1);
+                              }}),
     [](const testing::TestParamInfo<PopupPage>& info) { return std::string(info.param.name); });
+
+// The tutorial as a new player meets it: the welcome, the hook set and fight lessons and the
+// talents lesson, each page's panel whole on the screen and its pointer beside its words.
+class TutorialScreenshotTest : public PageScreenshotTest {
+  protected:
+    bool StartsAsReturningPlayer() const override { return false; }
+
+    engine::Handle<engine::SceneObject> Tutorial() const { return host->manager()->tutorialPopup; }
+    bool Press(const engine::Handle<engine::SceneObject>& object) {
+        if (!object || !object->activeInHierarchy()) return false;
+        object->GetComponent<engine::Button>()->onClick.Invoke();
+        return true;
+    }
+    bool PressNext() { return Press(Tutorial()->Find("NextButton")) && Settle(); }
+    // Opens one kind of lesson in place of whatever shows, as its moment would.
+    bool Open(TUTORIAL_TYPE kind) {
+        if (Tutorial()->activeInHierarchy()) {
+            Tutorial()->GetComponent<PopupTutorialMain>()->PopupCleanup();
+            if (!Settle(5)) return false;
+        }
+        host->manager()->StartPopup(Tutorial(), false, kind);
+        return Settle();
+    }
+};
+
+TEST_F(TutorialScreenshotTest, TheFirstLessonsAreDrawnPageByPage) {
+    ASSERT_TRUE(RunUntil([this] { return Traced("popup open=TitlePagePopup"); }, kFramesToTheLake))
+        << trace.str();
+    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(Press(Scene(SceneName::TitlePagePopup)->Find("TitleContent/PlayButton")));
+    ASSERT_TRUE(RunUntil([this] { return Tutorial()->activeInHierarchy(); }, 600)) << trace.str();
+    ASSERT_TRUE(Settle());
+    Shoot("tutorial_welcome");
+    if (PressNext()) Shoot("tutorial_welcome_2");
+
+    ASSERT_TRUE(Open(TUTORIAL_TYPE_SET_HOOK_1));
+    Shoot("tutorial_set_hook");
+    if (PressNext()) Shoot("tutorial_set_hook_2");
+    ASSERT_TRUE(Open(TUTORIAL_TYPE_FIGHT_FISH));
+    Shoot("tutorial_fight");
+    if (PressNext()) Shoot("tutorial_fight_2");
+    if (PressNext()) Shoot("tutorial_fight_3");
+
+    Tutorial()->GetComponent<PopupTutorialMain>()->PopupCleanup();
+    ASSERT_TRUE(Settle(5));
+    GameManagerScript::profile->SetCoins(500);
+    host->manager()->ButtonPressedTalents();
+    ASSERT_TRUE(Settle());
+    Shoot("tutorial_talents");
+    for (int page = 2; page <= 4 && PressNext(); ++page) {
+        Shoot("tutorial_talents_" + std::to_string(page));
+    }
+}
 
 }  // namespace
 }  // namespace desktoptest

@@ -2,6 +2,7 @@
 // it lets the touch through to the button a page waits for.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -88,9 +89,15 @@ TEST(TutorialPopupScene, AWaitPageLetsTheTouchThroughToTheButtonItPointsAt) {
     ASSERT_TRUE(popup->activePointer);
 
     auto gems = scene.Object(SceneName::GemsButton);
-    const glm::vec3 pointer = popup->activePointer->transform().position();
-    EXPECT_NEAR(pointer.x, gems->transform().position().x, 1e-2f);
-    EXPECT_NEAR(pointer.y, gems->transform().position().y, 1e-2f);
+    // The pointer stands beside the button, a pointer's length away at most, never on it.
+    const engine::Rect pointer = RectOf(popup->activePointer->gameObject().handle())->screenRect();
+    const engine::Rect button = RectOf(gems)->screenRect();
+    const bool apart = pointer.max().x <= button.min.x || button.max().x <= pointer.min.x ||
+                       pointer.max().y <= button.min.y || button.max().y <= pointer.min.y;
+    EXPECT_TRUE(apart);
+    const glm::vec2 away =
+        glm::abs(pointer.center() - button.center()) - (pointer.size + button.size) * 0.5f;
+    EXPECT_LT(std::max(away.x, away.y), std::max(pointer.width(), pointer.height()));
     const glm::vec2 centre = RectOf(gems)->screenRect().center();
     auto hit = engine::RaycastUI(scene.world, centre);
     ASSERT_TRUE(hit);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/scene_toggle.h"
+#include "engine/ui_rect_transform.h"
 #include "fishing/image_array_script.h"
 #include "tests/ui/popup_world.h"
 #include "ui/popup_lakes_builder.h"
@@ -89,8 +90,17 @@ TEST(PopupLakes, OpeningFreesTheLevelsLakesAndOffersOnlyTheFirstLockedReachableO
         }
         EXPECT_EQ(lakes.Text(p.lakeNameTexts[8]), "Unlock at Level 80");
         EXPECT_EQ(lakes.Text(p.unlockTexts[9]), "Unlock at Level 90");
-        // The eighth lake and beyond lie to the right: the map starts scrolled to its left end.
-        EXPECT_GT(p.mapContent->anchoredPosition().x, 0.0f);
+        // Every lake lies in the map's window, the eighth and beyond too: none needs scrolling to.
+        const engine::Rect window = p.mapViewport->screenRect();
+        for (int lake = 0; lake < PopupLakesScript::kLakeCount; ++lake) {
+            const engine::Rect r = p.lakeButtons[At(lake)]
+                                       ->gameObject()
+                                       .GetComponent<engine::RectTransform>()
+                                       ->screenRect();
+            EXPECT_TRUE(window.Contains(r.min) && window.Contains(r.max())) << lake;
+        }
+        EXPECT_FALSE(IsShown(p.moreLeftArrow));
+        EXPECT_FALSE(IsShown(p.moreRightArrow));
         EXPECT_EQ(lakes.Text(p.titleText), "CHOOSE A LAKE");
     }
 }

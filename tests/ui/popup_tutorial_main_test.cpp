@@ -228,7 +228,7 @@ TEST(TutorialPopup, TheLessonsOfPopupsStillToComeReachThemByMessage) {
     }
 }
 
-TEST(TutorialPopup, TheRodButtonPageSitsThePointerOnTheButtonAndWaitsForItsPress) {
+TEST(TutorialPopup, TheRodButtonPagePointsAtTheButtonFromBesideItAndWaitsForItsPress) {
     TutorialWorld w;
     w.rodButton->transform().SetLocalEulerAngles({0.0f, 0.0f, 30.0f});
     w.manager->rodRanges = {10.0f, 20.0f};
@@ -237,7 +237,7 @@ TEST(TutorialPopup, TheRodButtonPageSitsThePointerOnTheButtonAndWaitsForItsPress
                          FISHING_TUTORIAL_TYPE::TUTORIAL_TYPE_PRESS_ROD_BUTTON_PRE);
     w.Open(TUTORIAL_TYPE_PRESS_ROD_BUTTON_PRE);
     w.manager->ShowSideArea(true);
-    // The pointer sits on its target once the panel has scaled in.
+    // The pointer stands beside its target once the panel has scaled in.
     w.Frames(20);
     PopupTutorialMain& popup = *w.tutorial;
 
@@ -245,11 +245,14 @@ TEST(TutorialPopup, TheRodButtonPageSitsThePointerOnTheButtonAndWaitsForItsPress
     EXPECT_EQ(popup.activePointer.get(), popup.arrowScalingImage.get());
     EXPECT_TRUE(popup.arrowScalingImage->gameObject().activeSelf());
     EXPECT_FALSE(popup.arrowImage->gameObject().activeSelf());
-    const glm::vec3 pointer = popup.activePointer->transform().position();
-    const glm::vec3 button = w.rodButton->transform().position();
-    EXPECT_NEAR(pointer.x, button.x, 1e-3f);
-    EXPECT_NEAR(pointer.y, button.y, 1e-3f);
-    EXPECT_NEAR(popup.activePointer->transform().localEulerAngles().z, 30.0f, 1e-3f);
+    // Over the button, not on it: the words on and around it stay readable.
+    const engine::Rect pointer = popup.activePointer->rectTransform()->screenRect();
+    const engine::Rect button = w.rodButton->rectTransform()->screenRect();
+    EXPECT_GE(pointer.min.y, button.max().y);
+    EXPECT_LT(pointer.min.y - button.max().y, pointer.height());
+    EXPECT_NEAR(pointer.center().x, button.center().x, 1.0f);
+    // Turned round to point down at it.
+    EXPECT_NEAR(popup.activePointer->transform().localEulerAngles().z, 180.0f, 1e-3f);
 
     // Next is hidden; the rod button alone takes the touch, through the popup and its pointer.
     EXPECT_FALSE(popup.nextButton->gameObject().activeSelf());

@@ -79,7 +79,7 @@ TEST(TalentDetails, ALockedTalentNamesWhatItRequiresAndAnOpenOneItsPercentages) 
     w.Frames(1);
     EXPECT_EQ(TextOf(w.talents->currentValueText), "15%");
     EXPECT_EQ(TextOf(w.talents->nextValueText), "20%");
-    EXPECT_EQ(TextOf(w.Slot(TALENT_TYPE_MASTER_ANGLER).levelText), "3");
+    EXPECT_EQ(TextOf(w.Slot(TALENT_TYPE_MASTER_ANGLER).levelText), "Level 3");
     EXPECT_FLOAT_EQ(w.Slot(TALENT_TYPE_MASTER_ANGLER).levelBar->fillFraction, 0.25f);
     w.profile().talentLevels[TALENT_TYPE_MASTER_ANGLER] = 12;
     w.Frames(1);
