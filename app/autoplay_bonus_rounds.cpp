@@ -88,8 +88,13 @@ RoundAim AimAtBobbers(const GameManagerScript& manager) {
             bobber->state != BouncingBobberScript::STATE_NIBBLE_RUN) {
             continue;
         }
+        // Only what shows on the screen can be tapped.
+        const glm::vec3 seen = camera->WorldToViewportPoint(bobber->transform().position());
+        if (seen.z <= 0.0f || seen.x < 0.02f || seen.x > 0.98f || seen.y < 0.02f ||
+            seen.y > 0.98f) {
+            continue;
+        }
         const glm::vec3 at = camera->WorldToScreenPoint(bobber->transform().position());
-        if (at.z <= 0.0f) continue;
         aim.at = glm::vec2(at.x, at.y);
         break;
     }

@@ -260,7 +260,9 @@ bool Autoplay::ShopErrand(ErrandState& state) {
                 Lift();
                 return true;
             }
-            if (state.frames < kLureChangeFrames || !manager->changeLureButton) return true;
+            if (state.frames < kLureChangeFrames) return true;
+            // No change-lure button on the screen now: the lures are tried another time.
+            if (!Pressable(manager->changeLureButton)) return false;
             if (TapButtonNamed(manager->changeLureButton->name().c_str())) {
                 ++shopLureChanges_;
                 state.frames = 0;

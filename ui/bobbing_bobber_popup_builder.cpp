@@ -35,10 +35,10 @@ constexpr glm::vec4 kLineColor{0.9f, 0.9f, 0.85f, 1.0f};
 constexpr glm::vec4 kFishColors[] = {
     {0.78f, 0.8f, 0.7f, 1.0f}, {0.35f, 0.3f, 0.25f, 1.0f}, {0.3f, 0.55f, 0.2f, 1.0f}};
 
-// Out in front of the spot, where the rod's target lies.
-constexpr glm::vec3 kBobberPlaces[] = {{-9.0f, 0.0f, 24.0f}, {-3.0f, 0.0f, 21.0f},
-                                       {3.0f, 0.0f, 21.0f},  {9.0f, 0.0f, 24.0f},
-                                       {-5.0f, 0.0f, 32.0f}, {5.0f, 0.0f, 32.0f}};
+// Out in front of the spot, in two rows and a back marker, all inside the view.
+constexpr glm::vec3 kBobberPlaces[] = {{-3.0f, 0.0f, 6.0f},  {3.0f, 0.0f, 6.0f},
+                                       {-4.8f, 0.0f, 13.0f}, {0.0f, 0.0f, 12.0f},
+                                       {4.8f, 0.0f, 13.0f},  {0.0f, 0.0f, 20.0f}};
 
 engine::AnimationClip LoopingClip(float length, engine::AnimationCurve curve) {
     engine::AnimationClip clip;

@@ -150,8 +150,10 @@ void AddRoundFrame(SceneObject& root, BonusRoundPopupScript& popup, const char* 
 void AddScorePopupParts(SceneObject& score, const char* otherImage) {
     Handle<engine::RectTransform> rect = engine::RectTransform::Ensure(score);
     rect->SetSizeDelta({240.0f, 90.0f});
-    Picture(score, "CoinImage", {-80.0f, 0.0f}, {70.0f, 70.0f}, kCoinColor);
-    Picture(score, otherImage, {-80.0f, 0.0f}, {70.0f, 70.0f}, kOrbColor);
+    Picture(score, "CoinImage", {-80.0f, 0.0f}, {70.0f, 70.0f}, kCoinColor)
+        ->SetSprite(ui_parts::IconSprite("money"));
+    Picture(score, otherImage, {-80.0f, 0.0f}, {70.0f, 70.0f}, kOrbColor)
+        ->SetSprite(ui_parts::IconSprite("diamond"));
     AddText(score, "Points", "", {40.0f, 0.0f}, {160.0f, 80.0f}, 48);
 }
 

@@ -36,7 +36,7 @@ constexpr glm::vec4 kMosquitoColor{0.15f, 0.12f, 0.1f, 1.0f};
 // A bobber low in the view that kicks back towards the eye on every shot.
 void AddArenaBobber(SceneObject& eye, const Handle<engine::Camera>& camera) {
     Handle<SceneObject> bobber = eye.world().CreateObject("Bobber", &eye);
-    const glm::vec3 rest{0.0f, -1.3f, 4.0f};
+    const glm::vec3 rest{0.9f, -1.7f, 7.0f};
     bobber->transform().SetLocalPosition(rest);
     bobber->transform().SetLocalEulerAngles({-25.0f, 0.0f, 0.0f});
     Shape(*bobber, "Top", {0.0f, 0.18f, 0.0f}, {0.5f, 0.36f, 0.5f}, kBobberRed,

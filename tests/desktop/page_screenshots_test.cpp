@@ -1,6 +1,7 @@
 // The pages of the game as a player sees them in the window, each captured, saved under
 // screenshots/ and checked for what it must show: a round (title page, the fishing screen, a cast
-// in flight, the strike below the water, the fight, the results page) and one popup of each kind.
+// in flight, the strike below the water, the fight, the results page), one popup of each kind and
+// the bonus rounds played with taps, in play.
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include <string>
 
 #include "app/autoplay.h"
+#include "core/bonus_round_type.h"
 #include "core/fishing_screen_names.h"
 #include "core/game_manager_script.h"
 #include "core/game_state.h"
@@ -26,8 +28,13 @@
 #include "tests/desktop/page_shots.h"
 #include "tests/desktop/pointer_bridge.h"
 #include "tests/desktop/windowed_game.h"
+#include "ui/bonus_round_popup_script.h"
+#include "ui/bouncing_bobber_script.h"
+#include "ui/popup_bobbing_bobber_bonus_script.h"
+#include "ui/popup_skeeter_swat_bonus_script.h"
 #include "ui/popup_tutorial_main.h"
 #include "ui/popup_upgrades.h"
+#include "ui/skeeter_swat_pieces.h"
 
 namespace desktoptest {
 namespace {
@@ -212,6 +219,28 @@ TEST_F(PageScreenshotTest, ARoundIsDrawnPageByPage) {
     EXPECT_TRUE(share->activeInHierarchy()) << "the share button came back after the picture";
 }
 
+// A bobber of the nibbling-bobbers round shows its catch.
+bool BobberCaught(const GameManagerScript& m) {
+    if (!m.bobbingBobberBonusPopup) return false;
+    const auto popup = m.bobbingBobberBonusPopup->GetComponent<PopupBobbingBobberBonusScript>();
+    if (!popup) return false;
+    for (const auto& bobber : popup->bobbers) {
+        if (bobber && bobber->caught &&
+            bobber->state == BouncingBobberScript::STATE_SHOW_FISH_SCORE_RUN) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A mosquito of the skeeter-swatting round waits to be swatted.
+bool MosquitoUp(const GameManagerScript& m) {
+    if (!m.skeeterSwatBonusPopup) return false;
+    const auto popup = m.skeeterSwatBonusPopup->GetComponent<PopupSkeeterSwatBonusScript>();
+    return popup && popup->mosquitoArea &&
+           !popup->mosquitoArea->GetComponentsInChildren<MosquitoScript>().empty();
+}
+
 struct PopupPage {
     const char* name;
     SceneName popup;
@@ -293,6 +322,50 @@ INSTANTIATE_TEST_SUITE_P(
                                   m.StartPopup(m.talentUpgradeCompletePopup, true, -1);
                               }}),
     [](const testing::TestParamInfo<PopupPage>& info) { return std::string(info.param.name); });
+
+// A round played with taps, as the scripted player plays it: shot while play is under way (a
+// mosquito up, or a bobber showing its catch).
+struct ActionRoundPage {
+    const char* name;
+    BonusRoundType type;
+    SceneName popup;
+};
+
+void PrintTo(const ActionRoundPage& page, std::ostream* out) {
+    *out << page.name;
+}
+
+class ActionRoundScreenshotTest : public PageScreenshotTest,
+                                  public testing::WithParamInterface<ActionRoundPage> {};
+
+TEST_P(ActionRoundScreenshotTest, EachTapRoundIsDrawnInPlay) {
+    const ActionRoundPage& page = GetParam();
+    ASSERT_TRUE(AtTheLake()) << trace.str();
+    host->manager()->RequestBonusRound(static_cast<int>(page.type));
+    const std::string opened = "popup open=" + SceneObjectName(page.popup);
+    ASSERT_TRUE(PlayUntil([&] { return Traced(opened); }, 240)) << trace.str();
+    const auto popup = Scene(page.popup);
+    ASSERT_TRUE(popup);
+    const auto round = popup->GetComponent<BonusRoundPopupScript>();
+    ASSERT_TRUE(round);
+    // Well into play: a mosquito up after the first swats, or a bobber showing its catch.
+    ASSERT_TRUE(PlayUntil([&] { return (round->coinsWon > 0 && MosquitoUp(*host->manager())) ||
+                                       BobberCaught(*host->manager()); },
+                          60 * 40))
+        << trace.str();
+    const desktop::CapturedFrame play = Shoot(std::string("round_") + page.name);
+    ExpectButtonsInked(play, *popup, page.name);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rounds, ActionRoundScreenshotTest,
+    testing::Values(ActionRoundPage{"skeeters", BonusRoundType::TYPE_SWATTIN_SKEETERS,
+                                    SceneName::SkeeterSwatBonusPopup},
+                    ActionRoundPage{"bobbers", BonusRoundType::TYPE_BOBBIN_BOBBER,
+                                    SceneName::BobbingBobberBonusPopup}),
+    [](const testing::TestParamInfo<ActionRoundPage>& info) {
+        return std::string(info.param.name);
+    });
 
 // The tutorial as a new player meets it: the welcome, the hook set and fight lessons and the
 // talents lesson, each page's panel whole on the screen and its pointer beside its words.
