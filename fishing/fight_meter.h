@@ -39,6 +39,9 @@ class FightMeter {
     // never begun has nothing to play and counts as won, so the attempt never hangs.
     FightOutcome Step(float now, float dt);
     bool begun() const { return begun_; }
+    // Where a lost fight went out: the fish pulled the marker off the left end while the reel
+    // was let go too long, rather than the reel pulling it off the right end (the line snaps).
+    bool LostOnSlackLine() const { return marker < 0.0f; }
 
     // Speeds fall as the fight goes on for players below level 5.
     float Ramp(float now) const;

@@ -73,7 +73,7 @@ std::string StreakBonusLabel() {
     return engine::HiddenString("On Fire Streak +").Reveal();
 }
 
-std::string MissTitle(MISS_FISH_REASON reason) {
+std::string MissTitle(MISS_FISH_REASON reason, bool slackLine) {
     switch (reason) {
         case REASON_CAST:
             return engine::HiddenString("No Fish There!").Reveal();
@@ -82,6 +82,7 @@ std::string MissTitle(MISS_FISH_REASON reason) {
         case REASON_SET_HOOK_RIGHT:
             return engine::HiddenString("Set the Hook Harder!").Reveal();
         case REASON_FIGHT_FISH:
+            if (slackLine) return engine::HiddenString("The Line Went Slack!").Reveal();
             return engine::HiddenString("The Line Snapped!").Reveal();
         default:
             return engine::HiddenString("It Got Away!").Reveal();

@@ -25,10 +25,11 @@ std::string RichFishermanLabel();
 std::string PerfectHookSetLabel(int perfectCount);
 std::string StreakBonusLabel();
 
-// The miss page: its title for a reason (REASON_NONE and unknown values read as a plain miss),
-// the longer text a missed cast explains itself with (empty for the other reasons), and the
-// message and species lines every miss shows.
-std::string MissTitle(MISS_FISH_REASON reason);
+// The miss page: its title for a reason (REASON_NONE and unknown values read as a plain miss;
+// a lost fight by the side it went out, `slackLine` for the fish running off with a loose
+// line), the longer text a missed cast explains itself with (empty for the other reasons), and
+// the message and species lines every miss shows.
+std::string MissTitle(MISS_FISH_REASON reason, bool slackLine = false);
 std::string MissReasonText(MISS_FISH_REASON reason);
 std::string MissMessage();
 std::string MissSpecies();

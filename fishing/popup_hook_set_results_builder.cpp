@@ -183,11 +183,11 @@ Handle<PopupHookSetResultsScript> BuildHookSetResultsPopup(SceneObject& parent) 
     Handle<SceneObject> hintLeft =
         Box(*hookHint, "HintLeft", {-200.0f, 0.0f}, {400.0f, 340.0f}, &kRowColor);
     Words(*hintLeft, "HintLeftText", {0.0f, 0.0f}, {380.0f, 320.0f}, 32)
-        ->SetText("Tap when the marker\nreaches the first zone!");
+        ->SetText("Tap again when it\ncomes back to the\nsecond zone!");
     Handle<SceneObject> hintRight =
         Box(*hookHint, "HintRight", {200.0f, 0.0f}, {400.0f, 340.0f}, &kRowColor);
     Words(*hintRight, "HintRightText", {0.0f, 0.0f}, {380.0f, 320.0f}, 32)
-        ->SetText("Tap again when it\nreaches the second zone!");
+        ->SetText("Tap when the marker\nreaches the first zone!");
     Handle<SceneObject> fightHint = Box(*missPanel, "FightHint", {0.0f, -40.0f}, {860.0f, 360.0f});
     Handle<SceneObject> meter =
         Box(*fightHint, "FightMeterDemo", {0.0f, 60.0f}, {700.0f, 60.0f}, &kRowColor);

@@ -392,7 +392,8 @@ void PopupHookSetResultsScript::OpenMiss() {
 
     transform().SetLocalPosition(restPosition + glm::vec3(0.0f, kMissPageRaise, 0.0f));
     SetText(messageText, texts::MissMessage());
-    SetText(titleText, texts::MissTitle(reason));
+    const std::string title = texts::MissTitle(reason, manager.fightMeter.LostOnSlackLine());
+    SetText(titleText, title);
     SetText(speciesText, texts::MissSpecies());
     Show(coinsPanel, false);
     Show(experiencePanel, false);
@@ -400,7 +401,7 @@ void PopupHookSetResultsScript::OpenMiss() {
     manager.GetAchievements().RecordFishingResult(
         *GameManagerScript::profile, false, static_cast<int>(manager.currentFishType), 0, false);
 
-    SetText(missReasonTitle, texts::MissTitle(reason));
+    SetText(missReasonTitle, title);
     SetText(missReasonText, texts::MissReasonText(reason));
 
     const bool needsHint =

@@ -131,6 +131,9 @@ void PopupContestTopPlayersScript::PopupInitialize(const engine::MessageArg& lau
         State(Area::ALL_TIME).receiveState = Receive::RECEIVE_STATE_SENT;
     }
     for (AreaState& state : states) state.built = false;
+    for (Area area : {Area::TOURNAMENT, Area::MONTHLY, Area::ALL_TIME}) {
+        ShowObject(OwnRow(area), true);
+    }
     ShowObject(switchButton, false);
 
     currentArea = Area::TOURNAMENT;
@@ -464,7 +467,7 @@ void PopupContestTopPlayersScript::BuildTournamentList() {
           reply->entrantCount > 100
               ? "TOURNAMENT LEADERS\n(" + std::to_string(reply->entrantCount) + " TOTAL)"
               : std::string("TOURNAMENT LEADERS"));
-    BuildList(Area::TOURNAMENT, reply->rowCount, reply->tournamentRows);
+    BuildList(Area::TOURNAMENT, reply->rowCount, reply->tournamentRows, reply->playerRank);
 }
 
 void PopupContestTopPlayersScript::BuildMonthlyList() {
@@ -473,7 +476,7 @@ void PopupContestTopPlayersScript::BuildMonthlyList() {
     Write(View(Area::MONTHLY).headerText, reply->monthlyRowCount == 100
                                               ? "TOP 100 ANGLERS\nTHIS MONTH"
                                               : "TOP ANGLERS\nTHIS MONTH");
-    BuildList(Area::MONTHLY, reply->monthlyRowCount, reply->monthlyRows);
+    BuildList(Area::MONTHLY, reply->monthlyRowCount, reply->monthlyRows, reply->monthlyRank);
     if (reply->monthlyFeaturedOunces != 0) {
         Write(monthlyFeaturedText,
               reply->monthlyFeaturedName + "      " + Weight(reply->monthlyFeaturedOunces));
@@ -485,11 +488,18 @@ void PopupContestTopPlayersScript::BuildAllTimeList() {
     if (!reply) return;
     Write(View(Area::ALL_TIME).headerText,
           reply->allTimeRowCount == 100 ? "TOP 100\nALL-TIME ANGLERS" : "ALL-TIME ANGLERS");
-    BuildList(Area::ALL_TIME, reply->allTimeRowCount, reply->allTimeRows);
+    BuildList(Area::ALL_TIME, reply->allTimeRowCount, reply->allTimeRows, reply->allTimeRank);
+}
+
+engine::Handle<engine::SceneObject> PopupContestTopPlayersScript::OwnRow(Area area) const {
+    const auto& rank = views[static_cast<std::size_t>(area)].rankText;
+    engine::SceneObject* row = rank ? rank->gameObject().parentObject() : nullptr;
+    return row ? row->handle() : engine::Handle<engine::SceneObject>();
 }
 
 void PopupContestTopPlayersScript::BuildList(Area area, std::int32_t rowCount,
-                                             const std::vector<LeaderboardRow>& rows) {
+                                             const std::vector<LeaderboardRow>& rows,
+                                             std::int32_t ownPlace) {
     AreaView& view = View(area);
     AreaState& state = State(area);
     // The record's count and its rows come from the server: never read past the rows held.
@@ -507,6 +517,10 @@ void PopupContestTopPlayersScript::BuildList(Area area, std::int32_t rowCount,
     const engine::Transform& place = view.rowTemplate->transform();
     const float rowStep = templateRect->size().y;
     const ContestTopPlayersReply* reply = Reply();
+    const auto ownRow = OwnRow(area);
+    const auto ownStripe =
+        ownRow ? ownRow->GetComponent<engine::Image>() : engine::Handle<engine::Image>();
+    bool listed = false;
     for (std::size_t j = 0; j < count; ++j) {
         const LeaderboardRow& data = rows[j];
         if (!data.Shown()) continue;
@@ -521,12 +535,18 @@ void PopupContestTopPlayersScript::BuildList(Area area, std::int32_t rowCount,
         Write(TextAt(row, "RankText"), FormatWholeNumber(data.rank));
         Write(TextAt(row, "NameText"), data.name);
         Write(TextAt(row, "WeightText"), Weight(data.ounces));
+        if (ownPlace > 0 && data.rank == ownPlace) {
+            listed = true;
+            const auto stripe = row->GetComponent<engine::Image>();
+            if (stripe && ownStripe) stripe->SetColor(ownStripe->color());
+        }
         if (area != Area::TOURNAMENT || !reply) continue;
         const auto images = PrizeImagesFor(static_cast<int>(j), *reply);
         for (std::size_t i = 0; i < images.size(); ++i) {
             ShowObject(row->Find(kPrizeImageNames[i]), images[i]);
         }
     }
+    ShowObject(ownRow, !listed);
 }
 
 void PopupContestTopPlayersScript::DestroyRows() {

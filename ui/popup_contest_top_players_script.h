@@ -142,8 +142,13 @@ class PopupContestTopPlayersScript : public GenericPopupScript {
     void UpdateMoreBelowArrow(LeadersArea area);
     // The first `rowCount` of `rows` (never more than there are) whose weight shows, made from
     // the area's template one under another; a hidden row leaves its gap.
-    void BuildList(LeadersArea area, std::int32_t rowCount,
-                   const std::vector<LeaderboardRow>& rows);
+    // The row at the player's own place (`ownPlace`, counted from 1; below 1 when unplaced)
+    // wears the player's stripe, and the player's line above the list steps aside for it: the
+    // player is listed once. Unplaced or past the rows shown, the player's line stays.
+    void BuildList(LeadersArea area, std::int32_t rowCount, const std::vector<LeaderboardRow>& rows,
+                   std::int32_t ownPlace);
+    // The player's own line above an area's list (the stripe that holds its three texts).
+    engine::Handle<engine::SceneObject> OwnRow(LeadersArea area) const;
     void ClearTemplate(LeadersArea area);
     void ListContentToTop(LeadersArea area);
     void DestroyRows();

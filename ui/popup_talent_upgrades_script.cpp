@@ -188,7 +188,9 @@ void PopupTalentUpgradesScript::ShowSelectedTalent() {
     SetText(nextValueText, "");
     ShowObject(valueArrow, false);
 
-    if (!gameManager->IsTalentRequirementMet(t)) {
+    const bool locked = !gameManager->IsTalentRequirementMet(t);
+    GreyUpgradeButtonWhenNothingToBuy(locked || level >= count);
+    if (locked) {
         SetText(effectLabelText, TalentRequirementText(gameManager->talentTable, t));
         SetText(valueText, "");
         return;
@@ -251,6 +253,20 @@ void PopupTalentUpgradesScript::ShowUpgradeButton(int level, std::int64_t remain
     SetText(finishCaptionText, "FINISH UPGRADE");
     ShowObject(orbIcon, true);
     SetText(orbPriceText, orbs < 1 ? std::string("FREE") : std::to_string(orbs));
+}
+
+void PopupTalentUpgradesScript::GreyUpgradeButtonWhenNothingToBuy(bool nothingToBuy) {
+    if (!upgradeButton) return;
+    if (nothingToBuy) {
+        // Kept grey every frame: a screen laid over the page and taken off again gives back
+        // whatever it found.
+        upgradeGreyedForTalent = true;
+        if (upgradeButton->interactable()) upgradeButton->SetInteractable(false);
+        return;
+    }
+    if (!upgradeGreyedForTalent) return;
+    upgradeGreyedForTalent = false;
+    upgradeButton->SetInteractable(true);
 }
 
 void PopupTalentUpgradesScript::SyncUpgradeButtonTouch() {

@@ -115,11 +115,17 @@ class PopupTalentUpgradesScript : public GenericPopupScript {
     // While a tutorial page lies over this popup its screens are locked, and the page unlocks the
     // upgrade button alone by making it interactable: the button then takes touches as well.
     void SyncUpgradeButtonTouch();
+    // Greys the upgrade button while the selected talent has nothing to buy, so that a press on
+    // it is never one that silently does nothing; gives it back once there is something again.
+    void GreyUpgradeButtonWhenNothingToBuy(bool nothingToBuy);
     // The pending-popup checks a talents popup runs on top of itself.
     void CheckPopupsOnTop();
 
     std::int32_t pendingCost = 0;
     bool closing = false;
+    // The upgrade button was greyed here because the selected talent has nothing to buy (still
+    // locked, or at its last level); any other lock on it (a tutorial page) is left alone.
+    bool upgradeGreyedForTalent = false;
     int selectedTalent = TALENT_TYPE_HEARTY_FISHERMAN;
     glm::vec3 savedButtonScale{1.0f};
 };

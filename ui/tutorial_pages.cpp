@@ -206,7 +206,7 @@ void WriteMeterPages(TutorialPageWriter& w) {
         w.Callback(CB::SetHookDemo2Callback), w.Callback(CB::SetHookDemo2EndCallback));
     again2.AddPage(kNormal, Say(HiddenString("You've Got This")),
                    Say(HiddenString("Two taps, both in the zones.")),
-                   Say(HiddenString("Cast again!")), kNoPointer, kNoTarget, 0.0f, 100.0f, m);
+                   Say(HiddenString("He's still there!")), kNoPointer, kNoTarget, 0.0f, 100.0f, m);
 
     TutorialPageSequence& againFight = w.Begin(TUTORIAL_TYPE_TRY_AGAIN_FIGHT_FISH);
     againFight.AddPage(kNormal, Say(HiddenString("He Got Away!")),
@@ -217,8 +217,8 @@ void WriteMeterPages(TutorialPageWriter& w) {
                        t.fightTarget1, kNext, 0.0f, 50.0f, m,
                        w.Callback(CB::FightMeterDemoCallback),
                        w.Callback(CB::FightMeterDemoEndCallback));
-    againFight.AddPage(kNormal, Say(HiddenString("Next One's Yours")),
-                       Say(HiddenString("Find another splash and cast.")),
+    againFight.AddPage(kNormal, Say(HiddenString("He's Back On!")),
+                       Say(HiddenString("Set the hook again\nand bring him in.")),
                        Say(HiddenString("Good luck!")), kNoPointer, kNoTarget, 0.0f, 50.0f, m);
 }
 

@@ -263,6 +263,7 @@ TEST_F(ResultsPopupTest, TallyPathsFollowTheBonuses) {
 TEST_F(ResultsPopupTest, MissShowsItsReason) {
     struct Case {
         MISS_FISH_REASON reason;
+        float fightMarker;  // where a lost fight's marker went out (0 is the meter's centre)
         std::string title;
         std::string text;
         bool leftHint;
@@ -271,17 +272,33 @@ TEST_F(ResultsPopupTest, MissShowsItsReason) {
         bool missUpload;
     };
     const Case cases[] = {
-        {REASON_CAST, "No Fish There!", "Cast close to a splash so a fish can see your lure.",
+        {REASON_CAST, 0.0f, "No Fish There!", "Cast close to a splash so a fish can see your lure.",
          false, false, false, false},
-        {REASON_SET_HOOK_LEFT, "Set the Hook Sooner!", "", true, false, false, true},
-        {REASON_SET_HOOK_RIGHT, "Set the Hook Harder!", "", false, true, false, true},
-        {REASON_FIGHT_FISH, "The Line Snapped!", "", false, false, true, true},
-        {REASON_NONE, "It Got Away!", "", false, false, false, false},
+        {REASON_SET_HOOK_LEFT, 0.0f, "Set the Hook Sooner!", "", true, false, false, true},
+        {REASON_SET_HOOK_RIGHT, 0.0f, "Set the Hook Harder!", "", false, true, false, true},
+        // Held too long, the reel pulls the marker off the right end; let go too long, the fish
+        // pulls it off the left.
+        {REASON_FIGHT_FISH, 51.0f, "The Line Snapped!", "", false, false, true, true},
+        {REASON_FIGHT_FISH, -51.0f, "The Line Went Slack!", "", false, false, true, true},
+        {REASON_NONE, 0.0f, "It Got Away!", "", false, false, false, false},
     };
+    // The bar runs back to the left in the second stage: that stage's hint is about the second
+    // tap, the first stage's (the bar growing to the right) about the first.
+    EXPECT_NE(popup->hookSetHintLeft->Find("HintLeftText")
+                  ->GetComponent<engine::Text>()
+                  ->text()
+                  .find("second zone"),
+              std::string::npos);
+    EXPECT_NE(popup->hookSetHintRight->Find("HintRightText")
+                  ->GetComponent<engine::Text>()
+                  ->text()
+                  .find("first zone"),
+              std::string::npos);
     profile().curLevel = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
         manager().streak.count = 7;
+        manager().fightMeter.marker = c.fightMarker;
         OpenMiss(c.reason);
         EXPECT_TRUE(Shown(popup->missPanel));
         EXPECT_FALSE(Shown(popup->catchPanel));

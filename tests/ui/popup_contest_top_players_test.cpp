@@ -161,6 +161,62 @@ TEST_F(LeaderboardsTest, TheTournamentListsItsTopHundredWithThePrizes) {
     }
 }
 
+TEST_F(LeaderboardsTest, ThePlayerIsListedOnce) {
+    // In the list, the player's row wears the stripe of the player's own line, which then steps
+    // aside; a player with no place in the rows shown keeps the own line above the list.
+    struct Case {
+        const char* what;
+        int entrants;
+        int rank;
+        bool ownLineShown;
+        int markedRow;  // -1: none
+    };
+    const Case cases[] = {
+        {"third of 150", 150, 3, false, 2},
+        {"the only angler", 1, 1, false, 0},
+        {"no fish yet", 150, -1, true, -1},
+        {"placed past the rows shown", 150, 120, true, -1},
+    };
+    const auto stripeOf = [](const engine::Handle<engine::SceneObject>& row) {
+        return row->GetComponent<engine::Image>()->color();
+    };
+    for (const Case& c : cases) {
+        auto f = ContestReplyFields(ct::kTournament);
+        test_support::SetTournament(f, c.entrants, c.rank);
+        replies[ct::kTournament] = Joined(f);
+        Open();
+        const auto ownLine = View(Area::TOURNAMENT).rankText->gameObject().parentObject();
+        ASSERT_NE(ownLine, nullptr);
+        EXPECT_EQ(ownLine->activeSelf(), c.ownLineShown) << c.what;
+        EXPECT_EQ(Text(View(Area::TOURNAMENT).nameText), "Reeler") << c.what;
+        const glm::vec4 own = ownLine->GetComponent<engine::Image>()->color();
+        const auto& rows = State(Area::TOURNAMENT).rowObjects;
+        ASSERT_FALSE(rows.empty()) << c.what;
+        for (std::size_t j = 0; j < rows.size(); ++j) {
+            EXPECT_EQ(stripeOf(rows[j]) == own, static_cast<int>(j) == c.markedRow)
+                << c.what << ": row " << j;
+        }
+        popup->ButtonPressedQuit();
+        Settle();
+        ASSERT_FALSE(popup->isOpen) << c.what;
+    }
+
+    // The month's list the same way, beside a tournament where the player has no place.
+    auto f = ContestReplyFields(ct::kTournament);
+    test_support::SetTournament(f, 150, -1);
+    replies[ct::kTournament] = Joined(f);
+    replies[ct::kMonthly] = BoardReply(ct::kMonthly, 20);
+    Open();
+    Switch();
+    const auto monthlyLine = View(Area::MONTHLY).rankText->gameObject().parentObject();
+    EXPECT_FALSE(monthlyLine->activeSelf()) << "fourth of the month's 20";
+    const auto& rows = State(Area::MONTHLY).rowObjects;
+    ASSERT_EQ(rows.size(), 20u);
+    EXPECT_EQ(stripeOf(rows[3]), monthlyLine->GetComponent<engine::Image>()->color());
+    EXPECT_NE(stripeOf(rows[2]), stripeOf(rows[3]));
+    EXPECT_TRUE(View(Area::TOURNAMENT).rankText->gameObject().parentObject()->activeSelf());
+}
+
 TEST_F(LeaderboardsTest, APrizeMarkShowsEachRowsTier) {
     ContestTopPlayersReply r;
     r.entrantCount = 200;

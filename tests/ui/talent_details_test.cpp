@@ -47,10 +47,17 @@ TEST(TalentDetails, HeartyFishermanShowsTheMaximumOfCastsItsPriceAndItsTime) {
     w.Frames(1);
     EXPECT_EQ(TextOf(w.talents->valueText), "15 (MAX)");
     EXPECT_FALSE(Shown(w.talents->nextLevelGroup));
-    // At the maximum the button has nothing to buy.
+    // At the maximum the button has nothing to buy, and looks it.
+    EXPECT_FALSE(w.talents->upgradeButton->IsInteractable());
+    EXPECT_EQ(w.talents->upgradeButton->targetGraphic()->tint(),
+              w.talents->upgradeButton->colors().disabled);
     w.Tap(*w.talents->upgradeButton);
     w.Settle();
     EXPECT_FALSE(w.confirm->isOpen);
+    // A talent with a level to buy gives the button back.
+    w.profile().talentLevels[TALENT_TYPE_HEARTY_FISHERMAN] = 8;
+    w.Frames(1);
+    EXPECT_TRUE(w.talents->upgradeButton->IsInteractable());
 }
 
 TEST(TalentDetails, ALockedTalentNamesWhatItRequiresAndAnOpenOneItsPercentages) {
@@ -64,7 +71,8 @@ TEST(TalentDetails, ALockedTalentNamesWhatItRequiresAndAnOpenOneItsPercentages) 
     EXPECT_TRUE(Shown(w.Slot(TALENT_TYPE_HOOKSET_SPECIALIST).lockMarker));
     EXPECT_FALSE(Shown(w.Slot(TALENT_TYPE_HOOKSET_SPECIALIST).selectionOverlay));
     EXPECT_TRUE(Shown(w.Slot(TALENT_TYPE_HEARTY_FISHERMAN).selectionOverlay));
-    // Its button buys nothing, however many coins there are.
+    // Its button buys nothing, however many coins there are, and is greyed for it.
+    EXPECT_FALSE(w.talents->upgradeButton->IsInteractable());
     w.profile().coins = 1000000;
     w.Tap(*w.talents->upgradeButton);
     w.Settle();
@@ -73,6 +81,7 @@ TEST(TalentDetails, ALockedTalentNamesWhatItRequiresAndAnOpenOneItsPercentages) 
     EXPECT_EQ(w.profile().coins, 1000000);
 
     w.Pick(TALENT_TYPE_MASTER_ANGLER);
+    EXPECT_TRUE(w.talents->upgradeButton->IsInteractable()) << "an open talent is for sale";
     EXPECT_EQ(TextOf(w.talents->currentValueText), "0%");
     EXPECT_EQ(TextOf(w.talents->nextValueText), "5%");
     w.profile().talentLevels[TALENT_TYPE_MASTER_ANGLER] = 3;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <optional>
 #include <string>
 #include <vector>
@@ -241,6 +242,28 @@ TEST_F(TutorialCatalogueTest, TheFirstCastLessonsTeachTheRodTheSlideAndTheSwipe)
         }
         for (const char* lesson : {"ROD button", "LEFT and RIGHT", "UP"}) {
             EXPECT_NE(words.find(lesson), std::string::npos) << condensed << " " << lesson;
+        }
+    }
+}
+
+TEST_F(TutorialCatalogueTest, TheTryAgainPagesNeverSendTheBeginnerToCastAgain) {
+    // A missed hook set or a lost fight before the first catch brings the same fish back on the
+    // hook: no cast follows, so no page of them may ask for one.
+    CallbackLog log;
+    for (bool condensed : {true, false}) {
+        TutorialBuildContext context = log.Context();
+        context.condensedTutorial = condensed;
+        const TutorialCatalogue catalogue = BuildTutorialCatalogue(context);
+        for (const int kind :
+             {TUTORIAL_TYPE_TRY_AGAIN_SET_HOOK_1, TUTORIAL_TYPE_TRY_AGAIN_SET_HOOK_2,
+              TUTORIAL_TYPE_TRY_AGAIN_FIGHT_FISH}) {
+            for (const TutorialPage& page : catalogue.sequences[kind].pages) {
+                std::string words = page.heading + " " + page.body + " " + page.footer;
+                for (char& c : words)
+                    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+                EXPECT_EQ(words.find("cast"), std::string::npos) << kind << ": " << words;
+                EXPECT_EQ(words.find("another splash"), std::string::npos) << kind << ": " << words;
+            }
         }
     }
 }
