@@ -181,16 +181,22 @@ void GameHost::LetOwedUploadGo() {
 }
 
 bool GameHost::Quit() {
+    engine::Handle<GameManagerScript> game = manager();
+    if (game) game->AskUploadOfProgressAhead();
     LetOwedUploadGo();
     world_->SendApplicationQuit();
-    engine::Handle<GameManagerScript> game = manager();
     if (!game || !GameManagerScript::profile || !settings_) return true;
+    game->KeepProgressAhead();
     game->SaveUserID();
     // SaveUserID hands the profile to the writer; whatever else is pending goes with it, and
     // the writer's answer says whether it all reached the file.
     const bool handed = settings_->Save();
     const bool saved = settings_->WaitForWrites() && handed;
-    if (saved) engine::WriteSettingsMarker(settings_->Path());
+    if (saved) {
+        engine::WriteSettingsMarker(settings_->Path());
+        // What the server never got is on the file now, for the next start to send.
+        game->TraceUnsentProgressKept();
+    }
     return saved;
 }
 

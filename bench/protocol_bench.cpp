@@ -4,6 +4,8 @@
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -32,63 +34,129 @@ std::string StatusUrl() {
            protocol::BuildRequestPaths()[protocol::path::kServerStatus];
 }
 
-void BM_ServerStatusThroughTheProtocol(benchmark::State& state) {
-    // Frames on the machine's clock, as in the game: game time keeps pace with the posts.
-    engine::SystemClock clock;
-    engine::World world;
-    world.SetClockSource(&clock);
-    engine::CurlHttpClient http;
-    world.SetHttpClient(&http);
-    ServerScript::ResetSharedState();
-    auto server = world.CreateObject("ServerObject")->AddComponent<ServerScript>();
-    server->SetClientFactsSource([] { return ClientFacts{"0000", "bench", {}, {}, 0}; });
-    server->AppendSigningSalt();
-    server->SetBaseAddressOverride(Local().BaseAddress());
-    server->ServerSetServerMode(ServerType::SERVER_TYPE_PRODUCTION_SERVER);
+// The game's side of one server-status request: its server component in a world whose frames
+// run on the machine's clock, as in the game, so that game time keeps pace with the posts.
+class ProtocolClient {
+  public:
+    ProtocolClient() {
+        world_.SetClockSource(&clock_);
+        world_.SetHttpClient(&http_);
+        ServerScript::ResetSharedState();
+        server_ = world_.CreateObject("ServerObject")->AddComponent<ServerScript>();
+        server_->SetClientFactsSource([] { return ClientFacts{"0000", "bench", {}, {}, 0}; });
+        server_->AppendSigningSalt();
+        server_->SetBaseAddressOverride(Local().BaseAddress());
+        server_->ServerSetServerMode(ServerType::SERVER_TYPE_PRODUCTION_SERVER);
+    }
 
-    for (auto _ : state) {
+    // Queues the request and steps frames until its ticket is done; false when it failed.
+    bool Request() {
         bool done = false;
-        server->ServerQueueRequest(
-            FishingMessageId::FISHING_MESSAGE_ID_GET_SERVER_STATUS,
-            TicketRetryType::TICKET_RETRY_TYPE_NO_RETRY, 0, [&done](RequestTicket& ticket) {
-                done = true;
-                if (ticket.status != TicketStatus::TICKET_STATUS_READY) {
-                    std::fprintf(stderr, "protocol_bench: a request failed\n");
-                }
+        bool ready = false;
+        server_->ServerQueueRequest(FishingMessageId::FISHING_MESSAGE_ID_GET_SERVER_STATUS,
+                                    TicketRetryType::TICKET_RETRY_TYPE_NO_RETRY, 0,
+                                    [&](RequestTicket& ticket) {
+                                        done = true;
+                                        ready = ticket.status == TicketStatus::TICKET_STATUS_READY;
+                                    });
+        while (!done) world_.Step();
+        return ready;
+    }
+
+  private:
+    engine::SystemClock clock_;
+    engine::World world_;
+    engine::CurlHttpClient http_;
+    engine::Handle<ServerScript> server_;
+};
+
+// The anchor: the same form, already signed and encoded, posted with libcurl alone.
+class BareCurlPost {
+  public:
+    BareCurlPost() {
+        const auto& layout = protocol::ServerStatusLayout();
+        const std::vector<std::string> values = {"0000",  "0", "72", "0", "0",
+                                                 "bench", "0", "0",  "0", "0"};
+        body_ = engine::EncodeFormBody(protocol::BuildForm(
+            layout, protocol::BuildFormFieldNames(), values,
+            protocol::Sign(layout, values, protocol::RevealFullSigningSalt(nullptr))));
+        url_ = StatusUrl();
+        curl_ = curl_easy_init();
+        curl_easy_setopt(curl_, CURLOPT_URL, url_.c_str());
+        curl_easy_setopt(curl_, CURLOPT_POSTFIELDS, body_.c_str());
+        curl_easy_setopt(curl_, CURLOPT_POSTFIELDSIZE, static_cast<long>(body_.size()));
+        curl_easy_setopt(curl_, CURLOPT_WRITEDATA, &reply_);
+        curl_easy_setopt(
+            curl_, CURLOPT_WRITEFUNCTION, +[](char* data, size_t size, size_t count, void* out) {
+                static_cast<std::string*>(out)->append(data, size * count);
+                return size * count;
             });
-        while (!done) world.Step();
+    }
+    ~BareCurlPost() { curl_easy_cleanup(curl_); }
+    BareCurlPost(const BareCurlPost&) = delete;
+    BareCurlPost& operator=(const BareCurlPost&) = delete;
+
+    bool Post() {
+        reply_.clear();
+        const bool posted = curl_easy_perform(curl_) == CURLE_OK;
+        benchmark::DoNotOptimize(reply_);
+        return posted;
+    }
+
+  private:
+    std::string body_;
+    std::string url_;
+    std::string reply_;
+    CURL* curl_ = nullptr;
+};
+
+void BM_ServerStatusThroughTheProtocol(benchmark::State& state) {
+    ProtocolClient client;
+    for (auto _ : state) {
+        if (!client.Request()) std::fprintf(stderr, "protocol_bench: a request failed\n");
     }
 }
 
 void BM_BareCurlPostOfTheSameForm(benchmark::State& state) {
-    const auto& layout = protocol::ServerStatusLayout();
-    const std::vector<std::string> values = {"0000",  "0", "72", "0", "0",
-                                             "bench", "0", "0",  "0", "0"};
-    const std::string body = engine::EncodeFormBody(protocol::BuildForm(
-        layout, protocol::BuildFormFieldNames(), values,
-        protocol::Sign(layout, values, protocol::RevealFullSigningSalt(nullptr))));
-    const std::string url = StatusUrl();
-    std::string reply;
-    CURL* curl = curl_easy_init();
-    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body.c_str());
-    curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, static_cast<long>(body.size()));
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &reply);
-    curl_easy_setopt(
-        curl, CURLOPT_WRITEFUNCTION, +[](char* data, size_t size, size_t count, void* out) {
-            static_cast<std::string*>(out)->append(data, size * count);
-            return size * count;
-        });
+    BareCurlPost bare;
     for (auto _ : state) {
-        reply.clear();
-        if (curl_easy_perform(curl) != CURLE_OK) state.SkipWithError("post failed");
-        benchmark::DoNotOptimize(reply);
+        if (!bare.Post()) state.SkipWithError("post failed");
     }
-    curl_easy_cleanup(curl);
+}
+
+// The two side by side, one of each in turn, so that a machine whose load comes and goes
+// weighs on both alike: the time is the protocol's request, `bare_us` the bare post's, and
+// `protocol_over_bare` the ratio of their totals (goal: 1.1 at most).
+void BM_ProtocolBesideBareCurl(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    ProtocolClient client;
+    BareCurlPost bare;
+    double protocolSeconds = 0;
+    double bareSeconds = 0;
+    for (auto _ : state) {
+        const auto begun = Clock::now();
+        const bool requested = client.Request();
+        const auto between = Clock::now();
+        const bool posted = bare.Post();
+        const auto ended = Clock::now();
+        if (!requested || !posted) {
+            state.SkipWithError("a request failed");
+            break;
+        }
+        const double protocol = std::chrono::duration<double>(between - begun).count();
+        protocolSeconds += protocol;
+        bareSeconds += std::chrono::duration<double>(ended - between).count();
+        state.SetIterationTime(protocol);
+    }
+    const double iterations =
+        static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    state.counters["bare_us"] = bareSeconds / iterations * 1e6;
+    state.counters["protocol_over_bare"] = bareSeconds > 0 ? protocolSeconds / bareSeconds : 0;
 }
 
 BENCHMARK(BM_ServerStatusThroughTheProtocol)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BareCurlPostOfTheSameForm)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ProtocolBesideBareCurl)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // Keeps each benchmark's time per iteration to print the ratio at the end.
 class RatioReporter : public benchmark::ConsoleReporter {

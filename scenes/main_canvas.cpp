@@ -13,6 +13,7 @@
 #include "scenes/scene_values.h"
 #include "scenes/ui_parts.h"
 #include "ui/popup_builders.h"
+#include "ui/widget_parts.h"
 
 namespace scenes {
 
@@ -109,8 +110,10 @@ void BuildHud(engine::World& world, const ObjectHandle& canvas,
                             At(kBottom, {120.0f, 120.0f}, {0.0f, 380.0f}), kHintColor);
     rodHint->gameObject().SetActive(false);
 
+    // A finger that slides and swipes, drawn from the icon font.
     auto hint = AddImage(world, Name(SceneName::GestureHint), hud,
                          At(kCentre, {160.0f, 160.0f}, {0.0f, -200.0f}), kHintColor);
+    hint->SetSprite(ui_parts::IconSprite("hand-pointer-o"));
     ObjectHandle hintObject = hint->gameObject().handle();
     AddText(world, Name(SceneName::GestureHintText), hintObject,
             At(kTop, {900.0f, 140.0f}, {0.0f, 150.0f}), "", kHintTextSize);

@@ -51,11 +51,16 @@ void TextCache::Draw(DrawBatch& batch, const std::string& text, int pixelSize,
     if (text.empty() || !(colour.a > 0.0f)) return;
     pixelSize = std::clamp(pixelSize, kMinPixelSize, kMaxPixelSize);
     const int wrap = std::max(static_cast<int>(box.w), 1);
-    const auto key = std::make_tuple(text, pixelSize, TtfStyle(style), wrap);
+    const int column = static_cast<int>(alignment) % 3;  // left, centre, right
+    const auto key = std::make_tuple(text, pixelSize, TtfStyle(style), wrap, column);
     auto it = texts_.find(key);
     if (it == texts_.end()) {
         TTF_Font* font = FontFor(pixelSize, style);
         if (!font) return;
+        // The lines of a wrapped text line up as the whole text does in its box.
+        TTF_SetFontWrappedAlign(font, column == 0   ? TTF_WRAPPED_ALIGN_LEFT
+                                      : column == 1 ? TTF_WRAPPED_ALIGN_CENTER
+                                                    : TTF_WRAPPED_ALIGN_RIGHT);
         SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(
             font, text.c_str(), SDL_Color{255, 255, 255, 255}, static_cast<Uint32>(wrap));
         if (!surface) return;
@@ -76,8 +81,7 @@ void TextCache::Draw(DrawBatch& batch, const std::string& text, int pixelSize,
     }
     Rendered& r = it->second;
     r.lastUsed = frame_;
-    const int column = static_cast<int>(alignment) % 3;  // left, centre, right
-    const int row = static_cast<int>(alignment) / 3;     // upper, middle, lower
+    const int row = static_cast<int>(alignment) / 3;  // upper, middle, lower
     SDL_FRect target{box.x, box.y, static_cast<float>(r.texture.width()),
                      static_cast<float>(r.texture.height())};
     target.x += (box.w - target.w) * 0.5f * static_cast<float>(column);

@@ -40,7 +40,8 @@ class TextCache {
 
     std::string fontPath_;
     std::map<std::pair<int, int>, TTF_Font*> fonts_;
-    std::map<std::tuple<std::string, int, int, int>, Rendered> texts_;
+    // Text, pixel size, style, wrap width, line alignment.
+    std::map<std::tuple<std::string, int, int, int, int>, Rendered> texts_;
     std::uint64_t frame_ = 0;
 };
 

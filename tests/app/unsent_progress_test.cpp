@@ -24,12 +24,14 @@ struct Progress {
     std::int32_t experience;
 };
 
-void Earn(const Progress& p) {
+// `asked` false: progress that asked for no upload of its own, as a bonus round's coins before
+// the round is over.
+void Earn(const Progress& p, bool asked = true) {
     PlayerProfile& profile = *GameManagerScript::profile;
     profile.SetCoins(p.coins);
     profile.curLevel = p.level;
     profile.totalExperience = p.experience;
-    GameManagerScript::session->RequestStatsUpload(false, false, false, false);
+    if (asked) GameManagerScript::session->RequestStatsUpload(false, false, false, false);
 }
 
 void ExpectProgress(const Progress& p) {
@@ -67,13 +69,15 @@ class ServerOnAFile {
     std::optional<localserver::LocalServer> server_;
 };
 
-TEST(UnsentProgress, QuitRightAfterACatchOrALevelUpStillReachesTheServer) {
+TEST(UnsentProgress, QuitRightAfterACatchALevelUpOrABonusRoundStillReachesTheServer) {
     const struct {
         const char* what;
         Progress progress;
+        bool asked;
     } cases[] = {
-        {"a catch", {140, 0, 60}},
-        {"a level-up", {140, 1, 900}},
+        {"a catch", {140, 0, 60}, true},
+        {"a level-up", {140, 1, 900}, true},
+        {"a bonus round cut short", {190, 0, 0}, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -81,7 +85,7 @@ TEST(UnsentProgress, QuitRightAfterACatchOrALevelUpStillReachesTheServer) {
         {
             app::GameHost host({folder.path(), {}});
             ASSERT_TRUE(LogIn(host));
-            Earn(c.progress);
+            Earn(c.progress, c.asked);
             EXPECT_TRUE(host.Quit()) << "at once, with the upload just asked for";
         }
         app::GameHost again({folder.path(), {}});
@@ -99,7 +103,9 @@ TEST(UnsentProgress, AServerDownAtQuitGetsTheProgressAtTheNextStart) {
         ASSERT_TRUE(LogIn(host));
         server.Down();
         Earn(earned);
+        TraceCapture atQuit;
         EXPECT_TRUE(host.Quit());
+        EXPECT_TRUE(atQuit.Has("progress unsent kept level=2 coins=260 orbs=0")) << atQuit.str();
     }
     TraceCapture trace;
     {
@@ -109,6 +115,7 @@ TEST(UnsentProgress, AServerDownAtQuitGetsTheProgressAtTheNextStart) {
         EXPECT_TRUE(trace.Has("progress unsent applied")) << trace.str();
         EXPECT_TRUE(UploadsDone(host)) << "sent at once";
         EXPECT_TRUE(host.Quit());
+        EXPECT_FALSE(trace.Has("progress unsent kept")) << "nothing left unsent";
     }
     // A third start on a fresh device folder would not know the player; the same one, with
     // nothing left unsent, simply takes the server's copy.

@@ -32,6 +32,7 @@
 #include "ui/bouncing_bobber_script.h"
 #include "ui/popup_bobbing_bobber_bonus_script.h"
 #include "ui/popup_skeeter_swat_bonus_script.h"
+#include "ui/popup_talent_upgrades_script.h"
 #include "ui/popup_tutorial_main.h"
 #include "ui/popup_upgrades.h"
 #include "ui/skeeter_swat_pieces.h"
@@ -401,14 +402,6 @@ TEST_F(TutorialScreenshotTest, TheFirstLessonsAreDrawnPageByPage) {
     Shoot("tutorial_welcome");
     if (PressNext()) Shoot("tutorial_welcome_2");
 
-    ASSERT_TRUE(Open(TUTORIAL_TYPE_SET_HOOK_1));
-    Shoot("tutorial_set_hook");
-    if (PressNext()) Shoot("tutorial_set_hook_2");
-    ASSERT_TRUE(Open(TUTORIAL_TYPE_FIGHT_FISH));
-    Shoot("tutorial_fight");
-    if (PressNext()) Shoot("tutorial_fight_2");
-    if (PressNext()) Shoot("tutorial_fight_3");
-
     Tutorial()->GetComponent<PopupTutorialMain>()->PopupCleanup();
     ASSERT_TRUE(Settle(5));
     GameManagerScript::profile->SetCoins(500);
@@ -418,6 +411,19 @@ TEST_F(TutorialScreenshotTest, TheFirstLessonsAreDrawnPageByPage) {
     for (int page = 2; page <= 4 && PressNext(); ++page) {
         Shoot("tutorial_talents_" + std::to_string(page));
     }
+    Tutorial()->GetComponent<PopupTutorialMain>()->PopupCleanup();
+    Scene(SceneName::TalentUpgradesPopup)
+        ->GetComponent<PopupTalentUpgradesScript>()
+        ->PopupCleanup();
+    ASSERT_TRUE(Settle(5));
+
+    ASSERT_TRUE(Open(TUTORIAL_TYPE_SET_HOOK_1));
+    Shoot("tutorial_set_hook");
+    if (PressNext()) Shoot("tutorial_set_hook_2");
+    ASSERT_TRUE(Open(TUTORIAL_TYPE_FIGHT_FISH));
+    Shoot("tutorial_fight");
+    if (PressNext()) Shoot("tutorial_fight_2");
+    if (PressNext()) Shoot("tutorial_fight_3");
 }
 
 }  // namespace

@@ -206,7 +206,13 @@ TEST_P(TutorialLayoutTest, EveryPageOnScreenAndItsPointerBesideItsWords) {
         manager.tutorialPopup->GetComponent<PopupTutorialMain>()->PopupCleanup();
         // The lake's name has come and gone by the time any later lesson shows.
         scene.Run(3.0);
-        manager.StartPopup(manager.tutorialPopup, false, GetParam());
+        if (GetParam() == TUTORIAL_TYPE_UPGRADE_TALENT_PRE) {
+            // The talents page opens its lesson over itself.
+            GameManagerScript::profile->SetCoins(500);
+            manager.ButtonPressedTalents();
+        } else {
+            manager.StartPopup(manager.tutorialPopup, false, GetParam());
+        }
     }
     const auto next = manager.tutorialPopup->Find("NextButton");
     ASSERT_TRUE(next);
@@ -229,8 +235,9 @@ INSTANTIATE_TEST_SUITE_P(
                     TUTORIAL_TYPE_HOW_TO_CAST, TUTORIAL_TYPE_SET_HOOK_1, TUTORIAL_TYPE_SET_HOOK_2,
                     TUTORIAL_TYPE_FIGHT_FISH, TUTORIAL_TYPE_TRY_AGAIN_SET_HOOK_1,
                     TUTORIAL_TYPE_TRY_AGAIN_FIGHT_FISH, TUTORIAL_TYPE_PRESS_TALENT_BUTTON,
-                    TUTORIAL_TYPE_PRESS_DAILY_CONTEST, TUTORIAL_TYPE_PRESS_LAKES_BUTTON,
-                    TUTORIAL_TYPE_BUY_GEMS_BUTTON, TUTORIAL_TYPE_SETTINGS_HOW_TO_PLAY),
+                    TUTORIAL_TYPE_UPGRADE_TALENT_PRE, TUTORIAL_TYPE_PRESS_DAILY_CONTEST,
+                    TUTORIAL_TYPE_PRESS_LAKES_BUTTON, TUTORIAL_TYPE_BUY_GEMS_BUTTON,
+                    TUTORIAL_TYPE_SETTINGS_HOW_TO_PLAY),
     [](const testing::TestParamInfo<TUTORIAL_TYPE>& info) {
         return std::to_string(static_cast<int>(info.param));
     });
