@@ -261,7 +261,7 @@ void GameManagerScript::WriteText(const ObjectHandle& textObject, std::string_vi
     if (!textObject) return;
     // The same text again changes nothing: no copy, and the front end's layout of it stands.
     auto label = textObject->GetComponent<engine::Text>();
-    if (label && label->text() != text) label->SetText(std::string(text));
+    if (label && label->text() != text) label->SetText(text);
 }
 
 void GameManagerScript::StartPeriodicSave() {

@@ -25,7 +25,7 @@ constexpr glm::vec4 kPanelColor{0.1f, 0.22f, 0.3f, 1.0f};
 constexpr glm::vec4 kRowColor{0.16f, 0.32f, 0.42f, 1.0f};
 constexpr glm::vec4 kOkColor{0.95f, 0.63f, 0.15f, 1.0f};
 constexpr glm::vec4 kFlashColor{1.0f, 0.95f, 0.6f, 0.8f};
-constexpr glm::vec2 kRowSize{420.0f, 56.0f};
+constexpr glm::vec2 kRowSize{430.0f, 56.0f};
 // The fish's picture at its smallest; it shows at up to 1.5 times that.
 constexpr glm::vec2 kFishSize{360.0f, 180.0f};
 // How far the picture falls from its resting place above the panel onto it.
@@ -82,7 +82,8 @@ Handle<engine::Image> FlashImage(SceneObject& root) {
 ResultBonusRow BonusRow(SceneObject& column, std::string name, glm::vec2 offset, bool lure) {
     ResultBonusRow row;
     row.row = Box(column, name, offset, kRowSize, &kRowColor);
-    row.text = Words(*row.row, name + "Text", {40.0f, 0.0f}, {340.0f, 56.0f}, 30);
+    // One line each, the longest ("Double Perfect Hookset +21") too.
+    row.text = Words(*row.row, name + "Text", {30.0f, 0.0f}, {370.0f, 56.0f}, 24);
     if (lure) {
         Handle<SceneObject> picture =
             Box(*row.row, name + "Lure", {-180.0f, 0.0f}, {52.0f, 52.0f}, &kClear);

@@ -44,6 +44,7 @@ constexpr int kFramesToTheLake = 60 * 40;
 constexpr int kFramesForACatch = 60 * 300;
 // A page settles (slides in, fades up) within this many frames.
 constexpr int kSettleFrames = 45;
+constexpr int kResultsSettleFrames = 150;
 // A page made of a few flat colours is not drawn as a game.
 constexpr int kMinColours = 400;
 
@@ -187,7 +188,8 @@ TEST_F(PageScreenshotTest, ARoundIsDrawnPageByPage) {
     ASSERT_TRUE(
         PlayUntil([this] { return Traced("popup open=HookSetResultsPopup"); }, kFramesForACatch))
         << trace.str();
-    ASSERT_TRUE(Settle());
+    // The fish drops onto the page and the sums count up before the page stands still.
+    ASSERT_TRUE(Settle(kResultsSettleFrames));
     {
         const desktop::CapturedFrame results = Shoot("results");
         const auto popup =
@@ -350,9 +352,12 @@ TEST_P(ActionRoundScreenshotTest, EachTapRoundIsDrawnInPlay) {
     const auto round = popup->GetComponent<BonusRoundPopupScript>();
     ASSERT_TRUE(round);
     // Well into play: a mosquito up after the first swats, or a bobber showing its catch.
-    ASSERT_TRUE(PlayUntil([&] { return (round->coinsWon > 0 && MosquitoUp(*host->manager())) ||
-                                       BobberCaught(*host->manager()); },
-                          60 * 40))
+    ASSERT_TRUE(PlayUntil(
+        [&] {
+            return (round->coinsWon > 0 && MosquitoUp(*host->manager())) ||
+                   BobberCaught(*host->manager());
+        },
+        60 * 40))
         << trace.str();
     const desktop::CapturedFrame play = Shoot(std::string("round_") + page.name);
     ExpectButtonsInked(play, *popup, page.name);
