@@ -218,8 +218,10 @@ class PageLayoutTest : public testing::TestWithParam<Page> {};
 constexpr int kMostPages = 8;
 
 TEST_P(PageLayoutTest, NothingOffScreenNoTextOverAnother) {
-    // The phone-sized window the game opens in, and a larger screen of the same shape.
-    for (const glm::ivec2 size : {glm::ivec2(540, 960), glm::ivec2(1080, 1920)}) {
+    // The phone-sized window the game opens in, a larger screen of the same shape and a taller
+    // phone's.
+    for (const glm::ivec2 size :
+         {glm::ivec2(540, 960), glm::ivec2(1080, 1920), glm::ivec2(720, 1440)}) {
         SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y));
         PortraitScene scene(size.x, size.y);
         ASSERT_TRUE(scene.manager->titlePagePopup->activeInHierarchy()) << "no title page";
