@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <iostream>
 #include <thread>
 #include <type_traits>
 #include <utility>
@@ -127,6 +128,10 @@ bool GameHost::Start(std::string& error) {
     platform_ = std::make_unique<engine::DesktopPlatform>(
         engine::MakeDesktopPlatform(config_.dataDir.string()));
     platform_->device->SetScreenSize(kScreenWidth, kScreenHeight);
+    // A shared picture has no share sheet here: the player is told where it is.
+    platform_->sharing->SetReporter([](const std::string& path) {
+        std::cout << "brindlecove: picture saved as " << path << std::endl;
+    });
     // Said in the window too, not only on the error output a player may never see.
     if (!settingsNotice_.empty() && platform_->alert) {
         platform_->alert->Show({"Saved settings damaged", settingsNotice_, {"OK", "", ""}},

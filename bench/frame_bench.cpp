@@ -6,6 +6,10 @@
 // FrameOfTheFight: the same game after a strike's dive, in GAME_STATE_FIGHT_FISH_RUN with the
 // underwater view, the fight meter and the hooked fish swimming its legs and turns and drawing
 // its line; the fight is made endless (and its marker still) so every frame is one of the fight.
+// FrameOfACast: a new player's game played by the scripted player, who reads the tutorial, casts,
+// sets the hook, fights and closes the result pages again and again (with casts that never run
+// out); only the frames of a cast in flight are timed (the main thread's CPU) and counted, from
+// the throw until the lure is down. Each iteration is one such frame.
 // FrameOfTheLanding: the frame in which that fight, let end, lands its fish: the catch is
 // counted and paid, the results popup opens and the profile is saved (handed to the settings
 // store's writer, which commits it off the frame). Each iteration is a fresh game brought to
@@ -14,8 +18,9 @@
 // "still_fighting" is 1 when the last frame was still in the fight, "fish_moved" when the fish
 // was somewhere else after the measured frames than before them. Counters: "frame_budget_share"
 // is the frame's part of one budget (anchor: 1, the whole 16.7 ms); "allocations_per_frame" counts
-// calls of operator new per frame (anchor: 0 at the lake and in the fight; the landing may
-// allocate what it stores, and its CPU stays under 1 ms, a share of 0.06).
+// calls of operator new per frame on the frame's thread (anchor: 0 at the lake, in a cast and in
+// the fight; the landing may allocate what it stores, and its CPU stays under 1 ms, a share of
+// 0.06).
 #include <benchmark/benchmark.h>
 #include <time.h>
 #include <unistd.h>
@@ -28,15 +33,20 @@
 #include <new>
 #include <string>
 
+#include "app/autoplay.h"
 #include "app/game_host.h"
 #include "bench/bench_folder.h"
 #include "core/game_manager_script.h"
+#include "core/game_state.h"
 #include "core/scene_lookup.h"
 #include "fishing/fish_spot_script.h"
 #include "ui/popup_title_page.h"
 
 namespace {
 std::atomic<long long> allocationCount{0};
+// Only the frame's own thread counts: the embedded local server answers on threads of its own, and
+// the settings store's writer commits on another.
+thread_local bool countsAllocations = false;
 }  // namespace
 
 // The replaced global allocator counts; it hands out and takes back malloc's memory, which GCC
@@ -44,7 +54,7 @@ std::atomic<long long> allocationCount{0};
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size) {
-    allocationCount.fetch_add(1, std::memory_order_relaxed);
+    if (countsAllocations) allocationCount.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
     throw std::bad_alloc();
 }
@@ -66,6 +76,7 @@ constexpr int kFishOnTheWater = 8;
 // The game opened and idle at a full lake, as a returning player sees it; false (with the
 // benchmark skipped) when it never got there.
 bool OpenAtTheLake(app::GameHost& host, benchmark::State& state) {
+    countsAllocations = true;
     std::string error;
     if (!host.Start(error)) {
         state.SkipWithError(error.c_str());
@@ -174,6 +185,52 @@ void BM_FrameOfTheFight(benchmark::State& state) {
         GameManagerScript::gameState == GAME_STATE_FIGHT_FISH_RUN ? 1.0 : 0.0;
 }
 BENCHMARK(BM_FrameOfTheFight)->Unit(benchmark::kMicrosecond);
+
+// Game time the scripted player may take to its next cast (the first comes after the tutorial).
+constexpr int kMostFramesToACast = 60 * 600;
+
+bool InACast() {
+    return GameManagerScript::gameState == GAME_STATE_CAST_INIT ||
+           GameManagerScript::gameState == GAME_STATE_CAST_RUN;
+}
+
+void BM_FrameOfACast(benchmark::State& state) {
+    countsAllocations = true;
+    const BenchFolder folder("cast");
+    app::GameHost host({folder.path(), {}});
+    std::string error;
+    if (!host.Start(error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    app::Autoplay player(host);
+    double seconds = 0.0;
+    long long allocations = 0;
+    for (auto _ : state) {
+        // The scripted player's own touches and the frames between casts are not counted.
+        for (int frame = 0; frame < kMostFramesToACast && !InACast(); ++frame) {
+            if (GameManagerScript::profile) GameManagerScript::profile->infiniteHearts = true;
+            player.BeforeFrame();
+            host.Step();
+        }
+        if (!InACast()) {
+            state.SkipWithError("the scripted player did not cast");
+            return;
+        }
+        player.BeforeFrame();
+        const long long allocationsBefore = allocationCount.load();
+        const double startCpu = ThreadCpuSeconds();
+        host.Step();
+        const double spent = ThreadCpuSeconds() - startCpu;
+        allocations += allocationCount.load() - allocationsBefore;
+        seconds += spent;
+        state.SetIterationTime(spent);
+    }
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["frame_budget_share"] = seconds / frames / kFrameBudgetSeconds;
+    state.counters["allocations_per_frame"] = static_cast<double>(allocations) / frames;
+}
+BENCHMARK(BM_FrameOfACast)->Iterations(3000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_FrameOfTheLanding(benchmark::State& state) {
     double seconds = 0.0;

@@ -82,6 +82,7 @@ void GameManagerScript::Update() {
         if (openPopupCount == 0 && !CheckPendingPopups()) RunGameStateStep();
         UpdateHud();
     }
+    RestartDailyGiftAlertWhenDue();
     WatchConnection();
     UpdateDebugOverlay();
 }

@@ -189,8 +189,7 @@ void GameManagerScript::ApplyLoadedProfile() {
     lastPlayTime = profile->lastLoginTime;
     giftTimerBase = profile->lastGameSaved;
     ApplyAudioAndTouchSettings();
-    // A new player has nothing new to be told about.
-    if (profile->whatsNewSeen == -1) profile->whatsNewSeen = PlayerProfile::kWhatsNewLatest;
+    profile->SettleWhatsNewMarker();
     if (profile->soundEffectsOption != 1 && ambientSound) ambientSound->SetEnabled(false);
 }
 
@@ -262,7 +261,7 @@ void GameManagerScript::WriteText(const ObjectHandle& textObject, std::string_vi
     if (!textObject) return;
     // The same text again changes nothing: no copy, and the front end's layout of it stands.
     auto label = textObject->GetComponent<engine::Text>();
-    if (label && label->text() != text) label->SetText(std::string(text));
+    if (label && label->text() != text) label->SetText(text);
 }
 
 void GameManagerScript::StartPeriodicSave() {

@@ -49,6 +49,7 @@
 #include "engine/ui_button.h"
 #include "fishing/aim_control.h"
 #include "fishing/aiming_prompts.h"
+#include "fishing/effect_copies.h"
 #include "fishing/experience_table.h"
 #include "fishing/fight_meter.h"
 #include "fishing/fish_jump_script.h"
@@ -642,7 +643,7 @@ class GameManagerScript : public engine::Component {
     // The strike's long rumble, at level 2 only.
     void HandheldVibrateEpic();
     // The level-2 pattern for a draw from [0, 100).
-    static engine::VibrationPattern HandheldVibrationPattern(int draw);
+    static const engine::VibrationPattern& HandheldVibrationPattern(int draw);
 
     // One clip per AUDIO_CLIP value, made from the recipes at wake-up unless the scene set them.
     std::vector<engine::AudioClipRef> audioClips;
@@ -1066,6 +1067,8 @@ class GameManagerScript : public engine::Component {
     static constexpr int kAttractantLevelCount = 5;
 
     std::vector<engine::Handle<FishSpotScript>> liveFish;
+    // Spots whose fish are gone, resting under the spot parent until they are spawned again.
+    std::vector<engine::Handle<FishSpotScript>> restingFish;
     // Template path of a spot and the object the spots are placed under (scene-set).
     std::string fishTemplate;
     ObjectHandle fishParent;
@@ -1083,6 +1086,10 @@ class GameManagerScript : public engine::Component {
     // Spots to queue so that the lake holds what it should, counting live and queued ones.
     int FishStillWanted() const;
     void SpawnOneFish();
+    // A spot's fish is gone: the spot rests for a later one (never the one aimed at any more).
+    void RetireFishSpot(FishSpotScript& spot);
+    // A resting spot revived, else a new one from the template; empty when neither can be had.
+    engine::Handle<FishSpotScript> NextFishSpot();
 
     // ---- Aiming and casting ----
   public:
@@ -1135,6 +1142,8 @@ class GameManagerScript : public engine::Component {
     ObjectHandle castingRig;
     // The splash made where the lure lands (scene-set; empty: none).
     std::string lureSplashTemplate;
+    // The lure's splash and the leaping fish's spray, shown again once they are over.
+    EffectCopies effectCopies;
     glm::vec3 castingRigRestOffset{0.0f};
     float waterHeight = 0.0f;
     ObjectHandle rodPivot;
@@ -1461,7 +1470,8 @@ class GameManagerScript : public engine::Component {
     void OpenDailyGiftPopup();
     // The gift badge's pulse ended: back to its scale, and again in 2 s while it shows.
     void OnDailyGiftAlertTweenComplete();
-    engine::Sequence RestartDailyGiftAlertLater();
+    // Plays the badge's pulse again once its pause is over (each frame).
+    void RestartDailyGiftAlertWhenDue();
     // Whether a daily gift may be collected now.
     bool DailyGiftDue() const;
 
@@ -1472,6 +1482,7 @@ class GameManagerScript : public engine::Component {
     engine::Handle<engine::Tween> heartsPulseEffect;
     // The gift badge (giftBadge) is the gift button's alert; its pulse is this tween.
     engine::Handle<engine::Tween> dailyGiftAlertTween;
+    float giftAlertRestartTime = -1.0f;  // the world time of its next pulse; -1: none due
 
   private:
     // Gives the HUD its refill step (constructor) and finds the pulses (scene start).

@@ -10,12 +10,17 @@ int VibrationLevel() {
 
 }  // namespace
 
-engine::VibrationPattern GameManagerScript::HandheldVibrationPattern(int draw) {
-    // Off and on times in milliseconds, starting with an off time; played once.
-    if (draw < 25) return {{0, 50}, -1};
-    if (draw < 50) return {{0, 150}, -1};
-    if (draw < 75) return {{0, 75}, -1};
-    return {{0, 100, 50, 100}, -1};
+const engine::VibrationPattern& GameManagerScript::HandheldVibrationPattern(int draw) {
+    // Off and on times in milliseconds, starting with an off time; played once. Made once: the
+    // fight buzzes at every turn of the fish.
+    static const engine::VibrationPattern kShort{{0, 50}, -1};
+    static const engine::VibrationPattern kLong{{0, 150}, -1};
+    static const engine::VibrationPattern kMedium{{0, 75}, -1};
+    static const engine::VibrationPattern kDouble{{0, 100, 50, 100}, -1};
+    if (draw < 25) return kShort;
+    if (draw < 50) return kLong;
+    if (draw < 75) return kMedium;
+    return kDouble;
 }
 
 void GameManagerScript::HandheldVibrate(bool randomPattern) {
@@ -37,6 +42,7 @@ void GameManagerScript::HandheldVibrate(bool randomPattern) {
 
 void GameManagerScript::HandheldVibrateEpic() {
     if (VibrationLevel() != 2 || !platform_.vibrator) return;
-    platform_.vibrator->Vibrate(
-        engine::VibrationPattern{{900, 70, 10, 70, 10, 70, 10, 70, 10, 70, 10, 70}, -1});
+    static const engine::VibrationPattern kEpic{{900, 70, 10, 70, 10, 70, 10, 70, 10, 70, 10, 70},
+                                                -1};
+    platform_.vibrator->Vibrate(kEpic);
 }

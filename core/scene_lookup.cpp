@@ -20,11 +20,12 @@ engine::SceneObject* FindBelow(engine::SceneObject& object, std::string_view nam
 
 engine::Handle<engine::SceneObject> FindSceneObject(const engine::World& world,
                                                     std::string_view name) {
-    for (const engine::Handle<engine::SceneObject>& root : world.rootObjects()) {
-        if (!root || root->destroyPending()) continue;
-        if (engine::SceneObject* found = FindBelow(*root, name)) return found->handle();
-    }
-    return {};
+    engine::SceneObject* found = nullptr;
+    world.VisitRootObjects([&](engine::SceneObject& root) {
+        if (!root.destroyPending()) found = FindBelow(root, name);
+        return found == nullptr;
+    });
+    return found ? found->handle() : engine::Handle<engine::SceneObject>{};
 }
 
 engine::Handle<engine::SceneObject> FindSceneObject(const engine::World& world, SceneName name) {

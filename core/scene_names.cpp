@@ -106,10 +106,17 @@ const std::array<Reveal, static_cast<std::size_t>(SceneName::Count)>& Names() {
 
 }  // namespace
 
-std::string SceneObjectName(SceneName name) {
+const std::string& SceneObjectName(SceneName name) {
+    // Each revealed once: the game looks objects up by these names on the frame's paths.
+    static const std::array<std::string, static_cast<std::size_t>(SceneName::Count)> revealed = [] {
+        std::array<std::string, static_cast<std::size_t>(SceneName::Count)> out;
+        for (std::size_t i = 0; i < out.size(); ++i) out[i] = Names()[i]();
+        return out;
+    }();
+    static const std::string none;
     const auto index = static_cast<std::size_t>(name);
-    if (index >= Names().size()) return {};
-    return Names()[index]();
+    if (index >= revealed.size()) return none;
+    return revealed[index];
 }
 
 std::string BootLogoSpriteName() {

@@ -102,7 +102,7 @@ enum class SceneName {
 };
 
 // The object's name as the scene spells it.
-std::string SceneObjectName(SceneName name);
+const std::string& SceneObjectName(SceneName name);
 
 // The boot scene's logo sprite and the scene the boot scene hands over to.
 std::string BootLogoSpriteName();

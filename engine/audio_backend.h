@@ -3,9 +3,9 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
+#include <iterator>
 #include <string>
-#include <unordered_map>
+#include <string_view>
 #include <vector>
 
 #include "engine/audio_clip.h"
@@ -76,11 +76,73 @@ struct AudioEvent {
     AudioEventKind kind = AudioEventKind::Play;
     double time = 0.0;  // the world's unscaled time of the call
     VoiceId voice = 0;
-    std::string clip;
+    // The clip's name, held by `clipRef`: an event keeps the clip rather than a copy of its name,
+    // so that recording a sound never asks for memory.
+    std::string_view clip;
+    AudioClipRef clipRef;
     float volume = 0.0f;
     float pitch = 1.0f;
     bool loop = false;
     AudioConfiguration configuration;  // for Reset
+};
+
+// The latest events, oldest first, in a ring that is filled once and then written over in place:
+// a game that plays sounds for hours keeps reusing the same slots (and their clip names'
+// storage) instead of asking for memory.
+class AudioEventLog {
+  public:
+    class const_iterator {
+      public:
+        using iterator_category = std::random_access_iterator_tag;
+        using value_type = AudioEvent;
+        using difference_type = std::ptrdiff_t;
+        using pointer = const AudioEvent*;
+        using reference = const AudioEvent&;
+
+        const_iterator() = default;
+        const_iterator(const AudioEventLog* log, std::size_t index) : log_(log), index_(index) {}
+        reference operator*() const { return (*log_)[index_]; }
+        pointer operator->() const { return &(*log_)[index_]; }
+        const_iterator& operator++() {
+            ++index_;
+            return *this;
+        }
+        const_iterator operator++(int) {
+            const_iterator was = *this;
+            ++index_;
+            return was;
+        }
+        bool operator==(const const_iterator& other) const { return index_ == other.index_; }
+
+      private:
+        const AudioEventLog* log_ = nullptr;
+        std::size_t index_ = 0;
+    };
+
+    explicit AudioEventLog(std::size_t capacity) : capacity_(capacity > 0 ? capacity : 1) {}
+
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    const AudioEvent& operator[](std::size_t i) const {
+        return slots_[(first_ + i) % slots_.size()];
+    }
+    const AudioEvent& front() const { return (*this)[0]; }
+    const AudioEvent& back() const { return (*this)[size_ - 1]; }
+    const_iterator begin() const { return {this, 0}; }
+    const_iterator end() const { return {this, size_}; }
+
+    // The slot for a new event, the oldest one's once the log is full; the caller fills it.
+    AudioEvent& Append();
+    void Clear() {
+        first_ = 0;
+        size_ = 0;
+    }
+
+  private:
+    std::size_t capacity_;
+    std::vector<AudioEvent> slots_;
+    std::size_t first_ = 0;
+    std::size_t size_ = 0;
 };
 
 // Plays nothing and writes down every call, stamped with the world's clock: the world's default
@@ -92,7 +154,7 @@ class NullAudioBackend : public AudioBackend {
 
     // Without a clock every event is stamped 0.
     explicit NullAudioBackend(const Time* clock = nullptr, std::size_t capacity = kDefaultCapacity)
-        : clock_(clock), capacity_(capacity > 0 ? capacity : 1) {}
+        : clock_(clock), events_(capacity) {}
 
     void Play(const VoiceStart& start) override { RecordStart(AudioEventKind::Play, start); }
     void PlayOneShot(const VoiceStart& start) override {
@@ -106,21 +168,26 @@ class NullAudioBackend : public AudioBackend {
     void SetListenerVolume(float volume) override;
     void Reset(const AudioConfiguration& configuration) override;
 
-    const std::deque<AudioEvent>& events() const { return events_; }
+    const AudioEventLog& events() const { return events_; }
     std::vector<AudioEvent> EventsOf(AudioEventKind kind) const;
     // Every Play and PlayOneShot, in order.
     std::vector<AudioEvent> plays() const;
-    void Clear() { events_.clear(); }
+    void Clear() { events_.Clear(); }
 
   private:
+    // Each voice's clip and latest settings, in a slot of its own by its number; a voice whose
+    // slot a much newer one took is forgotten (one-shots end on their own without a Stop).
+    struct Voice {
+        VoiceId id = 0;  // 0: the slot is free
+        AudioEvent settings;
+    };
     AudioEvent& Record(AudioEventKind kind, VoiceId voice);
     void RecordStart(AudioEventKind kind, const VoiceStart& start);
+    Voice* FindVoice(VoiceId voice);
 
     const Time* clock_;
-    std::size_t capacity_;
-    std::deque<AudioEvent> events_;
-    std::unordered_map<VoiceId, AudioEvent> voices_;  // each voice's clip and latest settings
-    VoiceId newestVoice_ = 0;
+    AudioEventLog events_;
+    std::vector<Voice> voices_;
 };
 
 }  // namespace engine

@@ -126,6 +126,12 @@ void ParticleSystem::Expire(double now) const {
 }
 
 void ParticleSystem::StartCycle() {
+    // Room for the burst and what the rate keeps alive at once, not a doubling per birth.
+    const double alive =
+        burstCount_ +
+        std::ceil(static_cast<double>(rateOverTime_) * static_cast<double>(startLifetime_)) + 1.0;
+    particles_.reserve(
+        static_cast<std::size_t>(std::min(alive, static_cast<double>(maxParticles_))));
     state_ = State::Playing;
     emitting_ = true;
     cycleTime_ = 0.0;
@@ -139,10 +145,13 @@ void ParticleSystem::ForEachSystem(bool withChildren, Fn&& fn) {
         if (isActiveAndEnabled()) fn(*this);
         return;
     }
-    for (const Handle<ParticleSystem>& system :
-         gameObject().GetComponentsInChildren<ParticleSystem>()) {
+    // Visited in place: a list of them would be made on every call, and splashes are played and
+    // looked at every frame.
+    auto visit = [&fn](const Handle<ParticleSystem>& system) {
         if (system->isActiveAndEnabled()) fn(*system);
-    }
+        return true;
+    };
+    gameObject().VisitComponentsInChildren<ParticleSystem>(false, visit);
 }
 
 void ParticleSystem::Play(bool withChildren) {
@@ -221,9 +230,13 @@ bool ParticleSystem::IsAlive(bool withChildren) const {
                (s.state_ == State::Paused && s.resumeState_ == State::Playing);
     };
     if (!withChildren) return alive(*this);
-    const auto systems = gameObject().GetComponentsInChildren<ParticleSystem>();
-    return std::any_of(systems.begin(), systems.end(),
-                       [&](const Handle<ParticleSystem>& s) { return alive(*s); });
+    bool any = false;
+    auto visit = [&](const Handle<ParticleSystem>& s) {
+        any = alive(*s);
+        return !any;
+    };
+    gameObject().VisitComponentsInChildren<ParticleSystem>(false, visit);
+    return any;
 }
 
 int ParticleSystem::particleCount() const {

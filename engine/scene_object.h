@@ -98,15 +98,17 @@ class SceneObject : public Anchored {
     // The same for this object and every active object below it, parents before children.
     std::size_t BroadcastMessage(std::string_view name, const MessageArg& arg = {});
 
+    // Calls `visit` with each T depth first until it answers false; answers false if it did. No
+    // list is made: for the frame's paths.
+    template <class T, class Visit>
+    bool VisitComponentsInChildren(bool includeInactive, Visit& visit) const;
+
   private:
     friend class World;
     friend class Component;
     friend class detail::Lifecycle;
 
     void AttachComponent(std::unique_ptr<Component> component);
-    // Calls `visit` with each T depth first until it answers false; answers false if it did.
-    template <class T, class Visit>
-    bool VisitComponentsInChildren(bool includeInactive, Visit& visit) const;
 
     World* world_;
     std::string name_;
@@ -115,6 +117,7 @@ class SceneObject : public Anchored {
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroyPending_ = false;
+    bool dying_ = false;  // in the tree that the world's destroy at hand frees
     SceneObject* parent_ = nullptr;
     std::vector<SceneObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/ui_graphic.h"
 
@@ -25,7 +26,8 @@ enum class FontStyle { Normal, Bold, Italic, BoldItalic };
 class Text : public Graphic {
   public:
     const std::string& text() const { return text_; }
-    void SetText(std::string text) { text_ = std::move(text); }
+    // Written over the text in place: a counter that changes each second keeps its storage.
+    void SetText(std::string_view text) { text_.assign(text); }
     int fontSize() const { return fontSize_; }
     void SetFontSize(int size) { fontSize_ = size; }
     TextAlignment alignment() const { return alignment_; }

@@ -1,7 +1,6 @@
 #include "engine/world.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 #include "engine/http_client.h"
 #include "engine/lifecycle.h"
@@ -44,7 +43,7 @@ World::~World() {
     for (const auto& o : objects_) {
         if (!o->parent_) roots.push_back(o.get());
     }
-    DestroyNow(std::move(roots), {});
+    DestroyNow(roots, {});
     sequences_->StopAll();
     objects_.clear();
 }
@@ -221,23 +220,36 @@ void World::Destroy(Component* component) {
 void World::FlushDestroys() {
     // OnDestroy may destroy more; those go in the same flush. The bound only guards against a
     // component that destroys and recreates without end.
+    DestroyScratch& scratch = destroyScratch_;
     for (int round = 0; round < 64 && (!destroyObjects_.empty() || !destroyComponents_.empty());
          ++round) {
-        std::vector<SceneObject*> objects;
-        objects.swap(destroyObjects_);
-        std::vector<Component*> components;
-        components.swap(destroyComponents_);
-        DestroyNow(std::move(objects), std::move(components));
+        // Swapped, not moved: each list keeps its room for the next frame.
+        scratch.objects.clear();
+        scratch.objects.swap(destroyObjects_);
+        scratch.components.clear();
+        scratch.components.swap(destroyComponents_);
+        DestroyNow(scratch.objects, scratch.components);
     }
+    scratch.objects.clear();
+    scratch.components.clear();
 }
 
-void World::DestroyNow(std::vector<SceneObject*> roots, std::vector<Component*> components) {
+void World::DestroyNow(const std::vector<SceneObject*>& roots,
+                       const std::vector<Component*>& components) {
     // Everything that goes: the subtrees of `roots`, closed under children. Callbacks may add
-    // children or components to a dying object; they go with it, callbacks and all.
+    // children or components to a dying object; they go with it, callbacks and all. The lists
+    // are the world's, taken for the while (a destroy inside this one would start empty).
     std::vector<SceneObject*> dying;
-    std::unordered_set<SceneObject*> dyingSet;
+    dying.swap(destroyScratch_.dying);
+    std::vector<Component*> dyingComponents;
+    dyingComponents.swap(destroyScratch_.dyingComponents);
+    std::vector<std::unique_ptr<SceneObject>> graveyard;
+    graveyard.swap(destroyScratch_.graveyard);
+    // Each object is marked as it joins: every marked object is freed below.
+    auto inDying = [](const SceneObject* o) { return o->dying_; };
     auto addTree = [&](auto&& self, SceneObject* o) -> void {
-        if (!dyingSet.insert(o).second) return;
+        if (o->dying_) return;
+        o->dying_ = true;
         dying.push_back(o);
         for (SceneObject* child : o->children_) self(self, child);
     };
@@ -248,7 +260,6 @@ void World::DestroyNow(std::vector<SceneObject*> roots, std::vector<Component*> 
     };
     for (SceneObject* r : roots) addTree(addTree, r);
 
-    std::vector<Component*> dyingComponents;
     auto retire = [&](Component* c, bool withCallbacks = true) {
         if (c->dying_) return false;
         c->dying_ = true;
@@ -258,7 +269,7 @@ void World::DestroyNow(std::vector<SceneObject*> roots, std::vector<Component*> 
         return true;
     };
     for (Component* c : components) {
-        if (dyingSet.count(c->object_) == 0) retire(c);
+        if (!inDying(c->object_)) retire(c);
     }
 
     // Each pass runs the callbacks that are due; it ends when a pass finds nothing new. The bound
@@ -301,23 +312,27 @@ void World::DestroyNow(std::vector<SceneObject*> roots, std::vector<Component*> 
     }
     std::erase_if(startsNext_, [](Component* c) { return c->dying_; });
     for (Component* c : components) {
-        if (dyingSet.count(c->object_) != 0) continue;
+        if (inDying(c->object_)) continue;
         auto& list = c->object_->components_;
         std::erase_if(list, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
     }
     for (SceneObject* o : dying) {
         o->MarkDead();
-        if (o->parent_ && dyingSet.count(o->parent_) == 0) std::erase(o->parent_->children_, o);
+        if (o->parent_ && !inDying(o->parent_)) std::erase(o->parent_->children_, o);
     }
-    std::vector<std::unique_ptr<SceneObject>> graveyard;
     for (auto& o : objects_) {
-        if (dyingSet.count(o.get()) != 0) graveyard.push_back(std::move(o));
+        if (o->dying_) graveyard.push_back(std::move(o));
     }
     std::erase_if(objects_, [](const std::unique_ptr<SceneObject>& o) { return !o; });
     // A callback may have asked again for something that is freed now.
-    std::erase_if(destroyObjects_, [&](SceneObject* o) { return dyingSet.count(o) != 0; });
+    std::erase_if(destroyObjects_, [&](SceneObject* o) { return inDying(o); });
     std::erase_if(destroyComponents_, [](Component* c) { return c->dying_; });
     graveyard.clear();
+    dying.clear();
+    dyingComponents.clear();
+    destroyScratch_.dying.swap(dying);
+    destroyScratch_.dyingComponents.swap(dyingComponents);
+    destroyScratch_.graveyard.swap(graveyard);
 }
 
 Handle<SceneObject> World::Find(std::string_view nameOrPath) const {

@@ -138,6 +138,14 @@ class World {
     template <class T>
     std::vector<Handle<T>> FindObjectsOfType(bool includeInactive = false) const;
     std::vector<Handle<SceneObject>> rootObjects() const;
+    // Calls `visit` with each root object in creation order until it answers false; no list is
+    // made.
+    template <class Visit>
+    void VisitRootObjects(Visit&& visit) const {
+        for (const auto& o : objects_) {
+            if (!o->parentObject() && !visit(*o)) return;
+        }
+    }
     std::size_t objectCount() const { return objects_.size(); }
 
     // --- Application events, from the front end between frames ---
@@ -201,7 +209,8 @@ class World {
     // A component whose start becomes due (enabled, never started) joins the list of starts.
     void ListStart(Component* component);
     void FlushDestroys();
-    void DestroyNow(std::vector<SceneObject*> roots, std::vector<Component*> components);
+    void DestroyNow(const std::vector<SceneObject*>& roots,
+                    const std::vector<Component*>& components);
     template <class Fn>
     void ForEachWokenComponent(Fn&& fn);
 
@@ -232,6 +241,15 @@ class World {
     std::uint64_t nextCreationIndex_ = 0;
     std::vector<SceneObject*> destroyObjects_;
     std::vector<Component*> destroyComponents_;
+    // Lists the end of the frame's destroys work in, kept with their room between frames.
+    struct DestroyScratch {
+        std::vector<SceneObject*> objects;
+        std::vector<Component*> components;
+        std::vector<SceneObject*> dying;
+        std::vector<Component*> dyingComponents;
+        std::vector<std::unique_ptr<SceneObject>> graveyard;
+    };
+    DestroyScratch destroyScratch_;
     int templateDepth_ = 0;  // inside a template builder: waking waits for the whole tree
     std::vector<Component*> wakeAfterTemplate_;
 

@@ -41,7 +41,12 @@ void FishJumpPath::Update() {
     transform().SetPosition(PointAt(fraction));
     if (fraction < 1.0f) return;
     playing_ = false;
-    // A copy: a listener may add another (a restarted jump) while we call them.
-    const auto listeners = listeners_;
-    for (const auto& listener : listeners) listener();
+    // Called from a list of their own: a listener may add another (a restarted jump) while we
+    // call them, and that one waits for the next end. Both lists keep their room, so an end
+    // costs no copy of them.
+    calling_.swap(listeners_);
+    for (const auto& listener : calling_) listener();
+    for (auto& added : listeners_) calling_.push_back(std::move(added));
+    listeners_.clear();
+    listeners_.swap(calling_);
 }

@@ -26,6 +26,7 @@ class FishJumpPath : public engine::Component {
 
   private:
     std::vector<std::function<void()>> listeners_;
+    std::vector<std::function<void()>> calling_;  // the listeners while they are called
     bool playing_ = false;
     float startTime_ = 0.0f;
 };

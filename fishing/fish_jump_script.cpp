@@ -106,13 +106,18 @@ void FishJumpScript::PlayCrossingSound(const std::vector<AUDIO_CLIP>& sounds) {
 
 void FishJumpScript::CopyEffect(const std::string& templatePath, glm::vec3 at) {
     if (templatePath.empty()) return;
-    if (auto copy = world().Instantiate(templatePath)) copy->transform().SetPosition(at);
+    if (auto copy = Copy(templatePath)) copy->transform().SetPosition(at);
+}
+
+engine::Handle<engine::SceneObject> FishJumpScript::Copy(const std::string& templatePath) {
+    return gameManager ? gameManager->effectCopies.Show(world(), templatePath)
+                       : world().Instantiate(templatePath);
 }
 
 void FishJumpScript::CopySurfaceSplash(glm::vec3 fish) {
     if (surfaceSplash.empty()) return;
     // The splash keeps the height its template gives it: the water's own.
-    if (auto copy = world().Instantiate(surfaceSplash)) {
+    if (auto copy = Copy(surfaceSplash)) {
         const float height = copy->transform().position().y;
         copy->transform().SetPosition(glm::vec3(fish.x, height, fish.z));
     }

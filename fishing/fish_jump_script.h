@@ -68,6 +68,8 @@ class FishJumpScript : public engine::Component {
     void EnteredWater(glm::vec3 fish, float waterLevel);
     void PlayCrossingSound(const std::vector<AUDIO_CLIP>& sounds);
     void CopyEffect(const std::string& templatePath, glm::vec3 at);
+    // A copy of an effect, from the game manager's copies when there is one.
+    engine::Handle<engine::SceneObject> Copy(const std::string& templatePath);
     void CopySurfaceSplash(glm::vec3 fish);
     void ShowFixedEffect(const engine::Handle<engine::SceneObject>& effect, glm::vec3 at);
 };

@@ -53,6 +53,15 @@ void FishSpotScript::Awake() {
         FindSceneObject(world(), SceneName::GameManagerObject);
     if (manager) gameManager = manager->GetComponent<GameManagerScript>();
     FindParts();
+    const engine::Transform& place = transform();
+    fresh.position = place.localPosition();
+    fresh.rotation = place.localRotation();
+    fresh.scale = place.localScale();
+    if (spotSound) fresh.pitch = spotSound->pitch();
+    ResetParts();
+}
+
+void FishSpotScript::ResetParts() {
     for (const auto* splash : {&smallSplash, &mediumSplash, &largeSplash, &tutorialSplash}) {
         SetShown(*splash, false);
     }
@@ -62,6 +71,34 @@ void FishSpotScript::Awake() {
         renderer->SetSortingOrder(sortingOrder);
     }
     splashStartTime = Now() + world().random().Range(0.0f, 0.75f);
+}
+
+void FishSpotScript::Rest() {
+    gameObject().SetActive(false);
+}
+
+void FishSpotScript::Revive() {
+    engine::SceneObject& spot = gameObject();
+    spot.SetActive(true);
+    engine::Transform& place = transform();
+    place.SetLocalPosition(fresh.position);
+    place.SetLocalRotation(fresh.rotation);
+    place.SetLocalScale(fresh.scale);
+    // What the last fish changed goes back to how the template made it.
+    for (const auto* splash : {&smallSplash, &mediumSplash, &largeSplash, &tutorialSplash}) {
+        if (*splash) (*splash)->SetEmissionEnabled(true);
+    }
+    SetShown(splashRing, true);
+    if (spotSound) spotSound->SetPitch(fresh.pitch);
+    sizeInOunces = 0;
+    deathTime = 0.0f;
+    showSize = false;
+    activeSplash = {};
+    pulsePhase = 0;
+    isGiant = false;
+    isEpic = false;
+    isTimeToDie = false;
+    ResetParts();
 }
 
 void FishSpotScript::SetFishInfo(bool playSound, int size, int minSize, int maxSize,
@@ -108,8 +145,12 @@ void FishSpotScript::SetFishInfo(bool playSound, int size, int minSize, int maxS
 
 void FishSpotScript::PlaceMarkers() {
     const glm::vec3 spotPosition = transform().position();
+    // A revived spot keeps its markers: each is put back square to the world, as a new one
+    // comes, before it is placed.
+    const glm::quat square(1.0f, 0.0f, 0.0f, 0.0f);
     if (!markerTemplate.empty()) {
-        targetMarker = world().Instantiate(markerTemplate);
+        const bool kept = static_cast<bool>(targetMarker);
+        if (!kept) targetMarker = world().Instantiate(markerTemplate);
         if (targetMarker) {
             // Turned to face the camera across the water, so the marker reads from the boat.
             float turn = 0.0f;
@@ -124,19 +165,25 @@ void FishSpotScript::PlaceMarkers() {
                 }
             }
             engine::Transform& marker = targetMarker->transform();
+            if (kept) marker.SetRotation(square);
             marker.Rotate(glm::vec3(0.0f, turn, 0.0f), engine::Space::World);
             marker.SetPosition(spotPosition + glm::vec3(0.0f, 0.3f, 0.0f));
-            targetMarker->SetParent(gameObject().handle(), true);
+            if (!kept) targetMarker->SetParent(gameObject().handle(), true);
             targetMarker->SetActive(false);
         }
     }
     if (!extraMarkerTemplate.empty()) {
-        extraMarker = world().Instantiate(extraMarkerTemplate);
+        const bool kept = static_cast<bool>(extraMarker);
+        if (!kept) extraMarker = world().Instantiate(extraMarkerTemplate);
         if (extraMarker) {
             engine::Transform& marker = extraMarker->transform();
+            if (kept) {
+                marker.SetRotation(square);
+                extraMarker->SetActive(true);
+            }
             marker.SetPosition(spotPosition);
             marker.SetPosition(spotPosition + marker.up() * 0.75f);
-            extraMarker->SetParent(gameObject().handle(), true);
+            if (!kept) extraMarker->SetParent(gameObject().handle(), true);
         }
     }
 }

@@ -1,6 +1,7 @@
 // A fish spot on the lake: the splash that gives away a fish, its pulsing ring and its markers.
 #pragma once
 
+#include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 #include <string>
 
@@ -33,6 +34,12 @@ class FishSpotScript : public engine::Component {
 
     void Awake() override;
     void Update() override;
+
+    // A spot whose fish is gone rests (hidden, still) until the spawner wants one again; then it
+    // revives as Awake left a fresh one, its markers and splashes kept for the new fish. The lake
+    // makes and frees nothing while it fills and empties.
+    void Rest();
+    void Revive();
 
     // Sets up a freshly spawned spot. Sizes are in ounces; min and max bound the lake's range, so
     // that the splash and the sound can tell a heavy fish from a light one.
@@ -79,8 +86,18 @@ class FishSpotScript : public engine::Component {
     bool isGiant = false;
     bool isEpic = false;
     bool isTimeToDie = false;
+    // As the template made the spot, for a revival: its place under the parent and its sound.
+    struct FreshState {
+        glm::vec3 position{0.0f};
+        glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+        glm::vec3 scale{1.0f};
+        float pitch = 1.0f;
+    };
+    FreshState fresh;
 
   private:
+    // Parts hidden and the splash's start drawn, as every spot begins.
+    void ResetParts();
     void FindParts();
     void StartRingPulse(glm::vec3 from, glm::vec3 to);
     void PlaceMarkers();

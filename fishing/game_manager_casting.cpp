@@ -122,8 +122,9 @@ void GameManagerScript::FollowLure(float dt, float now) {
 }
 
 void GameManagerScript::ShowLureSplash(glm::vec3 where) {
-    auto splash = world().Instantiate(lureSplashTemplate);
-    if (lureSplashTemplate.empty() || !splash) return;
+    if (lureSplashTemplate.empty()) return;
+    auto splash = effectCopies.Show(world(), lureSplashTemplate);
+    if (!splash) return;
     splash->transform().SetPosition({where.x, waterHeight + kSplashAboveWater, where.z});
 }
 

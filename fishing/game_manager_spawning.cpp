@@ -62,7 +62,7 @@ void GameManagerScript::RespawnFish(bool immediate) {
         profile->attractantLevel = kAttractantLevelCount;
     }
     for (const auto& fish : liveFish) {
-        if (fish) world().Destroy(&fish->gameObject());
+        if (fish) RetireFishSpot(*fish);
     }
     liveFish.clear();
     fishSpawnTimes.clear();
@@ -93,13 +93,9 @@ engine::Sequence GameManagerScript::FishSpawnLoop() {
 
 void GameManagerScript::SpawnOneFish() {
     if (!profile || !session) return;
-    engine::Handle<engine::SceneObject> spotObject = world().Instantiate(fishTemplate, fishParent);
-    if (!spotObject) return;
-    engine::Handle<FishSpotScript> spot = spotObject->GetComponent<FishSpotScript>();
-    if (!spot) {
-        world().Destroy(spotObject);
-        return;
-    }
+    const engine::Handle<FishSpotScript> spot = NextFishSpot();
+    if (!spot) return;
+    engine::SceneObject* spotObject = &spot->gameObject();
 
     const bool caughtFirst = FirstFishCaught();
     const int lake = SpawnLakeIndex();
@@ -153,6 +149,34 @@ void GameManagerScript::SpawnOneFish() {
     liveFish.push_back(spot);
 }
 
+void GameManagerScript::RetireFishSpot(FishSpotScript& spot) {
+    if (targetFish.get() == &spot) targetFish.reset();
+    spot.Rest();
+    restingFish.push_back(engine::Handle<FishSpotScript>(&spot));
+}
+
+engine::Handle<FishSpotScript> GameManagerScript::NextFishSpot() {
+    // The oldest resting spot first; one whose parent is no longer the spots' (or that went with
+    // it) is let go.
+    while (!restingFish.empty()) {
+        const engine::Handle<FishSpotScript> spot = restingFish.front();
+        restingFish.erase(restingFish.begin());
+        if (!spot) continue;
+        if (spot->gameObject().parentObject() != fishParent.get()) {
+            world().Destroy(&spot->gameObject());
+            continue;
+        }
+        // Revived where a new one would wake, so the draws of chance come in the same order.
+        spot->Revive();
+        return spot;
+    }
+    engine::Handle<engine::SceneObject> made = world().Instantiate(fishTemplate, fishParent);
+    if (!made) return {};
+    engine::Handle<FishSpotScript> spot = made->GetComponent<FishSpotScript>();
+    if (!spot) world().Destroy(made);
+    return spot;
+}
+
 void GameManagerScript::UpkeepFishPopulation() {
     if (!session) return;
     for (const auto& fish : liveFish) {
@@ -164,7 +188,7 @@ void GameManagerScript::UpkeepFishPopulation() {
     if (!castInAir) {
         for (auto& fish : liveFish) {
             if (fish && fish->IsTimeToDie()) {
-                world().Destroy(&fish->gameObject());
+                RetireFishSpot(*fish);
                 fish = {};
             }
         }

@@ -94,11 +94,14 @@ void GameManagerScript::OpenDailyGiftPopup() {
 
 void GameManagerScript::OnDailyGiftAlertTweenComplete() {
     if (giftBadge) giftBadge->transform().SetLocalScale(giftBadgeScale);
-    StartSequence(RestartDailyGiftAlertLater());
+    // A time to look at each frame rather than a sequence: the badge beats for as long as a gift
+    // waits, and a sequence a beat would be made anew every time.
+    giftAlertRestartTime = world().time().time() + kGiftAlertPauseSeconds;
 }
 
-engine::Sequence GameManagerScript::RestartDailyGiftAlertLater() {
-    co_await engine::WaitSeconds(kGiftAlertPauseSeconds);
+void GameManagerScript::RestartDailyGiftAlertWhenDue() {
+    if (giftAlertRestartTime < 0.0f || world().time().time() < giftAlertRestartTime) return;
+    giftAlertRestartTime = -1.0f;
     if (giftBadge && giftBadge->activeInHierarchy() && dailyGiftAlertTween) {
         dailyGiftAlertTween->Play();
     }

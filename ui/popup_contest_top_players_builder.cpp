@@ -140,12 +140,12 @@ Handle<PopupContestTopPlayersScript> BuildContestTopPlayersPopup(SceneObject& pa
     ui_parts::MessageButton(*panel, *root, "QuitButton", "CLOSE", {410.0f, 800.0f},
                             {180.0f, 100.0f}, "ButtonPressedQuit", ui_parts::kButtonColor);
     Handle<engine::Button> switchButton = ui_parts::MessageButton(
-        *panel, *root, "SwitchAreaButton", "", {-200.0f, -790.0f}, {580.0f, 130.0f},
+        *panel, *root, "SwitchAreaButton", "", {-200.0f, -780.0f}, {580.0f, 160.0f},
         "ButtonPressedSwitchArea", ui_parts::kButtonColor);
     popup->switchButton = switchButton->gameObject().handle();
     popup->switchButtonLabel =
         switchButton->gameObject().GetComponentInChildren<engine::Text>(true);
-    // Wide enough for its longest words on one line beside the icon.
+    // Its three lines stand beside the icon, clear of the plate's edges.
     popup->switchButtonLabel->SetFontSize(28);
 
     popup->loadingIndicator =

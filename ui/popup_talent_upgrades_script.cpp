@@ -182,6 +182,10 @@ void PopupTalentUpgradesScript::ShowSelectedTalent() {
     ShowObject(selectedUpgradingMarker, upgrading);
 
     ShowObject(nextLevelGroup, false);
+    // The price and the time left belong to a level that can be bought: a locked talent or one
+    // at its last level shows neither (nor the last talent's, left from before).
+    ShowObject(priceGroup, false);
+    SetText(remainingTimeText, "");
     SetText(effectLabelText, " ");
     SetText(valueText, " ");
     SetText(currentValueText, "");

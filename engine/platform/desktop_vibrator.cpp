@@ -4,14 +4,19 @@
 
 namespace engine {
 
+// Both write over the kept pattern in place: a fight buzzes at every turn of the fish.
 void DesktopVibrator::Vibrate(int milliseconds) {
-    Vibrate(VibrationPattern{{0, milliseconds}, -1});
+    if (milliseconds <= 0) return;
+    if (!last_) last_.emplace();
+    last_->millis.assign({0, milliseconds});
+    last_->repeatIndex = -1;
+    ++count_;
 }
 
 void DesktopVibrator::Vibrate(const VibrationPattern& pattern) {
-    VibrationPattern safe = SanitiseVibrationPattern(pattern);
-    if (safe.millis.empty()) return;
-    last_ = std::move(safe);
+    if (!SanitiseVibrationPatternInto(pattern, scratch_)) return;
+    if (!last_) last_.emplace();
+    std::swap(*last_, scratch_);
     ++count_;
 }
 

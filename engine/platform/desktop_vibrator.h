@@ -20,6 +20,7 @@ class DesktopVibrator : public Vibrator {
 
   private:
     std::optional<VibrationPattern> last_;
+    VibrationPattern scratch_;  // the next pattern, sanitised before it replaces the last
     std::size_t count_ = 0;
 };
 

@@ -24,5 +24,7 @@ class Vibrator : public PlatformService {
 // The pattern a device can safely take: negative times become zero, a repeat index outside the
 // pattern plays it once (the phone's vibrator would throw on it). Empty when nothing would buzz.
 VibrationPattern SanitiseVibrationPattern(const VibrationPattern& pattern);
+// The same into `out`, whose storage is reused; false (and `out` empty) when nothing would buzz.
+bool SanitiseVibrationPatternInto(const VibrationPattern& pattern, VibrationPattern& out);
 
 }  // namespace engine

@@ -36,7 +36,7 @@ class AudioGame : public core_test::GameScene {
     std::vector<std::string> OneShots() {
         std::vector<std::string> names;
         for (const auto& e : backend().plays()) {
-            if (e.kind == AudioEventKind::PlayOneShot) names.push_back(e.clip);
+            if (e.kind == AudioEventKind::PlayOneShot) names.emplace_back(e.clip);
         }
         return names;
     }
@@ -44,7 +44,7 @@ class AudioGame : public core_test::GameScene {
     std::vector<std::string> Started() {
         std::vector<std::string> names;
         for (const auto& e : backend().plays()) {
-            if (e.clip != AmbientRecipe().name) names.push_back(e.clip);
+            if (e.clip != AmbientRecipe().name) names.emplace_back(e.clip);
         }
         return names;
     }

@@ -34,7 +34,7 @@ class EffectScene : public core_test::GameScene {
     std::vector<std::string> Sounds() {
         std::vector<std::string> names;
         for (const auto& e : world.audioSettings().nullBackend().plays()) {
-            if (e.kind == engine::AudioEventKind::PlayOneShot) names.push_back(e.clip);
+            if (e.kind == engine::AudioEventKind::PlayOneShot) names.emplace_back(e.clip);
         }
         return names;
     }

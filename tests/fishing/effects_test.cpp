@@ -12,6 +12,7 @@
 #include "engine/particle_system.h"
 #include "engine/ui_image.h"
 #include "engine/ui_rect_transform.h"
+#include "fishing/effect_copies.h"
 #include "fishing/interpolation.h"
 #include "fishing/lock_rotation.h"
 #include "fishing/object_spawner_script.h"
@@ -518,6 +519,44 @@ TEST(ParticleSystemAutoKill, RemovesOrHidesAFinishedEffectAndLeavesOthersAlone) 
         }
         EXPECT_TRUE(plain && plain->activeSelf());
     }
+}
+
+TEST(EffectCopies, AFinishedSprayIsShownAgainFromItsTemplatesPlaceAndAPlainCopyIsNot) {
+    EffectScene g;
+    g.world.resources().RegisterTemplate("Fx/Spray", [](SceneObject& root) {
+        root.transform().SetPosition({0.0f, 0.02f, 0.0f});
+        auto spray = root.AddComponent<engine::ParticleSystem>();
+        spray->SetLoop(false);
+        spray->SetBurstCount(8);
+        spray->SetDuration(0.5f);
+        spray->SetStartLifetime(0.5f);
+        root.AddComponent<ParticleSystemAutoKill>();
+    });
+    g.world.resources().RegisterTemplate("Fx/Plain", [](SceneObject&) {});
+    EffectCopies copies;
+    Handle<SceneObject> first = copies.Show(g.world, "Fx/Spray");
+    ASSERT_TRUE(first);
+    first->transform().SetPosition({5.0f, 1.0f, 5.0f});
+    // While it still sprays, another is a copy of its own.
+    Handle<SceneObject> second = copies.Show(g.world, "Fx/Spray");
+    EXPECT_NE(second, first);
+    g.world.StepFrames(8, 0.25);
+    ASSERT_TRUE(first);
+    EXPECT_FALSE(first->activeSelf());  // over: it rests rather than going
+
+    const std::size_t objects = g.world.objectCount();
+    Handle<SceneObject> again = copies.Show(g.world, "Fx/Spray");
+    EXPECT_TRUE(again == first || again == second);
+    EXPECT_EQ(g.world.objectCount(), objects);
+    EXPECT_TRUE(again->activeSelf());
+    EXPECT_EQ(again->transform().position(), glm::vec3(0.0f, 0.02f, 0.0f));
+    EXPECT_TRUE(again->GetComponent<engine::ParticleSystem>()->isPlaying());
+
+    // A copy that never goes by itself is not kept: each one is new.
+    Handle<SceneObject> plain = copies.Show(g.world, "Fx/Plain");
+    plain->SetActive(false);
+    EXPECT_NE(copies.Show(g.world, "Fx/Plain"), plain);
+    EXPECT_FALSE(copies.Show(g.world, "Fx/Unknown"));
 }
 
 TEST(ObjectSpawner, DropsCopiesOnTheCanvasWithinItsAreaAtItsIntervals) {

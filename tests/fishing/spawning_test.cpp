@@ -390,7 +390,10 @@ TEST(FishSpawning, RespawnAfterTheFirstCatchReplacesTheTutorialFish) {
     EXPECT_EQ(game.live(), 0u);
     EXPECT_EQ(game.manager->fishSpawnTimes.size(), 2u);
     ASSERT_TRUE(game.StepUntilSpots(2));
-    EXPECT_FALSE(tutorialSpot);
+    // The tutorial spot rests, or has come back as an ordinary fish (checked below).
+    EXPECT_TRUE(!tutorialSpot->activeSelf() ||
+                tutorialSpot->GetComponent<FishSpotScript>()->activeSplash.get() !=
+                    tutorialSpot->GetComponent<FishSpotScript>()->tutorialSplash.get());
     ASSERT_EQ(game.live(), 2u);
     for (std::size_t i = 0; i < game.live(); ++i) {
         FishSpotScript& fish = game.spot(i);
@@ -438,6 +441,60 @@ TEST(FishSpawning, DeadSpotsGoExceptUnderACastInTheAir) {
     EXPECT_EQ(game.live(), 0u);
     // The lake is topped up at once: level 0 spawns are immediate.
     EXPECT_EQ(game.manager->fishSpawnTimes.size(), queuedBefore + 2);
+}
+
+TEST(FishSpawning, ASpotWhoseFishIsGoneRestsAndComesBackAsANewOneWould) {
+    SpotGame game(true, true);
+    game.manager->mainCamera = game.world.CreateObject("Camera");
+    ASSERT_TRUE(game.StepUntilSpots(2));
+    const std::size_t objects = game.world.objectCount();
+    FishSpotScript& first = game.spot(0);
+    const engine::Handle<engine::SceneObject> firstSpot = first.gameObject().handle();
+    game.manager->targetFish = first.handle();
+    // Both fish run their course; the aimed one's splash was kept going, its ring hidden.
+    GameManagerScript::gameState = GAME_STATE_STRIKE_RUN;
+    game.Frames(static_cast<int>(kSplashSeconds / core_test::GameScene::kFrame) + 8);
+    first.splashRing->SetActive(false);
+    GameManagerScript::gameState = GAME_STATE_FISHING_RUN;
+    game.manager->UpkeepFishPopulation();
+    EXPECT_EQ(game.live(), 0u);
+    EXPECT_FALSE(game.manager->targetFish);  // no longer aimed at, as if it were gone
+    EXPECT_FALSE(firstSpot->activeSelf());
+
+    // The lake fills again from the resting spots: nothing new is made, nothing is freed.
+    ASSERT_TRUE(game.StepUntilSpots(2));
+    EXPECT_EQ(game.world.objectCount(), objects);
+    for (std::size_t i = 0; i < game.live(); ++i) {
+        SCOPED_TRACE(i);
+        FishSpotScript& fish = game.spot(i);
+        EXPECT_TRUE(fish.gameObject().activeSelf());
+        EXPECT_FALSE(fish.IsTimeToDie());
+        EXPECT_FALSE(fish.IsShowingSize());
+        EXPECT_FLOAT_EQ(fish.transform().localPosition().y, 0.5f);  // the template's height
+        EXPECT_EQ(fish.transform().localScale(), glm::vec3(1.5f));
+        EXPECT_FALSE(fish.splashRingRenderer->enabled());
+        ASSERT_TRUE(fish.activeSplash);
+        EXPECT_TRUE(fish.activeSplash->emissionEnabled());
+        for (auto* other :
+             {&fish.smallSplash, &fish.mediumSplash, &fish.largeSplash, &fish.tutorialSplash}) {
+            EXPECT_EQ((*other)->gameObject().activeSelf(), other->get() == fish.activeSplash.get());
+        }
+        // One marker of each kind, placed for this fish: above it, square to the world.
+        ASSERT_TRUE(fish.targetMarker && fish.extraMarker);
+        EXPECT_TRUE(fish.targetMarker->IsChildOf(fish.gameObject()));
+        EXPECT_FALSE(fish.targetMarker->activeSelf());
+        EXPECT_NEAR(fish.targetMarker->transform().position().y - fish.transform().position().y,
+                    0.3f, 1e-4);
+        EXPECT_NEAR(fish.extraMarker->transform().position().y - fish.transform().position().y,
+                    0.75f, 1e-4);
+        // Aimed at, it shows its ring and extra marker again, as a new spot does.
+        game.manager->targetFish = fish.handle();
+        game.manager->UpkeepFishPopulation();
+        game.Frames(1);
+        EXPECT_TRUE(fish.splashRing->activeSelf());
+        EXPECT_TRUE(fish.extraMarker->activeSelf());
+        EXPECT_TRUE(fish.targetMarker->activeSelf());
+    }
 }
 
 TEST(FishSpot, TheTargetedSpotShowsItsPartsAndTheOthersHideThem) {

@@ -47,6 +47,7 @@ TEST(TalentDetails, HeartyFishermanShowsTheMaximumOfCastsItsPriceAndItsTime) {
     w.Frames(1);
     EXPECT_EQ(TextOf(w.talents->valueText), "15 (MAX)");
     EXPECT_FALSE(Shown(w.talents->nextLevelGroup));
+    EXPECT_FALSE(Shown(w.talents->priceGroup)) << "no price past the last level";
     // At the maximum the button has nothing to buy, and looks it.
     EXPECT_FALSE(w.talents->upgradeButton->IsInteractable());
     EXPECT_EQ(w.talents->upgradeButton->targetGraphic()->tint(),
@@ -71,8 +72,10 @@ TEST(TalentDetails, ALockedTalentNamesWhatItRequiresAndAnOpenOneItsPercentages) 
     EXPECT_TRUE(Shown(w.Slot(TALENT_TYPE_HOOKSET_SPECIALIST).lockMarker));
     EXPECT_FALSE(Shown(w.Slot(TALENT_TYPE_HOOKSET_SPECIALIST).selectionOverlay));
     EXPECT_TRUE(Shown(w.Slot(TALENT_TYPE_HEARTY_FISHERMAN).selectionOverlay));
-    // Its button buys nothing, however many coins there are, and is greyed for it.
+    // Its button buys nothing, however many coins there are, and is greyed for it; no price is
+    // shown for it (Hearty Fisherman's was up a moment ago).
     EXPECT_FALSE(w.talents->upgradeButton->IsInteractable());
+    EXPECT_FALSE(Shown(w.talents->priceGroup));
     w.profile().coins = 1000000;
     w.Tap(*w.talents->upgradeButton);
     w.Settle();
