@@ -219,6 +219,10 @@ TEST_F(PageScreenshotTest, ARoundIsDrawnPageByPage) {
     const auto& alert = host->platform()->alert->Current();
     ASSERT_TRUE(alert) << "the window never said where the picture went";
     EXPECT_NE(alert->message.find(saved), std::string::npos);
+    // The alert dims the game behind it: saved to be looked at, not counted for colours.
+    const std::optional<desktop::CapturedFrame> told = frontEnd->CaptureFrame();
+    ASSERT_TRUE(told);
+    EXPECT_TRUE(SavePage(*told, "share_saved"));
     EXPECT_TRUE(share->activeInHierarchy()) << "the share button came back after the picture";
 }
 
