@@ -475,6 +475,10 @@ class GameManagerScript : public engine::Component {
     ProgressSync progressSync;
     // While an upload is owed: keeps the progress the player sees, marked unsent, in the store.
     void KeepUnsentProgress();
+    // Whether the profile holds progress the server has not accepted from this device: a
+    // change whose upload has not been asked for yet (a bonus round pays as it goes and asks
+    // at its end) or has not arrived.
+    bool ProgressAheadOfServer() const;
     // The server accepted the upload taken up last.
     void StatsUploadAccepted();
     // After the login reply has been taken into the profile: progress left unsent by the last

@@ -25,8 +25,14 @@ void GameManagerScript::KeepUnsentProgress() {
     SaveUserID();
 }
 
+bool GameManagerScript::ProgressAheadOfServer() const {
+    return profile && progressSync.matched &&
+           !SameProgress(ProgressOf(*profile), *progressSync.matched);
+}
+
 void GameManagerScript::StatsUploadAccepted() {
     progressSync.accepted = progressSync.sent;
+    if (progressSync.sent) progressSync.matched = progressSync.sent;
     if (session && !session->statsUploadPending) {
         progressSync.unsent = false;
         progressSync.seen.reset();
@@ -66,6 +72,8 @@ void GameManagerScript::TraceUnsentProgressKept() const {
 void GameManagerScript::ReconcileUnsentProgress(const PlayerDataReply& reply) {
     ProgressSync& sync = progressSync;
     const ServerPlayerCopy& server = reply;
+    // The server's copy as the profile took it, bounds and all: play starts level with it.
+    if (profile) sync.matched = ProgressOf(*profile);
     if (sync.unsent && sync.seen && profile && session) {
         const ServerPlayerCopy& seen = *sync.seen;
         const bool ours = (sync.accepted && SameProgress(server, *sync.accepted)) ||

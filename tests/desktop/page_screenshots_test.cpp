@@ -197,6 +197,33 @@ TEST_F(PageScreenshotTest, ARoundIsDrawnPageByPage) {
         ASSERT_TRUE(popup);
         ExpectButtonsInked(results, *popup, "results");
     }
+
+    // SHARE on the catch: the picture is what the window drew, without the page's buttons,
+    // saved in the data folder, and the window says where.
+    const auto share = host->world().Find("ShareButton");
+    ASSERT_TRUE(share && share->activeInHierarchy());
+    host->world().touchFeed().Press(0, RectOf(*share).center());
+    bridge->Forward();
+    ASSERT_TRUE(Frame());
+    bridge->Lift();
+    const std::string saved = host->platform()->device->DataFolder() + "/Brindlecove.png";
+    ASSERT_TRUE(RunUntil([this] { return host->platform()->sharing->ShareCount() > 0; }, 240))
+        << trace.str();
+    EXPECT_EQ(host->platform()->sharing->LastShared(), saved);
+    EXPECT_TRUE(Traced("screenshot shared=1 path=" + saved)) << trace.str();
+    const std::optional<desktop::CapturedFrame> picture = LoadPicture(saved);
+    ASSERT_TRUE(picture) << saved;
+    EXPECT_TRUE(SavePage(*picture, "shared_catch"));
+    EXPECT_EQ(picture->width, frontEnd->pixelSize().x);
+    EXPECT_GT(DistinctColours(*picture), kMinColours) << "the shared picture is not the game";
+    const auto& alert = host->platform()->alert->Current();
+    ASSERT_TRUE(alert) << "the window never said where the picture went";
+    EXPECT_NE(alert->message.find(saved), std::string::npos);
+    // The alert dims the game behind it: saved to be looked at, not counted for colours.
+    const std::optional<desktop::CapturedFrame> told = frontEnd->CaptureFrame();
+    ASSERT_TRUE(told);
+    EXPECT_TRUE(SavePage(*told, "share_saved"));
+    EXPECT_TRUE(share->activeInHierarchy()) << "the share button came back after the picture";
 }
 
 // A bobber of the nibbling-bobbers round shows its catch.
