@@ -145,7 +145,9 @@ void BuildMeterDemos(PopupTutorialMain& popup, SceneObject& root) {
             ->rectTransform();
     Handle<engine::Image> reel =
         Picture(*demoRoot, "ReelIcon", {-380.0f, 0.0f}, {90.0f, 90.0f}, kDemoColor);
-    reel->gameObject().AddComponent<ImageArrayScript>();
+    // A reel standing still while the finger is off, turning while it holds.
+    Handle<ImageArrayScript> reelStates = reel->gameObject().AddComponent<ImageArrayScript>();
+    reelStates->sprites = {ui_parts::IconSprite("dot-circle-o"), ui_parts::IconSprite("refresh")};
     popup.reelIcon = reel->rectTransform();
     popup.reelOnHint =
         ui_parts::Label(*demoRoot, "ReelOnHint", "HOLD", {0.0f, 80.0f}, {300.0f, 60.0f}, 40)

@@ -25,12 +25,14 @@
 #include "engine/ui_rect_transform.h"
 #include "profile/player_profile.h"
 #include "profile/talent_definition.h"
+#include "server/server_script.h"
 #include "tests/desktop/page_shots.h"
 #include "tests/desktop/pointer_bridge.h"
 #include "tests/desktop/windowed_game.h"
 #include "ui/bonus_round_popup_script.h"
 #include "ui/bouncing_bobber_script.h"
 #include "ui/popup_bobbing_bobber_bonus_script.h"
+#include "ui/popup_contest_top_players_script.h"
 #include "ui/popup_skeeter_swat_bonus_script.h"
 #include "ui/popup_talent_upgrades_script.h"
 #include "ui/popup_tutorial_main.h"
@@ -329,6 +331,44 @@ INSTANTIATE_TEST_SUITE_P(
                                   m.StartPopup(m.talentUpgradeCompletePopup, true, -1);
                               }}),
     [](const testing::TestParamInfo<PopupPage>& info) { return std::string(info.param.name); });
+
+// The tournament's list with anglers on it, laid in as the server's reply brings them: every
+// row that shows is written on, the first where the list begins, none hanging under the arrow.
+TEST_F(PageScreenshotTest, TheLeaderboardIsDrawnWithItsRows) {
+    ASSERT_TRUE(AtTheLake()) << trace.str();
+    GameManagerScript& m = *host->manager();
+    m.ButtonPressedContestScores();
+    ASSERT_TRUE(RunUntil([&] { return Traced("popup open=ContestTopPlayersPopup"); }, 240))
+        << trace.str();
+    ASSERT_TRUE(Settle());
+    using Popup = PopupContestTopPlayersScript;
+    const auto popup = m.contestTopPlayersPopup->GetComponent<Popup>();
+    ASSERT_TRUE(popup && m.mainServer);
+    ContestTopPlayersReply& reply = m.mainServer->messageContestTopPlayers;
+    reply.entrantCount = reply.rowCount = 14;
+    reply.playerRank = 4;
+    reply.tournamentRows.clear();
+    for (int place = 1; place <= reply.rowCount; ++place) {
+        reply.tournamentRows.push_back(
+            {place, "Angler " + std::to_string(place), 420 - 17 * place});
+    }
+    auto& state = popup->State(Popup::LeadersArea::TOURNAMENT);
+    state.receiveState = Popup::ReceiveState::RECEIVE_STATE_DATA_RECEIVED;
+    state.built = false;
+    ASSERT_TRUE(Settle());
+    const desktop::CapturedFrame frame = Shoot("popup_leaderboards_listed");
+    ASSERT_FALSE(state.rowObjects.empty());
+    const auto& view = popup->View(Popup::LeadersArea::TOURNAMENT);
+    const engine::Rect window = RectOf(*view.scrollView);
+    EXPECT_NEAR(RectOf(*state.rowObjects.front()).max().y, window.max().y, 1.0f);
+    for (const auto& row : state.rowObjects) {
+        if (!row->activeInHierarchy()) continue;
+        const engine::Rect r = RectOf(*row);
+        EXPECT_GE(r.min.y, window.min.y - 1.0f) << row->name() << " hangs out of the list";
+        EXPECT_GT(MarkedPixels(frame, r), 0) << "nothing written on a row";
+    }
+    ExpectButtonsInked(frame, *m.contestTopPlayersPopup, "leaderboards");
+}
 
 // A round played with taps, as the scripted player plays it: shot while play is under way (a
 // mosquito up, or a bobber showing its catch).
