@@ -193,11 +193,10 @@ void GameHost::LetOwedUploadGo() {
 
 bool GameHost::Quit() {
     engine::Handle<GameManagerScript> game = manager();
-    if (game) game->AskUploadOfProgressAhead();
     LetOwedUploadGo();
     world_->SendApplicationQuit();
     if (!game || !GameManagerScript::profile || !settings_) return true;
-    game->KeepProgressAhead();
+    // The save keeps whatever the server still lacks marked unsent.
     game->SaveUserID();
     // SaveUserID hands the profile to the writer; whatever else is pending goes with it, and
     // the writer's answer says whether it all reached the file.

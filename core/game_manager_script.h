@@ -485,10 +485,6 @@ class GameManagerScript : public engine::Component {
     // run is applied and uploaded when the server's copy is still what this device last put
     // there, and dropped otherwise.
     void ReconcileUnsentProgress(const PlayerDataReply& reply);
-    // At quit: progress the server lacks though no upload asked for it (a bonus round cut
-    // short) is asked for now; after the last try, what the server still lacks is kept unsent.
-    void AskUploadOfProgressAhead();
-    void KeepProgressAhead();
     // At the end of a run: says what progress stays unsent (the server was down), if any.
     void TraceUnsentProgressKept() const;
     // The six periodic server loops, started once per run by the first game settings, in this

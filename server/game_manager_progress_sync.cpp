@@ -40,27 +40,6 @@ void GameManagerScript::StatsUploadAccepted() {
     SaveUserID();
 }
 
-namespace {
-
-// The progress the player made beyond what the server last accepted from this device; casts
-// and timers that run on by themselves are no progress.
-bool AheadOfServer(const PlayerProfile* profile, const ProgressSync& sync) {
-    return profile != nullptr && sync.accepted &&
-           !SameProgress(ProgressOf(*profile), *sync.accepted);
-}
-
-}  // namespace
-
-void GameManagerScript::AskUploadOfProgressAhead() {
-    if (session && !session->statsUploadPending && AheadOfServer(profile.get(), progressSync)) {
-        session->RequestStatsUpload(false, false, false, false);
-    }
-}
-
-void GameManagerScript::KeepProgressAhead() {
-    if (AheadOfServer(profile.get(), progressSync)) KeepUnsentProgress();
-}
-
 void GameManagerScript::TraceUnsentProgressKept() const {
     if (!progressSync.unsent || !progressSync.seen) return;
     const ServerPlayerCopy& seen = *progressSync.seen;
