@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <iostream>
 #include <thread>
 #include <type_traits>
 #include <utility>
@@ -127,6 +128,10 @@ bool GameHost::Start(std::string& error) {
     platform_ = std::make_unique<engine::DesktopPlatform>(
         engine::MakeDesktopPlatform(config_.dataDir.string()));
     platform_->device->SetScreenSize(kScreenWidth, kScreenHeight);
+    // A shared picture has no share sheet here: the player is told where it is.
+    platform_->sharing->SetReporter([](const std::string& path) {
+        std::cout << "brindlecove: picture saved as " << path << std::endl;
+    });
     // Said in the window too, not only on the error output a player may never see.
     if (!settingsNotice_.empty() && platform_->alert) {
         platform_->alert->Show({"Saved settings damaged", settingsNotice_, {"OK", "", ""}},
@@ -164,24 +169,34 @@ void GameHost::WaitForPostsInFlight() {
 }
 
 void GameHost::LetOwedUploadGo() {
-    SessionRecord* s = manager() ? GameManagerScript::session.get() : nullptr;
-    if (s == nullptr || !s->statsUploadPending || !ConnectedAndLoggedIn()) return;
-    s->StatsUploadNow();
+    engine::Handle<GameManagerScript> game = manager();
+    SessionRecord* s = game ? GameManagerScript::session.get() : nullptr;
+    if (s == nullptr || !ConnectedAndLoggedIn()) return;
     const auto deadline = std::chrono::steady_clock::now() + kQuitUploadGrace;
-    // A failure starts the wait before the next try: that is the end of the grace too.
-    while (s->statsUploadPending && !s->StatsUploadWaitingToRetry() &&
-           std::chrono::steady_clock::now() < deadline) {
+    // Progress the server lacks is owed an upload even where none was asked for yet (a bonus
+    // round left in the middle has paid but not asked), or where the last one went out before
+    // the newest change; asked once. What still has not arrived stays marked unsent.
+    // A failed upload waiting for its next try goes at once.
+    s->StatsUploadNow();
+    bool asked = false;
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (!s->statsUploadPending) {
+            if (asked || !game->ProgressAheadOfServer()) return;
+            s->RequestStatsUpload(false, false, false, false);
+            asked = true;
+        }
         Step();
+        // A failure starts the wait before the next try: that is the end of the grace too.
+        if (s->StatsUploadWaitingToRetry()) return;
     }
 }
 
 bool GameHost::Quit() {
     engine::Handle<GameManagerScript> game = manager();
-    if (game) game->AskUploadOfProgressAhead();
     LetOwedUploadGo();
     world_->SendApplicationQuit();
     if (!game || !GameManagerScript::profile || !settings_) return true;
-    game->KeepProgressAhead();
+    // The save keeps whatever the server still lacks marked unsent.
     game->SaveUserID();
     // SaveUserID hands the profile to the writer; whatever else is pending goes with it, and
     // the writer's answer says whether it all reached the file.

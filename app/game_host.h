@@ -64,10 +64,10 @@ class GameHost {
     // world itself on fixed frames.
     void WaitForPostsInFlight();
 
-    // The quit path: a statistics upload still owed gets a last few seconds to go (a failed
-    // one one more try), the game hears that the application quits, then saves the profile
-    // (with the unsent mark when the upload did not make it). False when there was a profile
-    // to save and the store could not be written.
+    // The quit path: a statistics upload still owed (asked for, or progress the server has not
+    // accepted) gets a last few seconds to go (a failed one one more try), the game hears that the
+    // application quits, then saves the profile (with the unsent mark when the upload did not make
+    // it). False when there was a profile to save and the store could not be written.
     bool Quit();
     static constexpr std::chrono::milliseconds kQuitUploadGrace{3000};
 

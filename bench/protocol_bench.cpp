@@ -124,39 +124,48 @@ void BM_BareCurlPostOfTheSameForm(benchmark::State& state) {
     }
 }
 
-// The two side by side, one of each in turn, so that a machine whose load comes and goes
-// weighs on both alike: the time is the protocol's request, `bare_us` the bare post's, and
-// `protocol_over_bare` the ratio of their totals (goal: 1.1 at most).
+// The two side by side, in short runs of each in turn, so that a machine whose load comes and
+// goes weighs on both alike. Runs rather than single requests: a thread that has just slept in
+// a post of the other kind starts its next request slow, which is no cost of either. An
+// iteration is one run of each; its time is the protocol's run, `bare_us` a bare post, and
+// `protocol_over_bare` the ratio of their totals (goal: 1.1 at most). The count is fixed at
+// about what the protocol's own benchmark makes: the server component keeps each ticket for an
+// hour, and tens of thousands of them in a minute are no session a game ever has.
 void BM_ProtocolBesideBareCurl(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
+    constexpr int kRequestsPerRun = 32;
     ProtocolClient client;
     BareCurlPost bare;
     double protocolSeconds = 0;
     double bareSeconds = 0;
+    bool failed = false;
     for (auto _ : state) {
         const auto begun = Clock::now();
-        const bool requested = client.Request();
+        for (int i = 0; i < kRequestsPerRun; ++i) failed |= !client.Request();
         const auto between = Clock::now();
-        const bool posted = bare.Post();
+        for (int i = 0; i < kRequestsPerRun; ++i) failed |= !bare.Post();
         const auto ended = Clock::now();
-        if (!requested || !posted) {
+        if (failed) {
             state.SkipWithError("a request failed");
             break;
         }
         const double protocol = std::chrono::duration<double>(between - begun).count();
         protocolSeconds += protocol;
         bareSeconds += std::chrono::duration<double>(ended - between).count();
-        state.SetIterationTime(protocol);
+        state.SetIterationTime(protocol / kRequestsPerRun);
     }
-    const double iterations =
-        static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
-    state.counters["bare_us"] = bareSeconds / iterations * 1e6;
+    const double posts = static_cast<double>(
+        std::max<benchmark::IterationCount>(state.iterations(), 1) * kRequestsPerRun);
+    state.counters["bare_us"] = bareSeconds / posts * 1e6;
     state.counters["protocol_over_bare"] = bareSeconds > 0 ? protocolSeconds / bareSeconds : 0;
 }
 
 BENCHMARK(BM_ServerStatusThroughTheProtocol)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BareCurlPostOfTheSameForm)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ProtocolBesideBareCurl)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ProtocolBesideBareCurl)
+    ->Iterations(40)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 // Keeps each benchmark's time per iteration to print the ratio at the end.
 class RatioReporter : public benchmark::ConsoleReporter {

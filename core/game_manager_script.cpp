@@ -189,8 +189,7 @@ void GameManagerScript::ApplyLoadedProfile() {
     lastPlayTime = profile->lastLoginTime;
     giftTimerBase = profile->lastGameSaved;
     ApplyAudioAndTouchSettings();
-    // A new player has nothing new to be told about.
-    if (profile->whatsNewSeen == -1) profile->whatsNewSeen = PlayerProfile::kWhatsNewLatest;
+    profile->SettleWhatsNewMarker();
     if (profile->soundEffectsOption != 1 && ambientSound) ambientSound->SetEnabled(false);
 }
 

@@ -475,16 +475,16 @@ class GameManagerScript : public engine::Component {
     ProgressSync progressSync;
     // While an upload is owed: keeps the progress the player sees, marked unsent, in the store.
     void KeepUnsentProgress();
+    // Whether the profile holds progress the server has not accepted from this device: a
+    // change whose upload has not been asked for yet (a bonus round pays as it goes and asks
+    // at its end) or has not arrived.
+    bool ProgressAheadOfServer() const;
     // The server accepted the upload taken up last.
     void StatsUploadAccepted();
     // After the login reply has been taken into the profile: progress left unsent by the last
     // run is applied and uploaded when the server's copy is still what this device last put
     // there, and dropped otherwise.
     void ReconcileUnsentProgress(const PlayerDataReply& reply);
-    // At quit: progress the server lacks though no upload asked for it (a bonus round cut
-    // short) is asked for now; after the last try, what the server still lacks is kept unsent.
-    void AskUploadOfProgressAhead();
-    void KeepProgressAhead();
     // At the end of a run: says what progress stays unsent (the server was down), if any.
     void TraceUnsentProgressKept() const;
     // The six periodic server loops, started once per run by the first game settings, in this

@@ -12,6 +12,7 @@
 #include "engine/ui_rect_transform.h"
 #include "engine/ui_text.h"
 #include "engine/world.h"
+#include "profile/screenshot_script.h"
 #include "ui/widget_parts.h"
 
 namespace {
@@ -24,7 +25,7 @@ constexpr glm::vec4 kPanelColor{0.1f, 0.22f, 0.3f, 1.0f};
 constexpr glm::vec4 kRowColor{0.16f, 0.32f, 0.42f, 1.0f};
 constexpr glm::vec4 kOkColor{0.95f, 0.63f, 0.15f, 1.0f};
 constexpr glm::vec4 kFlashColor{1.0f, 0.95f, 0.6f, 0.8f};
-constexpr glm::vec2 kRowSize{420.0f, 56.0f};
+constexpr glm::vec2 kRowSize{430.0f, 56.0f};
 // The fish's picture at its smallest; it shows at up to 1.5 times that.
 constexpr glm::vec2 kFishSize{360.0f, 180.0f};
 // How far the picture falls from its resting place above the panel onto it.
@@ -54,10 +55,35 @@ Handle<SceneObject> OkButton(SceneObject& panel, SceneObject& root, std::string 
     return object;
 }
 
+// The catch page's share button: a picture of the catch, flash and all.
+Handle<SceneObject> ShareButton(SceneObject& panel, SceneObject& root) {
+    Handle<SceneObject> object =
+        Box(panel, "ShareButton", {320.0f, kCatchOkY}, {300.0f, 110.0f}, &kRowColor);
+    Handle<engine::Button> button = object->AddComponent<engine::Button>();
+    button->SetTargetGraphic(object->GetComponent<engine::Image>());
+    button->onClick.AddMessageListener(root.handle(), "NewTakeScreenshot");
+    Words(*object, "ShareButtonLabel", {0.0f, 0.0f}, {300.0f, 110.0f}, 40)->SetText("SHARE");
+    return object;
+}
+
+// The camera flash over the whole screen; shown only while a capture flashes.
+Handle<engine::Image> FlashImage(SceneObject& root) {
+    Handle<SceneObject> flash = Box(root, "ScreenshotFlash", {0.0f, 0.0f}, {0.0f, 0.0f});
+    Handle<engine::RectTransform> rect = flash->GetComponent<engine::RectTransform>();
+    rect->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    rect->SetSizeDelta({0.0f, 0.0f});
+    Handle<engine::Image> image = flash->AddComponent<engine::Image>();
+    image->SetColor({1.0f, 1.0f, 1.0f, 0.0f});
+    image->SetRaycastTarget(false);
+    flash->SetActive(false);
+    return image;
+}
+
 ResultBonusRow BonusRow(SceneObject& column, std::string name, glm::vec2 offset, bool lure) {
     ResultBonusRow row;
     row.row = Box(column, name, offset, kRowSize, &kRowColor);
-    row.text = Words(*row.row, name + "Text", {40.0f, 0.0f}, {340.0f, 56.0f}, 30);
+    // One line each, the longest ("Double Perfect Hookset +21") too.
+    row.text = Words(*row.row, name + "Text", {30.0f, 0.0f}, {370.0f, 56.0f}, 24);
     if (lure) {
         Handle<SceneObject> picture =
             Box(*row.row, name + "Lure", {-180.0f, 0.0f}, {52.0f, 52.0f}, &kClear);
@@ -143,6 +169,7 @@ Handle<PopupHookSetResultsScript> BuildHookSetResultsPopup(SceneObject& parent) 
     Handle<engine::Text> proTipText =
         Words(*proTip, "ProTipText", {0.0f, 0.0f}, {880.0f, 130.0f}, 30);
     Handle<SceneObject> catchOk = OkButton(*catchPanel, *root, "CatchOkButton", kCatchOkY);
+    Handle<SceneObject> share = ShareButton(*catchPanel, *root);
     Handle<SceneObject> catchWait =
         Box(*catchPanel, "CatchWaitIndicator", {0.0f, kCatchOkY}, {110.0f, 110.0f}, &kRowColor);
 
@@ -221,5 +248,11 @@ Handle<PopupHookSetResultsScript> BuildHookSetResultsPopup(SceneObject& parent) 
     popup->catchWaitIndicator = catchWait;
     popup->missOkButton = missOk;
     popup->missWaitIndicator = missWait;
+
+    // The picture shows the catch without the page's buttons.
+    Handle<ScreenshotScript> screenshot = root->AddComponent<ScreenshotScript>();
+    screenshot->hideObjects = {catchOk, share, catchWait};
+    screenshot->flashImage = FlashImage(*root);
+    popup->screenshotScript = screenshot;
     return popup;
 }

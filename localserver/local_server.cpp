@@ -151,8 +151,9 @@ void LocalServer::AnswerTogether(const std::vector<PendingRequest*>& batch) {
     }
     bool undone = false;
     for (PendingRequest* request : batch) {
-        // A refusal undoes its own writes and nobody else's.
-        if (!db.Savepoint()) {
+        // A refusal undoes its own writes and nobody else's. A transaction that SQLite gave up
+        // on takes no more requests: outside it their writes would commit on their own.
+        if (!db.InTransaction() || !db.Savepoint()) {
             request->reply = Refused(kRefusedStorage, "storage");
             continue;
         }

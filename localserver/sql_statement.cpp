@@ -53,6 +53,10 @@ bool SqlDatabase::Savepoint() {
     return SqlStatement(*this, "SAVEPOINT part").Run();
 }
 
+bool SqlDatabase::InTransaction() const {
+    return db_ != nullptr && sqlite3_get_autocommit(db_) == 0;
+}
+
 void SqlDatabase::UndoSavepoint() {
     SqlStatement(*this, "ROLLBACK TO part").Run();
 }

@@ -33,6 +33,8 @@ class SqlDatabase {
     // A part of the open transaction that can be undone alone: Savepoint, then Release to
     // keep it or Undo to drop its writes.
     bool Savepoint();
+    // False once SQLite has undone the open transaction by itself (a full disk, an I/O error).
+    bool InTransaction() const;
     void UndoSavepoint();
     void ReleaseSavepoint();
     // Rows changed by the last statement.

@@ -84,6 +84,12 @@ class PlayerProfile {
     int32_t TotalGearLevels() const;
     int32_t GetTotalGearLevels() const { return TotalGearLevels(); }
 
+    // The what's-new marker of a profile that has never had one (-1) becomes the newest notice:
+    // a new player has nothing to catch up on. A marker from an older version stays, so its
+    // notice is still shown; one from a newer version is left alone.
+    void SettleWhatsNewMarker() {
+        if (whatsNewSeen == -1) whatsNewSeen = kWhatsNewLatest;
+    }
     // Called once per landed fish with today's new total; the caller adds the fish to the
     // lifetime totals and to todaysBassCount afterwards, so the best day keeps the count from
     // before this fish.

@@ -230,6 +230,5 @@ void ProfileStore::Load(PlayerProfile& profile, std::string_view prefix) const {
     }
 
     profile.shownSpot = profile.currentSpot;
-    // A new player has nothing to catch up on.
-    if (profile.whatsNewSeen == -1) profile.whatsNewSeen = PlayerProfile::kWhatsNewLatest;
+    profile.SettleWhatsNewMarker();
 }

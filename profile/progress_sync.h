@@ -20,4 +20,8 @@ struct ProgressSync {
     // The progress the server last held for this device: from the last login or the last
     // accepted upload.
     std::optional<ServerPlayerCopy> accepted;
+    // In memory only: the progress the profile held when it last matched the server's copy (the
+    // login as the profile took it, or the last accepted upload). Play that moves the profile
+    // away from it leaves the server behind, whether or not an upload was asked for yet.
+    std::optional<ServerPlayerCopy> matched;
 };

@@ -6,6 +6,7 @@
 #include "core/fishing_screen_names.h"
 #include "engine/particle_system.h"
 #include "engine/tween.h"
+#include "engine/ui_rect_transform.h"
 #include "engine/world.h"
 #include "fishing/ui_currency_script.h"
 #include "fishing/ui_effect_color_over_time.h"
@@ -82,8 +83,12 @@ void AddCurrencyCounter(engine::World& world, const std::string& name, const Obj
 // the tournament countdown and the level with its experience bar.
 void BuildHeader(engine::World& world, const ObjectHandle& hud,
                  const engine::Handle<GameManagerScript>& manager) {
+    // Across the whole top edge, so that its corner items keep to the screen's corners on a
+    // screen narrower than the canvas is designed for.
     ObjectHandle header =
-        AddRect(world, Of(Name::HeaderArea), hud, At(kTop, {1080.0f, 330.0f}, {0.0f, 0.0f}));
+        AddRect(world, Of(Name::HeaderArea), hud,
+                Placement{{0.0f, 1.0f}, {1.0f, 1.0f}, {0.0f, 330.0f}, {0.0f, 0.0f}});
+    header->GetComponent<engine::RectTransform>()->SetPivot({0.5f, 1.0f});
 
     ObjectHandle coins = AddHudButton(world, Name::HeaderItem1, header,
                                       At(kTopLeft, {260.0f, 70.0f}, {200.0f, -20.0f}), manager,

@@ -106,8 +106,11 @@ void BuildHud(engine::World& world, const ObjectHandle& canvas,
         rect->SetAnchoredPosition({0.0f, 0.0f});
         if (auto text = power->GetComponent<engine::Text>()) text->SetFontSize(kRodRangeTextSize);
     }
+    // Over the rod button, a drawn arrow pointing down at it.
     auto rodHint = AddImage(world, Name(SceneName::RodHint), hud,
                             At(kBottom, {120.0f, 120.0f}, {0.0f, 380.0f}), kHintColor);
+    rodHint->SetSprite(ui_parts::IconSprite("arrow-up"));
+    rodHint->transform().SetLocalEulerAngles({0.0f, 0.0f, 180.0f});
     rodHint->gameObject().SetActive(false);
 
     // A finger that slides and swipes, drawn from the icon font.

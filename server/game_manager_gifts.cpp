@@ -47,6 +47,10 @@ void GameManagerScript::ScheduleDailyGiftNotification(std::int64_t delaySeconds)
 
 void GameManagerScript::DailyHousekeeping() {
     if (!profile || !session) return;
+    // The version check: a profile without a what's-new marker (one reset on the settings page
+    // since it was loaded) starts at the newest notice, as a loaded one does; the popup checks
+    // show the notice to a player whose marker is from an older version. It has no reminder.
+    profile->SettleWhatsNewMarker();
     // A gift still to come gets its reminder for when it comes (a reinstall, or a reminder the
     // device dropped, would otherwise leave the player without one); a due one needs none.
     const std::int64_t wait = profile->nextGiftAvailableTic - session->serverTimeNow;

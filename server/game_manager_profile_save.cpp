@@ -3,6 +3,7 @@
 #include "core/trace.h"
 #include "engine/world.h"
 #include "profile/profile_store.h"
+#include "profile/progress_copy.h"
 #include "server/profile_slot.h"
 #include "server/server_script.h"
 
@@ -20,6 +21,12 @@ std::string ProfilePrefix(const GameManagerScript& manager) {
 void GameManagerScript::SaveUserID() {
     engine::SettingsStore* store = world().settings();
     if (store == nullptr || !profile) return;
+    // Whatever the server lacks is kept marked beside the profile, asked for or not, so that a
+    // quit or a crash before its upload arrives loses none of it.
+    if (ProgressAheadOfServer()) {
+        progressSync.unsent = true;
+        progressSync.seen = ProgressOf(*profile);
+    }
     if (ProfileStore(*store).Save(*profile, ProfilePrefix(*this), &progressSync)) {
         Trace("profile saved");
     }

@@ -25,34 +25,19 @@ void GameManagerScript::KeepUnsentProgress() {
     SaveUserID();
 }
 
+bool GameManagerScript::ProgressAheadOfServer() const {
+    return profile && progressSync.matched &&
+           !SameProgress(ProgressOf(*profile), *progressSync.matched);
+}
+
 void GameManagerScript::StatsUploadAccepted() {
     progressSync.accepted = progressSync.sent;
+    if (progressSync.sent) progressSync.matched = progressSync.sent;
     if (session && !session->statsUploadPending) {
         progressSync.unsent = false;
         progressSync.seen.reset();
     }
     SaveUserID();
-}
-
-namespace {
-
-// The progress the player made beyond what the server last accepted from this device; casts
-// and timers that run on by themselves are no progress.
-bool AheadOfServer(const PlayerProfile* profile, const ProgressSync& sync) {
-    return profile != nullptr && sync.accepted &&
-           !SameProgress(ProgressOf(*profile), *sync.accepted);
-}
-
-}  // namespace
-
-void GameManagerScript::AskUploadOfProgressAhead() {
-    if (session && !session->statsUploadPending && AheadOfServer(profile.get(), progressSync)) {
-        session->RequestStatsUpload(false, false, false, false);
-    }
-}
-
-void GameManagerScript::KeepProgressAhead() {
-    if (AheadOfServer(profile.get(), progressSync)) KeepUnsentProgress();
 }
 
 void GameManagerScript::TraceUnsentProgressKept() const {
@@ -66,6 +51,8 @@ void GameManagerScript::TraceUnsentProgressKept() const {
 void GameManagerScript::ReconcileUnsentProgress(const PlayerDataReply& reply) {
     ProgressSync& sync = progressSync;
     const ServerPlayerCopy& server = reply;
+    // The server's copy as the profile took it, bounds and all: play starts level with it.
+    if (profile) sync.matched = ProgressOf(*profile);
     if (sync.unsent && sync.seen && profile && session) {
         const ServerPlayerCopy& seen = *sync.seen;
         const bool ours = (sync.accepted && SameProgress(server, *sync.accepted)) ||

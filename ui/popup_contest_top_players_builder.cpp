@@ -6,6 +6,7 @@
 
 #include "core/game_manager_script.h"
 #include "core/scene_names.h"
+#include "engine/ui_graphic.h"
 #include "engine/ui_image.h"
 #include "engine/ui_rect_transform.h"
 #include "engine/ui_scroll_view.h"
@@ -29,7 +30,8 @@ using popup_parts::kCoinColor;
 using popup_parts::kOrbColor;
 constexpr glm::vec4 kArrowColor{1.0f, 1.0f, 1.0f, 0.8f};
 constexpr glm::vec2 kRowSize{900.0f, 56.0f};
-constexpr glm::vec2 kListWindow{900.0f, 620.0f};
+// Eleven whole rows: at rest no row hangs half out of the window, over the arrow below it.
+constexpr glm::vec2 kListWindow{900.0f, kRowSize.y * 11.0f};
 constexpr int kRowTextSize = 30;
 
 const char* AreaName(Area area) {
@@ -53,10 +55,12 @@ Handle<SceneObject> Mark(SceneObject& parent, std::string name, glm::vec2 offset
     return object;
 }
 
-// One line of a list: its place, name and weight, and in the tournament the prize marks.
+// One line of a list: its place, name and weight, and in the tournament the prize marks. It hangs
+// from the top of the list, so a row placed where the template stands covers it exactly.
 void FillRow(SceneObject& row, Area area) {
     Handle<engine::RectTransform> rect = engine::RectTransform::Ensure(row);
     rect->SetSizeDelta(kRowSize);
+    ui_parts::PinToTop(row);
     Handle<engine::Image> stripe = row.AddComponent<engine::Image>();
     stripe->SetColor(kRowColor);
     stripe->SetRaycastTarget(false);
@@ -91,7 +95,12 @@ void List(SceneObject& area, Area which, PopupContestTopPlayersScript::AreaView&
     ui_parts::PinToTop(*view.listContent);
     view.rowTemplate = Element(*view.listContent, "RowTemplate", {0.0f, 0.0f}, kRowSize);
     FillRow(*view.rowTemplate, which);
-    ui_parts::PinToTop(*view.rowTemplate);
+    // The template only tells where the rows go and how they look: the copies are what shows.
+    // The list's window turns on whatever of its content lies in sight, so the template stays
+    // active and draws nothing instead.
+    for (const auto& graphic : view.rowTemplate->GetComponentsInChildren<engine::Graphic>(true)) {
+        graphic->SetEnabled(false);
+    }
     view.rowTemplatePath = LeaderboardRowTemplatePath(which);
     view.scrollView->AddComponent<engine::ScrollView>()->content = view.listContent;
     view.moreBelowArrow = Mark(area, "MoreBelowArrow", {0.0f, y - kListWindow.y / 2.0f - 30.0f},
@@ -140,12 +149,12 @@ Handle<PopupContestTopPlayersScript> BuildContestTopPlayersPopup(SceneObject& pa
     ui_parts::MessageButton(*panel, *root, "QuitButton", "CLOSE", {410.0f, 800.0f},
                             {180.0f, 100.0f}, "ButtonPressedQuit", ui_parts::kButtonColor);
     Handle<engine::Button> switchButton = ui_parts::MessageButton(
-        *panel, *root, "SwitchAreaButton", "", {-200.0f, -790.0f}, {580.0f, 130.0f},
+        *panel, *root, "SwitchAreaButton", "", {-200.0f, -780.0f}, {580.0f, 160.0f},
         "ButtonPressedSwitchArea", ui_parts::kButtonColor);
     popup->switchButton = switchButton->gameObject().handle();
     popup->switchButtonLabel =
         switchButton->gameObject().GetComponentInChildren<engine::Text>(true);
-    // Wide enough for its longest words on one line beside the icon.
+    // Its three lines stand beside the icon, clear of the plate's edges.
     popup->switchButtonLabel->SetFontSize(28);
 
     popup->loadingIndicator =

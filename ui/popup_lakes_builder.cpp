@@ -71,7 +71,9 @@ void AddLake(SceneObject& map, SceneObject& root, const Handle<PopupLakesScript>
     Picture(*group, "UnlockImage", {0.0f, 25.0f}, {70.0f, 70.0f}, {0.9f, 0.8f, 0.3f, 1.0f})
         ->GetComponent<engine::Image>()
         ->SetSprite(ui_parts::IconSprite("unlock"));
-    Label(*group, "UnlockText", "", {0.0f, -50.0f}, {160.0f, 60.0f}, 20);
+    Label(*group, "UnlockText", "", {0.0f, -50.0f}, {160.0f, 60.0f}, 20)
+        ->gameObject()
+        .SetActive(false);
     popup->lockGroups[k] = group;
 
     Handle<engine::Button> buy =
@@ -100,13 +102,19 @@ void AddLakePage(SceneObject& main, SceneObject& root, const Handle<PopupLakesSc
                            kLakeSpacing.y * (0.5f - static_cast<float>(row))};
         AddLake(*map, root, popup, lake, at);
     }
-    popup->selectionMarker =
-        Picture(*map, "SelectionMarker", {0.0f, 0.0f}, {60.0f, 40.0f}, kMarkerColor)
-            ->GetComponent<engine::RectTransform>();
+    // A pin over the chosen lake, in the colour of the lake names the player can reach.
+    Handle<SceneObject> marker =
+        Picture(*map, "SelectionMarker", {0.0f, 0.0f}, {56.0f, 56.0f}, kHintColor);
+    marker->GetComponent<engine::Image>()->SetSprite(ui_parts::IconSprite("map-marker"));
+    popup->selectionMarker = marker->GetComponent<engine::RectTransform>();
     popup->moreLeftArrow =
         Picture(*page, "MoreLeftArrow", {-450.0f, 150.0f}, {50.0f, 120.0f}, kMarkerColor);
+    popup->moreLeftArrow->GetComponent<engine::Image>()->SetSprite(
+        ui_parts::IconSprite("chevron-left"));
     popup->moreRightArrow =
         Picture(*page, "MoreRightArrow", {450.0f, 150.0f}, {50.0f, 120.0f}, kMarkerColor);
+    popup->moreRightArrow->GetComponent<engine::Image>()->SetSprite(
+        ui_parts::IconSprite("chevron-right"));
     popup->mapViewport = viewport->GetComponent<engine::RectTransform>();
     popup->mapContent = map->GetComponent<engine::RectTransform>();
     popup->descriptionText =

@@ -191,8 +191,9 @@ void PopupLakesScript::RefreshLakeMap() {
         Write(priceTexts[k], std::to_string(definition.unlockPrice));
         const std::string atLevel =
             HiddenString("Unlock at Level ").Reveal() + std::to_string(definition.unlockLevel);
+        // The card keeps the words but shows only its lock: the name line under it says them.
         Write(unlockTexts[k], atLevel);
-        SetShown(unlockTexts[k], true);
+        SetShown(unlockTexts[k], false);
         Write(lakeNameTexts[k], atLevel);
         if (lakeNameTexts[k]) lakeNameTexts[k]->SetColor(kLockedNameColor);
     }

@@ -237,6 +237,7 @@ void PopupTutorialMain::PopupInitialize(const engine::MessageArg& launch) {
     GenericPopupScript::PopupInitialize(launch);
     if (gameManager) SetShown(gameManager->rodTarget, false);
     restoreRodTarget = true;
+    HideDemonstrations();
 
     TutorialPageSequence* sequence = catalogue.SelectSequence(launchRecord.param);
     // A kind without a sequence must not leave the last kind's pages to be advanced through.
@@ -383,8 +384,17 @@ void PopupTutorialMain::Update() {
     GenericPopupScript::Update();
 }
 
+void PopupTutorialMain::HideDemonstrations() {
+    for (const auto& piece : {setHookDemoA, setHookDemoB, setHookDemoC, setHookDemoD}) {
+        SetShown(piece, false);
+    }
+    FightMeterAnimationsComplete();
+}
+
 void PopupTutorialMain::PopupCleanup() {
     if (!isOpen) return;
+    // A lesson closed before its last page takes its demonstrations with it.
+    HideDemonstrations();
     if (restoreRodTarget && gameManager) SetShown(gameManager->rodTarget, true);
     GenericPopupScript::PopupCleanup();
 }

@@ -151,6 +151,8 @@ class PopupTutorialMain : public GenericPopupScript {
     void AdvancePage();
     TutorialBuildContext BuildContext();
     void SetReelIcon(int index);
+    // Takes the set-hook and fight-meter demonstrations off the screen.
+    void HideDemonstrations();
     void StopTutorialMusic();
     // Asks a popup that may not exist yet to do `message`; nothing when it is absent.
     void TellPopup(const ObjectHandle& popup, const char* message) const;

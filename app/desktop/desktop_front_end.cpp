@@ -42,6 +42,10 @@ DesktopFrontEnd::DesktopFrontEnd(engine::World& world, DesktopOptions options)
 
 DesktopFrontEnd::~DesktopFrontEnd() {
     if (current == this) current = nullptr;
+    if (engine::DesktopPlatform* platform = options_.platform; platform && platformLinked_) {
+        if (platform->screenCapture) platform->screenCapture->SetReader(nullptr);
+        if (platform->sharing) platform->sharing->ShowPathsIn(nullptr);
+    }
     if (clockSet_) world_.SetClockSource(nullptr);
     // GL objects go while their context is current, before it and the font library.
     if (context_) SDL_GL_MakeCurrent(window_, context_);
@@ -83,6 +87,15 @@ bool DesktopFrontEnd::Open() {
     }
     SyncScreenSize();
     current = this;
+    if (engine::DesktopPlatform* platform = options_.platform) {
+        // The game's screenshots are what this window draws; their paths are told in the window.
+        if (platform->screenCapture) {
+            platform->screenCapture->SetReader(
+                [this](int, int) { return CaptureFrame(); });
+        }
+        if (platform->sharing) platform->sharing->ShowPathsIn(platform->alert);
+        platformLinked_ = true;
+    }
     return true;
 }
 

@@ -94,6 +94,8 @@ class DesktopFrontEnd {
     glm::vec2 fingerAt_{0.0f};
     bool closed_ = false;
     bool minimised_ = false;
+    // The platform's screen capture reads this window, and its shares are told here.
+    bool platformLinked_ = false;
     std::string error_;
 };
 

@@ -14,6 +14,7 @@ DesktopPlatform MakeDesktopPlatform(const std::string& dataDir) {
     set.urlOpener = std::make_shared<DesktopUrlOpener>();
     set.sharing = std::make_shared<DesktopShareService>();
     set.alert = std::make_shared<DesktopNativeAlert>();
+    set.screenCapture = std::make_shared<DesktopScreenCapture>();
     LinkPlatform(set);
     return set;
 }

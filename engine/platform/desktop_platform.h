@@ -11,6 +11,7 @@
 #include "engine/platform/desktop_device_info.h"
 #include "engine/platform/desktop_local_notifications.h"
 #include "engine/platform/desktop_native_alert.h"
+#include "engine/platform/desktop_screen_capture.h"
 #include "engine/platform/desktop_share_service.h"
 #include "engine/platform/desktop_url_opener.h"
 #include "engine/platform/desktop_vibrator.h"
@@ -32,6 +33,7 @@ struct DesktopPlatform {
     std::shared_ptr<DesktopUrlOpener> urlOpener;
     std::shared_ptr<DesktopShareService> sharing;
     std::shared_ptr<DesktopNativeAlert> alert;
+    std::shared_ptr<DesktopScreenCapture> screenCapture;
 };
 
 // `dataDir` is the player's data folder: device facts report it, analytics write into it.

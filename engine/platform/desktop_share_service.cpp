@@ -11,7 +11,13 @@ bool DesktopShareService::SharePng(const std::string& pngPath) {
     lastShared_ = pngPath;
     ++shareCount_;
     if (reporter_) reporter_(pngPath);
+    // An alert already open (a rate prompt) keeps the screen; the reporter has said it anyway.
+    if (alert_) alert_->Show(SavedAlert(pngPath), [](int) {});
     return true;
+}
+
+ThreeButtonAlert DesktopShareService::SavedAlert(const std::string& pngPath) {
+    return {"Share", "Your picture is saved as\n" + pngPath, {"OK", "", ""}};
 }
 
 }  // namespace engine

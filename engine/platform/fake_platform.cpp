@@ -13,6 +13,7 @@ FakePlatform MakeFakePlatform() {
     set.urlOpener = std::make_shared<FakeUrlOpener>();
     set.sharing = std::make_shared<FakeShareService>();
     set.alert = std::make_shared<FakeNativeAlert>();
+    set.screenCapture = std::make_shared<FakeScreenCapture>();
     LinkPlatform(set);
     return set;
 }

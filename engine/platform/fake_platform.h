@@ -8,6 +8,7 @@
 #include "engine/platform/fake_local_notifications.h"
 #include "engine/platform/fake_native_alert.h"
 #include "engine/platform/fake_rewarded_ads.h"
+#include "engine/platform/fake_screen_capture.h"
 #include "engine/platform/fake_share_service.h"
 #include "engine/platform/fake_url_opener.h"
 #include "engine/platform/fake_vibrator.h"
@@ -26,6 +27,7 @@ struct FakePlatform {
     std::shared_ptr<FakeUrlOpener> urlOpener;
     std::shared_ptr<FakeShareService> sharing;
     std::shared_ptr<FakeNativeAlert> alert;
+    std::shared_ptr<FakeScreenCapture> screenCapture;
 };
 
 FakePlatform MakeFakePlatform();

@@ -9,6 +9,7 @@
 #include "engine/platform/local_notifications.h"
 #include "engine/platform/native_alert.h"
 #include "engine/platform/rewarded_ads.h"
+#include "engine/platform/screen_capture.h"
 #include "engine/platform/share_service.h"
 #include "engine/platform/url_opener.h"
 #include "engine/platform/vibrator.h"
@@ -25,6 +26,7 @@ struct Platform {
     std::shared_ptr<UrlOpener> urlOpener;
     std::shared_ptr<ShareService> sharing;
     std::shared_ptr<NativeAlert> alert;
+    std::shared_ptr<ScreenCapture> screenCapture;
 
     // Gives every service its tick; the main loop calls it once a frame. Empty slots are skipped.
     void Tick(double deltaSeconds) const;
@@ -35,7 +37,8 @@ struct Platform {
 template <typename Set>
 void LinkPlatform(Set& set) {
     set.platform = {set.device,   set.analytics, set.notifications, set.adNetwork, set.adMediation,
-                    set.vibrator, set.urlOpener, set.sharing,       set.alert};
+                    set.vibrator, set.urlOpener, set.sharing,       set.alert,
+                    set.screenCapture};
 }
 
 }  // namespace engine

@@ -4,12 +4,15 @@
 
 #include <filesystem>
 #include <optional>
+#include <utility>
 
 #include "app/game_host.h"
 #include "localserver/local_server.h"
 #include "returning_player.h"
 #include "temp_folder.h"
 #include "trace_capture.h"
+#include "ui/popup_press_yer_luck_bonus_script.h"
+#include "ui/popup_start_fish_frenzy_script.h"
 
 namespace {
 
@@ -122,6 +125,82 @@ TEST(UnsentProgress, AServerDownAtQuitGetsTheProgressAtTheNextStart) {
     app::GameHost host({folder.path() / "device", server.Up()});
     ASSERT_TRUE(LogIn(host));
     ExpectProgress(earned);
+}
+
+// Opens a Press Yer Luck round and takes one prize; the round asks for its upload
+// only at its end, which the quit never lets it reach. Answers the coins and orbs the player
+// then holds (nullopt when the round never paid).
+std::optional<std::pair<int, int>> QuitInsideABonusRoundThatPaid(app::GameHost& host) {
+    using State = PopupPressYerLuckBonusScript::PressYerLuckState;
+    const auto game = host.manager();
+    const auto round = game->pressYerLuckBonusPopup->GetComponent<PopupPressYerLuckBonusScript>();
+    game->StartPopup(game->pressYerLuckBonusPopup, false, -1);
+    const auto running = [&] { return round->isOpen && round->state == State::STATE_RUNNING; };
+    for (int frame = 0; frame < app_test::kFramesToLogIn && !running(); ++frame) host.Step();
+    if (!running()) return std::nullopt;
+    round->ButtonPressedStop();
+    host.Step();
+    if (round->coinsWon + round->orbsWon == 0) return std::nullopt;
+    const PlayerProfile& profile = *GameManagerScript::profile;
+    return std::pair(profile.GetCoins(), profile.GetOrbs());
+}
+
+TEST(UnsentProgress, ABonusRoundLeftByAQuitKeepsWhatItPaid) {
+    for (const bool serverDownAtQuit : {false, true}) {
+        SCOPED_TRACE(serverDownAtQuit ? "server down at quit" : "server up at quit");
+        TempFolder folder("unsent-bonus");
+        ServerOnAFile server(folder.path() / "server.db");
+        std::optional<std::pair<int, int>> held;
+        {
+            app::GameHost host({folder.path() / "device", server.Up()});
+            ASSERT_TRUE(LogIn(host));
+            ASSERT_TRUE(app_test::PutTutorialBehindThePlayer(host));
+            held = QuitInsideABonusRoundThatPaid(host);
+            ASSERT_TRUE(held) << "the round never paid";
+            EXPECT_FALSE(GameManagerScript::session->statsUploadPending) << "nothing asked yet";
+            if (serverDownAtQuit) server.Down();
+            EXPECT_TRUE(host.Quit());
+        }
+        app::GameHost host({folder.path() / "device", server.Up()});
+        ASSERT_TRUE(LogIn(host));
+        const PlayerProfile& profile = *GameManagerScript::profile;
+        EXPECT_EQ(profile.GetCoins(), held->first);
+        EXPECT_EQ(profile.GetOrbs(), held->second);
+        if (serverDownAtQuit) {
+            EXPECT_TRUE(UploadsDone(host)) << "sent at the next start";
+        }
+    }
+}
+
+TEST(UnsentProgress, OrbsSpentOnAFrenzyBeforeACrashAreSpentAtTheNextStart) {
+    TempFolder folder("unsent-crash");
+    ServerOnAFile server(folder.path() / "server.db");
+    int orbsLeft = 0;
+    {
+        app::GameHost host({folder.path() / "device", server.Up()});
+        ASSERT_TRUE(LogIn(host));
+        GameManagerScript::profile->SetOrbs(40);
+        GameManagerScript::session->RequestStatsUpload(false, false, false, false);
+        ASSERT_TRUE(UploadsDone(host));
+        const auto game = host.manager();
+        game->StartPopup(game->startFishFrenzyPopup, false, -1);
+        const auto frenzy = game->startFishFrenzyPopup->GetComponent<PopupStartFishFrenzyScript>();
+        for (int frame = 0; frame < 60 && !frenzy->isOpen; ++frame) host.Step();
+        ASSERT_TRUE(frenzy->isOpen);
+        ASSERT_GT(frenzy->frenzyCost, 0);
+        ASSERT_LE(frenzy->frenzyCost, 40);
+        // The purchase saves the profile and asks for no upload of its own.
+        frenzy->ButtonPressedUseGems();
+        orbsLeft = GameManagerScript::profile->GetOrbs();
+        ASSERT_EQ(orbsLeft, 40 - frenzy->frenzyCost);
+        // Gone without the quit: what the save wrote is all there is.
+    }
+    TraceCapture trace;
+    app::GameHost host({folder.path() / "device", server.Up()});
+    ASSERT_TRUE(LogIn(host));
+    EXPECT_EQ(GameManagerScript::profile->GetOrbs(), orbsLeft);
+    EXPECT_TRUE(trace.Has("progress unsent applied")) << trace.str();
+    EXPECT_TRUE(UploadsDone(host));
 }
 
 TEST(UnsentProgress, ProgressMadeElsewhereMeanwhileStandsAndTheUnsentIsDropped) {

@@ -44,6 +44,7 @@ constexpr int kFramesToTheLake = 60 * 40;
 constexpr int kFramesForACatch = 60 * 300;
 // A page settles (slides in, fades up) within this many frames.
 constexpr int kSettleFrames = 45;
+constexpr int kResultsSettleFrames = 150;
 // A page made of a few flat colours is not drawn as a game.
 constexpr int kMinColours = 400;
 
@@ -187,7 +188,8 @@ TEST_F(PageScreenshotTest, ARoundIsDrawnPageByPage) {
     ASSERT_TRUE(
         PlayUntil([this] { return Traced("popup open=HookSetResultsPopup"); }, kFramesForACatch))
         << trace.str();
-    ASSERT_TRUE(Settle());
+    // The fish drops onto the page and the sums count up before the page stands still.
+    ASSERT_TRUE(Settle(kResultsSettleFrames));
     {
         const desktop::CapturedFrame results = Shoot("results");
         const auto popup =
@@ -195,6 +197,33 @@ TEST_F(PageScreenshotTest, ARoundIsDrawnPageByPage) {
         ASSERT_TRUE(popup);
         ExpectButtonsInked(results, *popup, "results");
     }
+
+    // SHARE on the catch: the picture is what the window drew, without the page's buttons,
+    // saved in the data folder, and the window says where.
+    const auto share = host->world().Find("ShareButton");
+    ASSERT_TRUE(share && share->activeInHierarchy());
+    host->world().touchFeed().Press(0, RectOf(*share).center());
+    bridge->Forward();
+    ASSERT_TRUE(Frame());
+    bridge->Lift();
+    const std::string saved = host->platform()->device->DataFolder() + "/Brindlecove.png";
+    ASSERT_TRUE(RunUntil([this] { return host->platform()->sharing->ShareCount() > 0; }, 240))
+        << trace.str();
+    EXPECT_EQ(host->platform()->sharing->LastShared(), saved);
+    EXPECT_TRUE(Traced("screenshot shared=1 path=" + saved)) << trace.str();
+    const std::optional<desktop::CapturedFrame> picture = LoadPicture(saved);
+    ASSERT_TRUE(picture) << saved;
+    EXPECT_TRUE(SavePage(*picture, "shared_catch"));
+    EXPECT_EQ(picture->width, frontEnd->pixelSize().x);
+    EXPECT_GT(DistinctColours(*picture), kMinColours) << "the shared picture is not the game";
+    const auto& alert = host->platform()->alert->Current();
+    ASSERT_TRUE(alert) << "the window never said where the picture went";
+    EXPECT_NE(alert->message.find(saved), std::string::npos);
+    // The alert dims the game behind it: saved to be looked at, not counted for colours.
+    const std::optional<desktop::CapturedFrame> told = frontEnd->CaptureFrame();
+    ASSERT_TRUE(told);
+    EXPECT_TRUE(SavePage(*told, "share_saved"));
+    EXPECT_TRUE(share->activeInHierarchy()) << "the share button came back after the picture";
 }
 
 // A bobber of the nibbling-bobbers round shows its catch.
@@ -327,9 +356,12 @@ TEST_P(ActionRoundScreenshotTest, EachTapRoundIsDrawnInPlay) {
     const auto round = popup->GetComponent<BonusRoundPopupScript>();
     ASSERT_TRUE(round);
     // Well into play: a mosquito up after the first swats, or a bobber showing its catch.
-    ASSERT_TRUE(PlayUntil([&] { return (round->coinsWon > 0 && MosquitoUp(*host->manager())) ||
-                                       BobberCaught(*host->manager()); },
-                          60 * 40))
+    ASSERT_TRUE(PlayUntil(
+        [&] {
+            return (round->coinsWon > 0 && MosquitoUp(*host->manager())) ||
+                   BobberCaught(*host->manager());
+        },
+        60 * 40))
         << trace.str();
     const desktop::CapturedFrame play = Shoot(std::string("round_") + page.name);
     ExpectButtonsInked(play, *popup, page.name);

@@ -6,12 +6,25 @@
 #include <filesystem>
 #include <map>
 #include <set>
+#include <stb/stb_image.h>
 
 #include "engine/ui_button.h"
 #include "engine/ui_image.h"
 #include "engine/ui_rect_transform.h"
 
 namespace desktoptest {
+
+std::optional<desktop::CapturedFrame> LoadPicture(const std::string& path) {
+    int width = 0;
+    int height = 0;
+    int channels = 0;
+    unsigned char* data = stbi_load(path.c_str(), &width, &height, &channels, 4);
+    if (!data) return std::nullopt;
+    desktop::CapturedFrame picture{width, height, {}};
+    picture.rgba.assign(data, data + static_cast<std::size_t>(width) * height * 4);
+    stbi_image_free(data);
+    return picture;
+}
 
 namespace {
 

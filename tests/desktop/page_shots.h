@@ -4,6 +4,7 @@
 // (scripts/screenshots).
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,8 @@
 namespace desktoptest {
 
 int DistinctColours(const desktop::CapturedFrame& frame);
+// A PNG file read back as a picture; empty when it cannot be read.
+std::optional<desktop::CapturedFrame> LoadPicture(const std::string& path);
 // The share of a screen rectangle's pixels (screen units, y up) that are light ink: icons and
 // labels are drawn white.
 float InkShare(const desktop::CapturedFrame& frame, const engine::Rect& screen);

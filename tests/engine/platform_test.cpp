@@ -25,6 +25,7 @@
 #include "engine/platform/desktop_local_notifications.h"
 #include "engine/platform/desktop_native_alert.h"
 #include "engine/platform/desktop_platform.h"
+#include "engine/platform/desktop_screen_capture.h"
 #include "engine/platform/desktop_share_service.h"
 #include "engine/platform/desktop_url_opener.h"
 #include "engine/platform/desktop_vibrator.h"
@@ -692,6 +693,59 @@ TEST(DesktopShare, ReportsAnExistingPictureAndRefusesAMissingOne) {
     EXPECT_EQ(share.LastShared(), png);
     // Sharing writes nothing of its own.
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator()), 1);
+}
+
+TEST(DesktopShare, AWindowTellsThePathInItsAlertAndAnOpenAlertKeepsTheScreen) {
+    TempDir dir;
+    const std::string png = dir.Path() + "/Brindlecove.png";
+    std::ofstream(png) << "\x89PNG";
+    DesktopShareService share;
+    auto alert = std::make_shared<DesktopNativeAlert>();
+
+    // Headless: nobody could answer an alert, so none opens.
+    EXPECT_TRUE(share.SharePng(png));
+    EXPECT_FALSE(alert->IsOpen());
+
+    share.ShowPathsIn(alert);
+    EXPECT_TRUE(share.SharePng(png));
+    ASSERT_TRUE(alert->Current());
+    EXPECT_NE(alert->Current()->message.find(png), std::string::npos);
+    EXPECT_EQ(alert->Current()->buttons[0], "OK");
+    EXPECT_TRUE(alert->Current()->buttons[1].empty());
+    EXPECT_TRUE(alert->Press(0));
+
+    // A question already on screen is not pushed aside; the share still happened.
+    ASSERT_TRUE(alert->Show(ThreeButtonAlert{"Rate us", "?", {"Yes", "Later", "No"}}, [](int) {}));
+    EXPECT_TRUE(share.SharePng(png));
+    EXPECT_EQ(alert->Current()->title, "Rate us");
+    EXPECT_EQ(share.ShareCount(), 3u);
+}
+
+TEST(DesktopScreenCapture, ReadsTheWindowWhenOneIsThereAndAPlainPictureWithout) {
+    DesktopScreenCapture capture;
+    const auto plain = capture.ReadScreen(3, 2);
+    ASSERT_TRUE(plain);
+    EXPECT_TRUE(plain->IsWhole());
+    EXPECT_EQ(plain->width, 3);
+    EXPECT_EQ(plain->height, 2);
+    for (std::size_t i = 3; i < plain->rgba.size(); i += 4) EXPECT_EQ(plain->rgba[i], 255);
+
+    for (const auto& [w, h] : {std::pair{0, 10}, std::pair{10, -1}, std::pair{100000, 10}}) {
+        EXPECT_FALSE(capture.ReadScreen(w, h)) << w << "x" << h;
+    }
+
+    int reads = 0;
+    capture.SetReader([&](int, int) {
+        ++reads;
+        return std::optional<ScreenPicture>(ScreenPicture{1, 1, {1, 2, 3, 255}});
+    });
+    const auto drawn = capture.ReadScreen(3, 2);
+    ASSERT_TRUE(drawn);
+    EXPECT_EQ(drawn->rgba, (std::vector<std::uint8_t>{1, 2, 3, 255}));
+    EXPECT_EQ(reads, 1);
+
+    capture.SetReader(nullptr);
+    EXPECT_EQ(capture.ReadScreen(3, 2)->width, 3) << "the window gone, the plain picture again";
 }
 
 const ThreeButtonAlert kRateAlert{"Rate us", "Enjoying the lake?", {"Yes", "Later", "No"}};

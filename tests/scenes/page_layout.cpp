@@ -14,6 +14,7 @@
 #include "engine/ui_image.h"
 #include "engine/ui_raycast.h"
 #include "engine/ui_rect_transform.h"
+#include "engine/ui_scroll_view.h"
 #include "engine/ui_selectable.h"
 #include "engine/ui_text.h"
 
@@ -284,6 +285,53 @@ std::vector<std::string> LayoutFaults(const engine::World& world, const engine::
         if (Touch(icon, ink)) {
             faults.push_back("label under its icon: " + Describe(*label) + " " + Show(ink) +
                              " icon " + Show(icon));
+        }
+    }
+
+    // The rows of a list: each drawn row says something, lies whole in the list's window (a
+    // list at rest shows whole rows) and no two lie over each other (rows copied into a list
+    // stand one under another, not half over the row before or the row they were copied from).
+    for (const auto& scroll : page.GetComponentsInChildren<engine::ScrollView>()) {
+        const auto window = scroll->gameObject().GetComponent<engine::RectTransform>();
+        if (!scroll->isActiveAndEnabled() || !scroll->content || !window) continue;
+        const engine::Rect shown = window->screenRect();
+        const engine::SceneObject& content = *scroll->content;
+        std::vector<std::pair<const engine::SceneObject*, engine::Rect>> rows;
+        for (std::size_t i = 0; i < content.childCount(); ++i) {
+            const engine::Handle<engine::SceneObject> row = content.GetChild(i);
+            if (!row) continue;
+            const auto stripe = row->GetComponent<engine::Image>();
+            const auto rect = row->GetComponent<engine::RectTransform>();
+            // A control on a scrolling page is no row of a list.
+            if (!stripe || !rect || row->GetComponent<engine::Selectable>() ||
+                !stripe->isActiveAndEnabled() || !(stripe->drawnColor().a > 0.0f)) {
+                continue;
+            }
+            const engine::Rect box = rect->screenRect();
+            const auto texts = row->GetComponentsInChildren<engine::Text>();
+            const bool says = std::any_of(texts.begin(), texts.end(), [](const auto& text) {
+                return text->isActiveAndEnabled() && !text->text().empty();
+            });
+            if (!says) faults.push_back("empty row in a list: " + Describe(*row) + " " + Show(box));
+            for (const auto& [other, otherBox] : rows) {
+                if (Touch(box, otherBox)) {
+                    faults.push_back("rows over each other: " + Describe(*other) + " " +
+                                     Show(otherBox) + " and " + Describe(*row) + " " + Show(box));
+                }
+            }
+            rows.emplace_back(row.get(), box);
+        }
+        // Rows all of one size make a list; a page of assorted parts may run on below its window.
+        const bool list =
+            rows.size() > 1 && std::all_of(rows.begin(), rows.end(), [&](auto& r) {
+                return std::abs(r.second.width() - rows.front().second.width()) <= kSlack &&
+                       std::abs(r.second.height() - rows.front().second.height()) <= kSlack;
+            });
+        for (const auto& [row, box] : rows) {
+            if (list && Touch(shown, box) && !Holds(shown, box)) {
+                faults.push_back("row half out of its list: " + Describe(*row) + " " + Show(box) +
+                                 " in " + Show(shown));
+            }
         }
     }
 

@@ -1,6 +1,6 @@
 // What a player would call a badly laid out page, found from the scene as it stands: a control
 // or a text that lies off the screen, two texts written over each other, a text cut by a plate
-// or a pointer drawn over part of it. Texts are measured as the window writes them (the game's
+// or a pointer drawn over part of it, a list's row with nothing on it or lying over another. Texts are measured as the window writes them (the game's
 // font, wrapped at their rectangle's width, placed by their alignment), by their ink.
 #pragma once
 

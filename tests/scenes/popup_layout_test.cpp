@@ -1,6 +1,10 @@
-// Every page of the main scene on a 540×960 portrait screen, opened as the game opens it and
-// left to settle: nothing of it lies off the screen, no two texts are written over each other,
-// and no plate or pointer covers part of a text.
+// Every page of the main scene on a 540×960 portrait screen (and a larger one of that shape),
+// opened as the game opens it and left to settle: nothing of it lies off the screen, no two texts
+// are written over each other, no plate or pointer covers part of a text, nothing hangs off its
+// panel, and every button's label fits on it beside its icon. This world has no server, so a
+// leaderboard shows as it waits for its rows, and once more with rows laid in as a reply would
+// bring them; the pages whose content only a reply brings (a battle's opponent) are seen in the
+// window tests instead.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -18,9 +22,12 @@
 #include "core/ui_area.h"
 #include "engine/ui_button.h"
 #include "profile/player_profile.h"
+#include "profile/rewarded_ad_types.h"
 #include "profile/talent_definition.h"
 #include "scene_world.h"
+#include "server/server_script.h"
 #include "tests/scenes/page_layout.h"
+#include "ui/popup_contest_top_players_script.h"
 #include "ui/popup_tutorial_main.h"
 
 namespace {
@@ -124,8 +131,68 @@ const Page kPages[] = {
          GameManagerScript::profile->currentTalentUpgrade = TALENT_TYPE_MASTER_ANGLER;
          return Popup(&M::talentUpgradeCompletePopup, true, -1)(s);
      }},
+    {"UpgradeTalent",
+     [](PortraitScene& s) {
+         Press(SceneName::TalentButton, &M::talentUpgradesPopup)(s);
+         s.Run(1.0);
+         return Popup(&M::upgradeCurrentTalentPopup, true, TALENT_TYPE_HEARTY_FISHERMAN)(s);
+     }},
+    // Upgrade with too few coins: the talents page offers orbs for the rest.
+    {"UseOrbs",
+     [](PortraitScene& s) {
+         // The exchange's rates, which the server's settings would bring.
+         GameManagerScript::session->coinsPerExchange = 100;
+         GameManagerScript::session->orbsPerExchange = 1;
+         Press(SceneName::TalentButton, &M::talentUpgradesPopup)(s);
+         s.Run(1.0);
+         return Press(SceneName::TalentUpgradeButton, &M::orbsToCoinsPopup)(s);
+     }},
+    {"UpgradeGear",
+     [](PortraitScene& s) {
+         Popup(&M::buyGearPopup, false, 0)(s);
+         s.Run(1.0);
+         return Popup(&M::upgradeCurrentGearPopup, true, -1)(s);
+     }},
+    {"WatchedAdForOrbs", Popup(&M::watchedAdForOrbsPopup, true, GAVE_ORBS_POPUP_TYPE_FROM_AD)},
+    {"Exciter", Popup(&M::exciterPopup, false, 0)},
+    {"ServerConnectFailed", Popup(&M::serverConnectFailedPopup, false, 1)},
+    {"FindFriend", Popup(&M::findFriendPopup, false, -1)},
+    {"FriendReminder", Popup(&M::friendReminderPopup, false, -1)},
+    {"BattleBegins", Popup(&M::battleBeginsPopup, false, 0)},
+    {"BattleComplete", Popup(&M::battleCompletePopup, false, 0)},
+    {"BattleResults", Popup(&M::battleResultsPopup, false, 0)},
+    {"BattlePageDaily", Popup(&M::battlePageDaily, false, 0)},
+    {"BattlePageQuick", Popup(&M::battlePageQuick, false, 0)},
+    {"BattlePageQuickDaily", Popup(&M::battlePageQuickDaily, false, 0)},
+    {"FirstBattlePageQuick", Popup(&M::firstBattlePageQuick, false, 0)},
+    {"FirstBattlePageDaily", Popup(&M::firstBattlePageDaily, false, 0)},
+    {"BobbingBobberBonus", Popup(&M::bobbingBobberBonusPopup, false, -1)},
+    {"TargetTimeBonus", Popup(&M::targetTimeBonusPopup, false, -1)},
+    {"SkeeterSwatBonus", Popup(&M::skeeterSwatBonusPopup, false, -1)},
+    {"BigSpinBonus", Popup(&M::bigSpinBonusPopup, false, -1)},
+    {"PressYerLuckBonus", Popup(&M::pressYerLuckBonusPopup, false, -1)},
     {"Lakes", Popup(&M::lakesPopup, false, 0)},
     {"Leaders", Press(SceneName::DailyContestButton, &M::contestTopPlayersPopup)},
+    // The tournament's list as a reply would bring it: a dozen anglers, the player sixth.
+    {"LeadersListed",
+     [](PortraitScene& s) {
+         const Opened page = Press(SceneName::DailyContestButton, &M::contestTopPlayersPopup)(s);
+         s.Run(1.0);
+         ContestTopPlayersReply& reply = s.manager->mainServer->messageContestTopPlayers;
+         reply.tournamentNumber = 7;
+         reply.entrantCount = reply.rowCount = 12;
+         reply.playerRank = 6;
+         reply.tournamentRows.clear();
+         for (int place = 1; place <= reply.rowCount; ++place) {
+             reply.tournamentRows.push_back(
+                 {place, "Angler " + std::to_string(place), 400 - 16 * place});
+         }
+         using Popup = PopupContestTopPlayersScript;
+         auto& state = page->GetComponent<Popup>()->State(Popup::LeadersArea::TOURNAMENT);
+         state.receiveState = Popup::ReceiveState::RECEIVE_STATE_DATA_RECEIVED;
+         state.built = false;
+         return page;
+     }},
     {"Settings", Popup(&M::settingsPopup, false, 0)},
     {"Achievements", Popup(&M::achievementsPopup, false, 0)},
     {"Gear", Popup(&M::buyGearPopup, false, 0)},
@@ -174,17 +241,23 @@ class PageLayoutTest : public testing::TestWithParam<Page> {};
 constexpr int kMostPages = 8;
 
 TEST_P(PageLayoutTest, NothingOffScreenNoTextOverAnother) {
-    PortraitScene scene(540, 960);
-    ASSERT_TRUE(scene.manager->titlePagePopup->activeInHierarchy()) << "no title page";
-    if (std::string(GetParam().name) != "TitlePage") {
-        ASSERT_TRUE(scene.ToTheWater()) << "never reached the water";
+    // The phone-sized window the game opens in, a larger screen of the same shape and a taller
+    // phone's.
+    for (const glm::ivec2 size :
+         {glm::ivec2(540, 960), glm::ivec2(1080, 1920), glm::ivec2(720, 1440)}) {
+        SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y));
+        PortraitScene scene(size.x, size.y);
+        ASSERT_TRUE(scene.manager->titlePagePopup->activeInHierarchy()) << "no title page";
+        if (std::string(GetParam().name) != "TitlePage") {
+            ASSERT_TRUE(scene.ToTheWater()) << "never reached the water";
+        }
+        const Opened page = GetParam().open(scene);
+        ASSERT_TRUE(page);
+        scene.Run(2.0);
+        ASSERT_TRUE(page->activeInHierarchy()) << "the page did not open";
+        const std::vector<std::string> faults = LayoutFaults(scene.world, *page);
+        EXPECT_TRUE(faults.empty()) << Faults(faults);
     }
-    const Opened page = GetParam().open(scene);
-    ASSERT_TRUE(page);
-    scene.Run(2.0);
-    ASSERT_TRUE(page->activeInHierarchy()) << "the page did not open";
-    const std::vector<std::string> faults = LayoutFaults(scene.world, *page);
-    EXPECT_TRUE(faults.empty()) << Faults(faults);
 }
 
 INSTANTIATE_TEST_SUITE_P(MainScene, PageLayoutTest, testing::ValuesIn(kPages),

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui_image.h"
+#include "engine/ui_rect_transform.h"
 #include "server/protocol/protocol_tables.h"
 #include "tests/server/contest_reply_fields.h"
 #include "tests/ui/popup_test_support.h"
@@ -128,6 +130,13 @@ TEST_F(LeaderboardsTest, TheTournamentListsItsTopHundredWithThePrizes) {
                            .size.y;
     const float top = View(Area::TOURNAMENT).rowTemplate->transform().position().y;
     EXPECT_FLOAT_EQ(rows[0]->transform().position().y, top);
+    // The first row covers the template's place exactly, and the template itself never shows.
+    const engine::Rect first = rows[0]->GetComponent<engine::RectTransform>()->screenRect();
+    const engine::Rect place =
+        View(Area::TOURNAMENT).rowTemplate->GetComponent<engine::RectTransform>()->screenRect();
+    EXPECT_NEAR(first.min.y, place.min.y, 0.01f);
+    EXPECT_NEAR(first.min.x, place.min.x, 0.01f);
+    EXPECT_FALSE(View(Area::TOURNAMENT).rowTemplate->GetComponent<engine::Image>()->enabled());
     EXPECT_NEAR(rows[10]->transform().position().y, top - 10.0f * step, 0.01f);
     EXPECT_TRUE(Shown(View(Area::TOURNAMENT).moreBelowArrow));
     EXPECT_TRUE(rows[0]->activeSelf());

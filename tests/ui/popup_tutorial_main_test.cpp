@@ -385,6 +385,54 @@ TEST(TutorialPopup, TheSetHookDemonstrationsComeAndGoWithTheirPages) {
     EXPECT_FALSE(Shown(popup.setHookDemoA) || Shown(popup.setHookDemoB));
 }
 
+// The game may close a lesson on a page that shows a demonstration (the fish gets away, another
+// page takes over): its meters go with it and the next lesson opens on the water alone.
+TEST(TutorialPopup, ALessonClosedOnADemonstrationPageTakesItsDemonstrationAway) {
+    struct Case {
+        const char* name;
+        int kind;
+        int pagesBefore;
+    };
+    const Case cases[] = {
+        {"set hook, first and second zone", TUTORIAL_TYPE_TRY_AGAIN_SET_HOOK_1, 0},
+        {"set hook, second zone", TUTORIAL_TYPE_TRY_AGAIN_SET_HOOK_2, 0},
+        {"fight meter", TUTORIAL_TYPE_FIGHT_FISH, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TutorialWorld w;
+        w.Open(c.kind);
+        for (int page = 0; page < c.pagesBefore; ++page) {
+            w.tutorial->ForceButtonPressedNext();
+            w.Frames(1);
+        }
+        PopupTutorialMain& popup = *w.tutorial;
+        const std::vector<engine::Handle<engine::SceneObject>> pieces = {
+            popup.setHookDemoA, popup.setHookDemoB, popup.setHookDemoC, popup.setHookDemoD,
+            popup.fightMeterDemoRoot};
+        const auto anyShown = [&] {
+            bool shown = popup.reelOnHint->gameObject().activeSelf() ||
+                         popup.reelOffHint->gameObject().activeSelf();
+            for (const auto& piece : pieces) shown = shown || Shown(piece);
+            return shown;
+        };
+        // Half a step into the fight demonstration a hint is up as well.
+        w.Seconds(1.5);
+        ASSERT_TRUE(anyShown());
+
+        CloseTutorialIfOpen(*w.manager);
+        w.Frames(2);
+        EXPECT_FALSE(popup.isOpen);
+        EXPECT_FALSE(anyShown());
+
+        // The next lesson, one without demonstrations, shows none.
+        w.Open(TUTORIAL_TYPE_FRIEND_BATTLE_HELP);
+        w.Frames(1);
+        ASSERT_TRUE(popup.isOpen);
+        EXPECT_FALSE(anyShown());
+    }
+}
+
 }  // namespace
 
 TEST(TutorialPopup, TheShortFindAFishLessonGivesTheRodButtonBackAsTheCastingPageWould) {
