@@ -11,6 +11,7 @@
 
 #include "core/scene_lookup.h"
 #include "core/scene_names.h"
+#include "core/trace.h"
 #include "engine/settings_file_check.h"
 #include "scenes/build_game.h"
 #include "server/server_script.h"
@@ -131,6 +132,13 @@ bool GameHost::Start(std::string& error) {
     // A shared picture has no share sheet here: the player is told where it is.
     platform_->sharing->SetReporter([](const std::string& path) {
         std::cout << "brindlecove: picture saved as " << path << std::endl;
+    });
+    // Nor is there a notification centre: a reminder that falls due while the game runs is
+    // said on the standard output.
+    platform_->notifications->SetDeliveryHandler([](const engine::LocalNotification& n) {
+        std::cout << "brindlecove: reminder: " << n.title << (n.title.empty() ? "" : " - ")
+                  << n.text << std::endl;
+        Trace("notification shown", {{"id", std::to_string(n.id)}});
     });
     // Said in the window too, not only on the error output a player may never see.
     if (!settingsNotice_.empty() && platform_->alert) {

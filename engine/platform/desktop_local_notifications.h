@@ -11,7 +11,7 @@ namespace engine {
 
 // The desktop has no service that outlives the game: a notification still pending when the game
 // quits is lost, never delivered. While the game runs, one that falls due is reported once, on
-// the next tick, to the delivery handler (the front end shows it as a banner).
+// the next tick, to the delivery handler (the game says it on the standard output).
 class DesktopLocalNotifications : public LocalNotifications {
   public:
     using Clock = std::function<double()>;  // seconds on a steady clock

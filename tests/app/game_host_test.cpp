@@ -8,6 +8,7 @@
 #include "engine/sqlite_settings_store.h"
 #include "profile/profile_store.h"
 #include "temp_folder.h"
+#include "trace_capture.h"
 
 namespace {
 
@@ -80,3 +81,23 @@ TEST(GameHost, QuitBeforeTheMainSceneHasNothingToSave) {
 }
 
 }  // namespace
+
+TEST(GameHost, AReminderDueWhileTheGameRunsIsSaid) {
+    TempFolder folder("host-reminder");
+    app_test::TraceCapture trace;
+    app::GameHost host({folder.path(), {}});
+    std::string error;
+    ASSERT_TRUE(host.Start(error)) << error;
+    auto& notifications = *host.platform()->notifications;
+    notifications.RegisterChannel({"reminders", "Reminders", "", 3});
+    testing::internal::CaptureStdout();
+    ASSERT_TRUE(notifications.Schedule({41, "Your gift is ready", "Come and open it!", 0,
+                                        "reminders"}));
+    StepUntil(host, 30, [&] { return trace.Has("notification shown id=41"); });
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_TRUE(trace.Has("notification shown id=41"));
+    EXPECT_NE(out.find("brindlecove: reminder: Your gift is ready - Come and open it!"),
+              std::string::npos)
+        << out;
+    EXPECT_TRUE(notifications.Pending().empty()) << "said once, then gone";
+}
