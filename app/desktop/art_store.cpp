@@ -41,6 +41,14 @@ const GpuTexture* ArtStore::Sprite(std::string_view name) {
     });
 }
 
+const GpuTexture* ArtStore::Mark(std::string_view objectName) {
+    return Cached(marks_, objectName, [&]() -> std::unique_ptr<GpuTexture> {
+        const std::optional<art::Image> made = catalog_.Mark(objectName);
+        if (!made || made->empty()) return nullptr;
+        return std::make_unique<GpuTexture>(*made, false);
+    });
+}
+
 const GpuMesh& ArtStore::Mesh(engine::RenderShape shape, std::string_view modelName,
                               std::string_view skin) {
     if (shape == engine::RenderShape::Mesh) {

@@ -29,6 +29,9 @@ class ArtStore {
     // model without art is a sphere.
     const GpuMesh& Mesh(engine::RenderShape shape, std::string_view modelName,
                         std::string_view skin = {});
+    // The picture of a canvas mark (a badge, a marker) by its object's name, painted light to be
+    // tinted by the mark's colour; null for a mark drawn as its plain colour.
+    const GpuTexture* Mark(std::string_view objectName);
     // The icon of a button (white on clear, tinted by the caller), or null for none.
     const GpuTexture* Icon(std::string_view buttonName, std::string_view label);
     const art::Catalog& catalog() const { return catalog_; }
@@ -40,6 +43,7 @@ class ArtStore {
     std::map<std::string, std::unique_ptr<GpuMesh>, std::less<>> models_;
     std::map<int, std::unique_ptr<GpuMesh>> shapes_;
     std::map<std::string, std::unique_ptr<GpuTexture>, std::less<>> icons_;
+    std::map<std::string, std::unique_ptr<GpuTexture>, std::less<>> marks_;
 };
 
 }  // namespace desktop

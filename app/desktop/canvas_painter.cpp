@@ -152,8 +152,10 @@ void PaintImage(DrawBatch& batch, const engine::Image& image, const engine::Rect
     }
     const Corners corners{rect.GetWorldCorners(), static_cast<float>(pixels.y)};
     // The art's picture of a sprite stands in for the colour it was given.
-    const GpuTexture* picture =
-        sprite && !sprite->name.empty() ? art.Sprite(sprite->name) : nullptr;
+    // A badge or a marker without a sprite may have a picture of its own, shown in its colour.
+    const GpuTexture* picture = !sprite                 ? art.Mark(image.gameObject().name())
+                                : !sprite->name.empty() ? art.Sprite(sprite->name)
+                                                        : nullptr;
     if (picture) colour = image.drawnColor();
     const std::vector<glm::vec2> area = FilledArea(image);
     if (picture) {

@@ -51,7 +51,7 @@ bool DrawBatch::Init(std::string& error) {
 
 void DrawBatch::Begin(glm::ivec2 pixels) {
     vertices_.clear();
-    texture_ = 0;
+    runs_.clear();
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
@@ -61,24 +61,28 @@ void DrawBatch::Begin(glm::ivec2 pixels) {
     program_.Set("picture", 0);
 }
 
-void DrawBatch::Flush() {
+void DrawBatch::End() {
     if (vertices_.empty()) return;
     program_.Use();
+    buffer_.Upload(vertices_);
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, texture_ ? texture_ : white_.id());
-    buffer_.DrawTriangles(vertices_);
+    for (const Run& run : runs_) {
+        glBindTexture(GL_TEXTURE_2D, run.texture ? run.texture : white_.id());
+        buffer_.Draw(run.first, run.count);
+    }
     vertices_.clear();
+    runs_.clear();
 }
 
 void DrawBatch::Triangle(GLuint texture, const art::Vertex& a, const art::Vertex& b,
                          const art::Vertex& c) {
-    if (texture != texture_) {
-        Flush();
-        texture_ = texture;
+    if (runs_.empty() || runs_.back().texture != texture) {
+        runs_.push_back({texture, vertices_.size(), 0});
     }
     vertices_.push_back(a);
     vertices_.push_back(b);
     vertices_.push_back(c);
+    runs_.back().count += 3;
 }
 
 void DrawBatch::Fill(const SDL_FRect& rect, glm::vec4 colour) {
@@ -109,7 +113,8 @@ void DrawBatch::RoundedRect(const SDL_FRect& rect, float radius, glm::vec4 top, 
         return glm::mix(top, bottom, std::clamp(t, 0.0f, 1.0f));
     };
     // The outline, corner by corner, clockwise on screen from the top left.
-    std::vector<glm::vec2> outline;
+    std::vector<glm::vec2>& outline = outline_;
+    outline.clear();
     const glm::vec2 centres[4] = {{rect.x + radius, rect.y + radius},
                                   {rect.x + rect.w - radius, rect.y + radius},
                                   {rect.x + rect.w - radius, rect.y + rect.h - radius},

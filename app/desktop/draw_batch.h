@@ -1,5 +1,6 @@
 // Flat drawing in window pixels (rows from the top) for the canvases and the platform's screens:
-// coloured and textured triangles, gathered and sent to GL a texture at a time, alpha blended.
+// coloured and textured triangles, gathered over the whole pass, sent to GL in one upload and
+// drawn a texture at a time, in order, alpha blended.
 #pragma once
 
 #include <SDL2/SDL.h>
@@ -21,7 +22,8 @@ class DrawBatch {
     bool Init(std::string& error);
     // Starts a pass over a target of `pixels`; blending on, no depth.
     void Begin(glm::ivec2 pixels);
-    void End() { Flush(); }
+    // Draws everything gathered since Begin.
+    void End();
 
     // Corners in pixels with uv and colour; `texture` 0 draws the colour alone.
     void Triangle(GLuint texture, const art::Vertex& a, const art::Vertex& b, const art::Vertex& c);
@@ -33,14 +35,20 @@ class DrawBatch {
                  glm::vec2 uvMin = glm::vec2(0.0f), glm::vec2 uvMax = glm::vec2(1.0f));
     // A rectangle with rounded corners, lighter at the top than at the bottom (a button's plate).
     void RoundedRect(const SDL_FRect& rect, float radius, glm::vec4 top, glm::vec4 bottom);
-    void Flush();
 
   private:
+    // Corners [first, first + count) of the pass drawn with one texture (0: plain colour).
+    struct Run {
+        GLuint texture;
+        std::size_t first;
+        std::size_t count;
+    };
     GlProgram program_;
     StreamBuffer buffer_;
     GpuTexture white_;
-    GLuint texture_ = 0;
     std::vector<art::Vertex> vertices_;
+    std::vector<Run> runs_;
+    std::vector<glm::vec2> outline_;  // a rounded rectangle's, kept between calls
 };
 
 }  // namespace desktop

@@ -115,7 +115,7 @@ StreamBuffer::~StreamBuffer() {
     if (vao_) glDeleteVertexArrays(1, &vao_);
 }
 
-void StreamBuffer::DrawTriangles(const std::vector<art::Vertex>& vertices) {
+void StreamBuffer::Upload(const std::vector<art::Vertex>& vertices) {
     if (vertices.empty()) return;
     if (!vao_) {
         glGenVertexArrays(1, &vao_);
@@ -124,15 +124,15 @@ void StreamBuffer::DrawTriangles(const std::vector<art::Vertex>& vertices) {
         glBindBuffer(GL_ARRAY_BUFFER, vbo_);
         DescribeVertex();
     }
-    glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    const std::size_t bytes = vertices.size() * sizeof(art::Vertex);
-    if (bytes > capacity_) {
-        capacity_ = bytes * 2;
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity_), nullptr, GL_STREAM_DRAW);
-    }
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices.data());
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(art::Vertex)),
+                 vertices.data(), GL_STREAM_DRAW);
+}
+
+void StreamBuffer::Draw(std::size_t first, std::size_t count) const {
+    if (!vao_ || count == 0) return;
+    glBindVertexArray(vao_);
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first), static_cast<GLsizei>(count));
 }
 
 }  // namespace desktop

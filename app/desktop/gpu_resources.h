@@ -55,8 +55,9 @@ class GpuMesh {
     bool closed_ = false;
 };
 
-// A vertex buffer refilled each time it is drawn, for what changes every frame (lines,
-// particles, the canvases).
+// A vertex buffer filled once a frame with what changes every frame (lines, particles, the
+// canvases), then drawn a stretch at a time. Each fill takes fresh storage: a software driver
+// would otherwise wait for the draws still reading the old contents before overwriting them.
 class StreamBuffer {
   public:
     StreamBuffer() = default;
@@ -64,13 +65,14 @@ class StreamBuffer {
     StreamBuffer(const StreamBuffer&) = delete;
     StreamBuffer& operator=(const StreamBuffer&) = delete;
 
-    // art::Vertex triangles, drawn at once.
-    void DrawTriangles(const std::vector<art::Vertex>& vertices);
+    // art::Vertex triangles, for the draws that follow.
+    void Upload(const std::vector<art::Vertex>& vertices);
+    // `count` corners from `first` of the last upload, as triangles.
+    void Draw(std::size_t first, std::size_t count) const;
 
   private:
     GLuint vao_ = 0;
     GLuint vbo_ = 0;
-    std::size_t capacity_ = 0;
 };
 
 }  // namespace desktop

@@ -35,10 +35,7 @@ constexpr float kLinePixel = 0.75f;
 constexpr float kMaxLinePixels = 3.0f;
 constexpr int kLinePieces = 16;
 
-struct Surface {
-    const engine::Renderer* renderer;
-    float distance;
-};
+using Surface = WorldRenderer::Surface;
 
 bool SeeThrough(const engine::Renderer& r) {
     return r.material().color.a < 0.999f || r.shape() == engine::RenderShape::Sprite;
@@ -90,11 +87,27 @@ bool WorldRenderer::Init(std::string& error) {
         return false;
     }
     white_ = WhiteTexture();
+    // The whole view, in clip space, with the picture's top at the top of the screen.
+    art::Mesh quad;
+    auto corner = [](float x, float y) {
+        return art::Vertex{
+            {x, y, 0.0f}, {0, 0, 1}, {(x + 1.0f) * 0.5f, (1.0f - y) * 0.5f}, {1, 1, 1, 1}};
+    };
+    for (auto [x, y] : {std::pair{-1.0f, -1.0f},
+                        {1.0f, -1.0f},
+                        {1.0f, 1.0f},
+                        {-1.0f, -1.0f},
+                        {1.0f, 1.0f},
+                        {-1.0f, 1.0f}}) {
+        quad.vertices.push_back(corner(x, y));
+    }
+    skyQuad_ = GpuMesh(quad);
     return true;
 }
 
 void WorldRenderer::Draw(const engine::World& world, glm::ivec2 pixels, ArtStore& art) {
-    std::vector<const engine::Light*> lights;
+    std::vector<const engine::Light*>& lights = lights_;
+    lights.clear();
     for (const auto& l : world.FindObjectsOfType<engine::Light>()) {
         if (l && l->isActiveAndEnabled() && lights.size() < static_cast<std::size_t>(kMaxLights)) {
             lights.push_back(l.get());
@@ -172,20 +185,7 @@ void WorldRenderer::DrawSky(const engine::World& world, const engine::Camera& ca
     surface_.Set("fogMode", 0);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture);
-    std::vector<art::Vertex> quad;
-    auto corner = [](float x, float y) {
-        return art::Vertex{
-            {x, y, 0.0f}, {0, 0, 1}, {(x + 1.0f) * 0.5f, (1.0f - y) * 0.5f}, {1, 1, 1, 1}};
-    };
-    for (auto [x, y] : {std::pair{-1.0f, -1.0f},
-                        {1.0f, -1.0f},
-                        {1.0f, 1.0f},
-                        {-1.0f, -1.0f},
-                        {1.0f, 1.0f},
-                        {-1.0f, 1.0f}}) {
-        quad.push_back(corner(x, y));
-    }
-    stream_.DrawTriangles(quad);
+    skyQuad_.Draw();
 }
 
 void WorldRenderer::DrawCamera(const engine::World& world, const engine::Camera& camera,
@@ -201,7 +201,10 @@ void WorldRenderer::DrawCamera(const engine::World& world, const engine::Camera&
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_CULL_FACE);
 
-    std::vector<Surface> opaque, seeThrough;
+    std::vector<Surface>& opaque = opaque_;
+    std::vector<Surface>& seeThrough = seeThrough_;
+    opaque.clear();
+    seeThrough.clear();
     for (const auto& r : world.FindObjectsOfType<engine::Renderer>()) {
         if (!r || !r->isVisible()) continue;
         const float distance = glm::length(r->transform().position() - view.eye);
@@ -257,7 +260,9 @@ void WorldRenderer::DrawCamera(const engine::World& world, const engine::Camera&
     for (const Surface& s : seeThrough) drawSurface(*s.renderer);
 
     // Lines and particles: flat colours in world space, in the fog like everything else.
-    std::vector<art::Vertex> flat, drops;
+    // Lines then drops, in one upload: each is drawn with its own texture.
+    std::vector<art::Vertex>& flat = flat_;
+    flat.clear();
     const glm::mat4 camToWorld = camera.cameraToWorldMatrix();
     const glm::vec3 right = glm::normalize(glm::vec3(camToWorld[0]));
     const glm::vec3 up = glm::normalize(glm::vec3(camToWorld[1]));
@@ -294,6 +299,8 @@ void WorldRenderer::DrawCamera(const engine::World& world, const engine::Camera&
             }
         }
     }
+    const std::size_t lineCorners = flat.size();
+    std::vector<art::Vertex>& drops = flat;
     for (const auto& p : world.FindObjectsOfType<engine::ParticleSystem>()) {
         if (!p || !p->isActiveAndEnabled() || !p->IsAlive(false)) continue;
         const glm::vec3 centre = p->transform().position();
@@ -319,7 +326,7 @@ void WorldRenderer::DrawCamera(const engine::World& world, const engine::Camera&
                      at + right * h + up * h, at - right * h + up * h, colour, colour);
         }
     }
-    if (!flat.empty() || !drops.empty()) {
+    if (!flat.empty()) {
         surface_.Set("model", glm::mat4(1.0f));
         surface_.Set("normalMatrix", glm::mat3(1.0f));
         surface_.Set("uvOffset", glm::vec2(0.0f));
@@ -328,10 +335,11 @@ void WorldRenderer::DrawCamera(const engine::World& world, const engine::Camera&
         surface_.Set("lit", 0);
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, white_.id());
-        stream_.DrawTriangles(flat);
+        stream_.Upload(flat);
+        stream_.Draw(0, lineCorners);
         const GpuTexture* drop = art.Sprite(kParticleSprite);
         glBindTexture(GL_TEXTURE_2D, drop ? drop->id() : white_.id());
-        stream_.DrawTriangles(drops);
+        stream_.Draw(lineCorners, flat.size() - lineCorners);
     }
     glDepthMask(GL_TRUE);
 }

@@ -13,6 +13,7 @@
 namespace engine {
 class Camera;
 class Light;
+class Renderer;
 class World;
 }  // namespace engine
 
@@ -28,6 +29,12 @@ class WorldRenderer {
     bool Init(std::string& error);
     void Draw(const engine::World& world, glm::ivec2 pixels, ArtStore& art);
 
+    // A renderer to draw and its distance from the eye.
+    struct Surface {
+        const engine::Renderer* renderer;
+        float distance;
+    };
+
   private:
     struct View;
     void DrawCamera(const engine::World& world, const engine::Camera& camera, glm::ivec2 pixels,
@@ -38,7 +45,13 @@ class WorldRenderer {
 
     GlProgram surface_;
     StreamBuffer stream_;
+    GpuMesh skyQuad_;
     GpuTexture white_;
+    // The frame's lists, kept with their room between frames.
+    std::vector<const engine::Light*> lights_;
+    std::vector<Surface> opaque_;
+    std::vector<Surface> seeThrough_;
+    std::vector<art::Vertex> flat_;
 };
 
 }  // namespace desktop

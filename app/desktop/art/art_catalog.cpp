@@ -222,6 +222,15 @@ constexpr std::string_view kIconSprites = "Icons/";
 
 }  // namespace
 
+std::optional<Image> Catalog::Mark(std::string_view objectName) const {
+    constexpr std::string_view kMarks = "Marks/";
+    constexpr std::string_view kBadge = "Badge";
+    const std::string own = std::string(kMarks) + std::string(objectName);
+    if (HasSprite(own)) return Sprite(own);
+    if (objectName.ends_with(kBadge)) return Sprite(std::string(kMarks) + std::string(kBadge));
+    return std::nullopt;
+}
+
 std::optional<Image> Catalog::Sprite(std::string_view name) const {
     if (name.starts_with(kIconSprites)) return IconImage(name.substr(kIconSprites.size()), 128);
     const nlohmann::json* d = Entry(Section(sprites_, "sprites"), name);

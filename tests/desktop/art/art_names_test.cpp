@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "engine/renderer.h"
 #include "engine/ui_button.h"
 #include "engine/ui_image.h"
+#include "engine/ui_rect_transform.h"
 #include "engine/ui_text.h"
 #include "tests/scenes/scene_world.h"
 
@@ -54,6 +57,32 @@ TEST(ArtNames, EveryButtonOfTheFishingScreenShowsAnIcon) {
         EXPECT_TRUE(art::Catalog::Game().IconImage(*icon, 48)) << *icon;
     }
     EXPECT_GT(buttons, 0);
+}
+
+// A small square mark of the fishing screen (a badge on a button, a marker, the reel) is a
+// picture, never a plain square: the player reads what it means from it. Bars, frames and
+// panels keep their plain colours.
+TEST(ArtNames, EverySquareMarkOfTheFishingScreenHasAPicture) {
+    scenes_test::MainSceneWorld scene;
+    const auto hud = scene.Object(SceneName::FishingHud);
+    ASSERT_TRUE(hud);
+    int marks = 0;
+    for (const auto& image : hud->GetComponentsInChildren<engine::Image>(true)) {
+        const engine::SceneObject& object = image->gameObject();
+        const auto rect = object.GetComponent<engine::RectTransform>();
+        if (image->sprite() || image->type() == engine::ImageType::Filled || !rect) continue;
+        // A mark is drawn, takes no touch and holds nothing (covers and items hold their words).
+        if (object.GetComponent<engine::Button>() || image->raycastTarget() ||
+            object.childCount() > 0 || !(image->color().a > 0.0f))
+            continue;
+        const glm::vec2 size = rect->size();
+        const bool square = size.x > 0.0f && std::abs(size.x - size.y) < 1.0f;
+        if (!square || size.x > 300.0f) continue;
+        ++marks;
+        const std::optional<art::Image> picture = art::Catalog::Game().Mark(object.name());
+        EXPECT_TRUE(picture && !picture->empty()) << object.name();
+    }
+    EXPECT_GT(marks, 0);
 }
 
 TEST(ArtNames, ANameWithNoArtIsCaughtWhereverItIsLookedUp) {
