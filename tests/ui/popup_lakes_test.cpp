@@ -90,6 +90,16 @@ TEST(PopupLakes, OpeningFreesTheLevelsLakesAndOffersOnlyTheFirstLockedReachableO
         }
         EXPECT_EQ(lakes.Text(p.lakeNameTexts[8]), "Unlock at Level 80");
         EXPECT_EQ(lakes.Text(p.unlockTexts[9]), "Unlock at Level 90");
+        // The level is said once, by the name under the card; the card shows its lock alone.
+        EXPECT_FALSE(IsShown(p.unlockTexts[9]->gameObject().handle()));
+        // The pin stands over the chosen lake's card, clear of it.
+        const engine::Rect pin = p.selectionMarker->screenRect();
+        const engine::Rect chosen = p.lakeButtons[At(p.selectedLake)]
+                                        ->gameObject()
+                                        .GetComponent<engine::RectTransform>()
+                                        ->screenRect();
+        EXPECT_NEAR(pin.center().x, chosen.center().x, 0.5f);
+        EXPECT_GE(pin.min.y, chosen.max().y);
         // Every lake lies in the map's window, the eighth and beyond too: none needs scrolling to.
         const engine::Rect window = p.mapViewport->screenRect();
         for (int lake = 0; lake < PopupLakesScript::kLakeCount; ++lake) {
