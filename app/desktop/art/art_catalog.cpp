@@ -224,10 +224,16 @@ constexpr std::string_view kIconSprites = "Icons/";
 
 std::optional<Image> Catalog::Mark(std::string_view objectName) const {
     constexpr std::string_view kMarks = "Marks/";
-    constexpr std::string_view kBadge = "Badge";
+    // Marks of a kind share one picture unless they have their own: every badge, every orb
+    // icon and every coin icon, numbered or not (a table's "PrizeOrbIcon2").
+    constexpr std::string_view kShared[] = {"Badge", "OrbIcon", "CoinIcon"};
     const std::string own = std::string(kMarks) + std::string(objectName);
     if (HasSprite(own)) return Sprite(own);
-    if (objectName.ends_with(kBadge)) return Sprite(std::string(kMarks) + std::string(kBadge));
+    std::string_view base = objectName;
+    while (!base.empty() && base.back() >= '0' && base.back() <= '9') base.remove_suffix(1);
+    for (const std::string_view kind : kShared) {
+        if (base.ends_with(kind)) return Sprite(std::string(kMarks) + std::string(kind));
+    }
     return std::nullopt;
 }
 

@@ -34,7 +34,8 @@ class Catalog {
     // A sprite by name; "Icons/NAME" is the icon NAME, white on clear.
     std::optional<Image> Sprite(std::string_view name) const;
     // The picture of a canvas mark by its object's name: "Marks/NAME" of the sprites, and for any
-    // badge without one of its own (a name ending in "Badge"), "Marks/Badge".
+    // badge, orb icon or coin icon without one of its own (a name ending in "Badge", "OrbIcon"
+    // or "CoinIcon", a number after it left out), "Marks/Badge", "Marks/OrbIcon", "Marks/CoinIcon".
     std::optional<Image> Mark(std::string_view objectName) const;
     // The icon a button shows, by the button's object name, else by a word of its name or label.
     std::optional<std::string> IconFor(std::string_view buttonName, std::string_view label) const;

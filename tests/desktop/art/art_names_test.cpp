@@ -85,6 +85,19 @@ TEST(ArtNames, EverySquareMarkOfTheFishingScreenHasAPicture) {
     EXPECT_GT(marks, 0);
 }
 
+// Marks of a kind share their kind's picture, numbered or not; a mark of no kind has none.
+TEST(ArtNames, NumberedMarksOfAKindShareTheKindsPicture) {
+    const art::Catalog& art = art::Catalog::Game();
+    for (const char* name : {"PrizeOrbIcon0", "PrizeCoinIcon12", "OrbIcon", "CoinIcon", "GiftBadge",
+                             "HeartsBadge2", "MoreBelowArrow"}) {
+        const std::optional<art::Image> picture = art.Mark(name);
+        EXPECT_TRUE(picture && !picture->empty()) << name;
+    }
+    for (const char* name : {"PlayerRow", "Icon3", "OrbIconHolder"}) {
+        EXPECT_FALSE(art.Mark(name)) << name;
+    }
+}
+
 TEST(ArtNames, ANameWithNoArtIsCaughtWhereverItIsLookedUp) {
     engine::World world;
     auto root = world.CreateObject("Root");
