@@ -207,6 +207,36 @@ void BonusRoundPopupScript::WaitForSaveStep() {
     }
 }
 
+bool BonusRoundPopupScript::TimedRoundStep(int& state, const TimedRoundStates& states,
+                                           int tutorialType) {
+    if (state == states.welcomeInit) {
+        state = states.welcomeRun;
+    } else if (state == states.tutorialInit) {
+        ShowObject(welcomePanel, false);
+        state = states.tutorialRun;
+        if (gameManager) {
+            gameManager->StartPopup(gameManager->tutorialPopup, false, tutorialType,
+                                    GameManagerScript::NoCloseHandler());
+        }
+    } else if (state == states.countdownInit) {
+        BeginCountdown();
+        state = states.countdownRun;
+    } else if (state == states.countdownRun) {
+        if (CountdownStep()) state = states.countdownCleanup;
+    } else if (state == states.countdownCleanup) {
+        EndCountdown();
+        state = states.bonusInit;
+    } else if (state == states.resultsCleanup) {
+        ShowSavingUnlessUploaded();
+        state = states.waitForSave;
+    } else if (state == states.waitForSave) {
+        WaitForSaveStep();
+    } else {
+        return false;
+    }
+    return true;
+}
+
 void BonusRoundPopupScript::DressScorePopup(engine::SceneObject& popup,
                                             const std::string& imageName, const std::string& text,
                                             glm::vec4 color) {

@@ -36,6 +36,15 @@ class BonusRoundPopupScript : public GenericPopupScript {
 
     BonusRoundType roundType() const { return type_; }
 
+    // Where a timed round's own states stand for the steps every timed round takes alike.
+    struct TimedRoundStates {
+        int welcomeInit, welcomeRun;
+        int tutorialInit, tutorialRun;
+        int countdownInit, countdownRun, countdownCleanup;
+        int bonusInit;
+        int resultsCleanup, waitForSave;
+    };
+
     // The welcome's last event: the round begins. The results' last event: the panel is in.
     virtual void WelcomeFadeOutComplete() {}
     virtual void ResultsSlideoutComplete() {}
@@ -100,6 +109,11 @@ class BonusRoundPopupScript : public GenericPopupScript {
     // button once it is in (a failed upload is asked for again meanwhile).
     void ShowSavingUnlessUploaded();
     void WaitForSaveStep();
+
+    // Takes the shared step of `state`, if it is one: the welcome awaited, the first-time lesson
+    // `tutorialType` opened over the hidden welcome, READY/SET/GO into play, the saving indicator
+    // and the wait for the round's upload. False for a state of the round's own.
+    bool TimedRoundStep(int& state, const TimedRoundStates& states, int tutorialType);
 
     // A score pop-up: every image hidden but the one named `imageName` (none when empty), the
     // first text set to `text` in `color`.

@@ -180,33 +180,23 @@ bool PopupBobbingBobberBonusScript::AnyBobberShown() const {
     return false;
 }
 
+// The round's own names for the steps every timed round takes alike.
+constexpr BonusRoundPopupScript::TimedRoundStates kTimedStates{
+    PopupBobbingBobberBonusScript::STATE_WAITING_FOR_WELCOME_TO_COMPLETE_INIT,
+    PopupBobbingBobberBonusScript::STATE_WAITING_FOR_WELCOME_TO_COMPLETE_RUN,
+    PopupBobbingBobberBonusScript::STATE_TUTORIAL_INIT,
+    PopupBobbingBobberBonusScript::STATE_TUTORIAL_RUN,
+    PopupBobbingBobberBonusScript::STATE_READY_SET_GO_INIT,
+    PopupBobbingBobberBonusScript::STATE_READY_SET_GO_RUN,
+    PopupBobbingBobberBonusScript::STATE_READY_SET_GO_CLEANUP,
+    PopupBobbingBobberBonusScript::STATE_BONUS_INIT,
+    PopupBobbingBobberBonusScript::STATE_RESULTS_CLEANUP,
+    PopupBobbingBobberBonusScript::STATE_WAIT_FOR_SAVE};
+
 void PopupBobbingBobberBonusScript::Update() {
     if (isOpen) {
         const float now = Now();
         switch (state) {
-            case STATE_WAITING_FOR_WELCOME_TO_COMPLETE_INIT:
-                state = STATE_WAITING_FOR_WELCOME_TO_COMPLETE_RUN;
-                break;
-            case STATE_TUTORIAL_INIT:
-                ShowObject(welcomePanel, false);
-                state = STATE_TUTORIAL_RUN;
-                if (gameManager) {
-                    gameManager->StartPopup(gameManager->tutorialPopup, false,
-                                            TUTORIAL_TYPE_BOBBING_BOBBER_BONUS_FIRST_TIME,
-                                            GameManagerScript::NoCloseHandler());
-                }
-                break;
-            case STATE_READY_SET_GO_INIT:
-                BeginCountdown();
-                state = STATE_READY_SET_GO_RUN;
-                break;
-            case STATE_READY_SET_GO_RUN:
-                if (CountdownStep()) state = STATE_READY_SET_GO_CLEANUP;
-                break;
-            case STATE_READY_SET_GO_CLEANUP:
-                EndCountdown();
-                state = STATE_BONUS_INIT;
-                break;
             case STATE_BONUS_INIT:
                 ShowObject(playHud, true);
                 StartClock();
@@ -281,14 +271,8 @@ void PopupBobbingBobberBonusScript::Update() {
                 state = STATE_RESULTS_RUN;
                 SlideResultsIn();
                 break;
-            case STATE_RESULTS_CLEANUP:
-                ShowSavingUnlessUploaded();
-                state = STATE_WAIT_FOR_SAVE;
-                break;
-            case STATE_WAIT_FOR_SAVE:
-                WaitForSaveStep();
-                break;
             default:
+                TimedRoundStep(state, kTimedStates, TUTORIAL_TYPE_BOBBING_BOBBER_BONUS_FIRST_TIME);
                 break;
         }
         if (closeRequested) {

@@ -199,33 +199,23 @@ void PopupSkeeterSwatBonusScript::ScoreSwat(const engine::SceneObject& mosquito)
                     "+" + std::to_string(amount), {1.0f, 1.0f, 1.0f, 1.0f});
 }
 
+// The round's own names for the steps every timed round takes alike.
+constexpr BonusRoundPopupScript::TimedRoundStates kTimedStates{
+    PopupSkeeterSwatBonusScript::STATE_WAITING_FOR_WELCOME_TO_COMPLETE_INIT,
+    PopupSkeeterSwatBonusScript::STATE_WAITING_FOR_WELCOME_TO_COMPLETE_RUN,
+    PopupSkeeterSwatBonusScript::STATE_TUTORIAL_INIT,
+    PopupSkeeterSwatBonusScript::STATE_TUTORIAL_RUN,
+    PopupSkeeterSwatBonusScript::STATE_READY_SET_GO_INIT,
+    PopupSkeeterSwatBonusScript::STATE_READY_SET_GO_RUN,
+    PopupSkeeterSwatBonusScript::STATE_READY_SET_GO_CLEANUP,
+    PopupSkeeterSwatBonusScript::STATE_BONUS_INIT,
+    PopupSkeeterSwatBonusScript::STATE_RESULTS_CLEANUP,
+    PopupSkeeterSwatBonusScript::STATE_WAIT_FOR_SAVE};
+
 void PopupSkeeterSwatBonusScript::Update() {
     if (isOpen) {
         const float now = Now();
         switch (state) {
-            case STATE_WAITING_FOR_WELCOME_TO_COMPLETE_INIT:
-                state = STATE_WAITING_FOR_WELCOME_TO_COMPLETE_RUN;
-                break;
-            case STATE_TUTORIAL_INIT:
-                ShowObject(welcomePanel, false);
-                state = STATE_TUTORIAL_RUN;
-                if (gameManager) {
-                    gameManager->StartPopup(gameManager->tutorialPopup, false,
-                                            TUTORIAL_TYPE_SKEETER_SWAT_BONUS,
-                                            GameManagerScript::NoCloseHandler());
-                }
-                break;
-            case STATE_READY_SET_GO_INIT:
-                BeginCountdown();
-                state = STATE_READY_SET_GO_RUN;
-                break;
-            case STATE_READY_SET_GO_RUN:
-                if (CountdownStep()) state = STATE_READY_SET_GO_CLEANUP;
-                break;
-            case STATE_READY_SET_GO_CLEANUP:
-                EndCountdown();
-                state = STATE_BONUS_INIT;
-                break;
             case STATE_BONUS_INIT:
                 ShowObject(mosquitoArea, true);
                 ShowObject(playHud, true);
@@ -277,14 +267,8 @@ void PopupSkeeterSwatBonusScript::Update() {
                 state = STATE_RESULTS_RUN;
                 SlideResultsIn();
                 break;
-            case STATE_RESULTS_CLEANUP:
-                ShowSavingUnlessUploaded();
-                state = STATE_WAIT_FOR_SAVE;
-                break;
-            case STATE_WAIT_FOR_SAVE:
-                WaitForSaveStep();
-                break;
             default:
+                TimedRoundStep(state, kTimedStates, TUTORIAL_TYPE_SKEETER_SWAT_BONUS);
                 break;
         }
         if (closeRequested) {

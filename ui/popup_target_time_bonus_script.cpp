@@ -247,33 +247,23 @@ engine::Handle<engine::SceneObject> PopupTargetTimeBonusScript::ShowTargetScore(
     return score;
 }
 
+// The round's own names for the steps every timed round takes alike.
+constexpr BonusRoundPopupScript::TimedRoundStates kTimedStates{
+    PopupTargetTimeBonusScript::STATE_WAITING_FOR_WELCOME_TO_COMPLETE_INIT,
+    PopupTargetTimeBonusScript::STATE_WAITING_FOR_WELCOME_TO_COMPLETE_RUN,
+    PopupTargetTimeBonusScript::STATE_TUTORIAL_INIT,
+    PopupTargetTimeBonusScript::STATE_TUTORIAL_RUN,
+    PopupTargetTimeBonusScript::STATE_READY_SET_GO_INIT,
+    PopupTargetTimeBonusScript::STATE_READY_SET_GO_RUN,
+    PopupTargetTimeBonusScript::STATE_READY_SET_GO_CLEANUP,
+    PopupTargetTimeBonusScript::STATE_BONUS_INIT,
+    PopupTargetTimeBonusScript::STATE_RESULTS_CLEANUP,
+    PopupTargetTimeBonusScript::STATE_WAIT_FOR_SAVE};
+
 void PopupTargetTimeBonusScript::Update() {
     if (isOpen) {
         const float now = Now();
         switch (state) {
-            case STATE_WAITING_FOR_WELCOME_TO_COMPLETE_INIT:
-                state = STATE_WAITING_FOR_WELCOME_TO_COMPLETE_RUN;
-                break;
-            case STATE_TUTORIAL_INIT:
-                ShowObject(welcomePanel, false);
-                state = STATE_TUTORIAL_RUN;
-                if (gameManager) {
-                    gameManager->StartPopup(gameManager->tutorialPopup, false,
-                                            TUTORIAL_TYPE_TARGET_TIME_BONUS_FIRST_TIME,
-                                            GameManagerScript::NoCloseHandler());
-                }
-                break;
-            case STATE_READY_SET_GO_INIT:
-                BeginCountdown();
-                state = STATE_READY_SET_GO_RUN;
-                break;
-            case STATE_READY_SET_GO_RUN:
-                if (CountdownStep()) state = STATE_READY_SET_GO_CLEANUP;
-                break;
-            case STATE_READY_SET_GO_CLEANUP:
-                EndCountdown();
-                state = STATE_BONUS_INIT;
-                break;
             case STATE_BONUS_INIT:
                 for (const auto& target : targets) {
                     if (target) target->Reset(1.0f, targetOpenSeconds);
@@ -316,14 +306,8 @@ void PopupTargetTimeBonusScript::Update() {
                 state = STATE_RESULTS_RUN;
                 SlideResultsIn();
                 break;
-            case STATE_RESULTS_CLEANUP:
-                ShowSavingUnlessUploaded();
-                state = STATE_WAIT_FOR_SAVE;
-                break;
-            case STATE_WAIT_FOR_SAVE:
-                WaitForSaveStep();
-                break;
             default:
+                TimedRoundStep(state, kTimedStates, TUTORIAL_TYPE_TARGET_TIME_BONUS_FIRST_TIME);
                 break;
         }
         if (closeRequested) {
